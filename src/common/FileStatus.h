@@ -1,0 +1,38 @@
+#pragma once
+// Result of a file operation: a kind the messages are chosen by, the system's
+// errno and the path, so a message can say which file and why.
+#include <filesystem>
+#include <string>
+
+namespace zvk {
+
+enum class ErrorKind {
+  kNone,
+  kFileNotFound,  // the design's error 53
+  kPathNotFound,  // the design's error 76: a directory on the way is missing
+  kAccessDenied,  // permission denied, file in use, read-only file system
+  kDeviceIo,      // input/output error
+  kNotReady,      // device or medium not available, disk full
+  kUnencodable,   // text holds a character CP932 cannot hold
+  kOther,
+};
+
+struct FileStatus {
+  ErrorKind kind = ErrorKind::kNone;
+  int sys_errno = 0;
+  std::filesystem::path path;
+
+  bool ok() const { return kind == ErrorKind::kNone; }
+  bool IsNotFound() const {
+    return kind == ErrorKind::kFileNotFound || kind == ErrorKind::kPathNotFound;
+  }
+  // 53 / 76 for the not-found kinds, 75 / 57 / 71 / 70 for the others, 0 when ok.
+  int DesignErrorNumber() const;
+
+  static FileStatus Ok() { return {}; }
+  // Classifies an errno from an operation on `path`. ENOENT means the file is
+  // missing when its parent directory exists, otherwise that the path is.
+  static FileStatus FromErrno(int err, const std::filesystem::path& path);
+};
+
+}  // namespace zvk

@@ -1,0 +1,30 @@
+#include "common/Messages.h"
+
+#include "common/Text.h"
+
+namespace zvk::msg {
+
+std::u16string_view ForError(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::kFileNotFound:
+    case ErrorKind::kPathNotFound: return kFileNotFound;
+    case ErrorKind::kAccessDenied: return kFileInUse;
+    case ErrorKind::kDeviceIo: return kDeviceIo;
+    case ErrorKind::kNotReady: return kCheckDisk;
+    case ErrorKind::kUnencodable: return kUnencodable;
+    case ErrorKind::kNone:
+    case ErrorKind::kOther: break;
+  }
+  return kUnexpected;
+}
+
+std::u16string FileFailure(std::u16string_view what, const FileStatus& status) {
+  std::u16string text(what);
+  text += u"「";
+  text += FromPath(status.path);
+  text += u"」\n";
+  text += ForError(status.kind);
+  return text;
+}
+
+}  // namespace zvk::msg

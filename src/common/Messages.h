@@ -1,0 +1,38 @@
+#pragma once
+// Message texts and titles shown to the user. Texts the programs share live
+// here; a subsystem keeps its own texts in its own Messages header.
+#include <string>
+#include <string_view>
+
+#include "common/FileStatus.h"
+
+namespace zvk::msg {
+
+// Titles in use.
+inline constexpr std::u16string_view kTitleCaution = u"注意";
+inline constexpr std::u16string_view kTitleCautionSpaced = u"注 意";
+inline constexpr std::u16string_view kTitleConfirmSpaced = u"確 認";
+inline constexpr std::u16string_view kTitleConfirm = u"確認";
+inline constexpr std::u16string_view kTitleError = u"エラー";
+inline constexpr std::u16string_view kTitleMessage = u"メッセージ";
+inline constexpr std::u16string_view kTitleSearchDone = u"検索終了";
+
+// The shared error-to-message mapping.
+inline constexpr std::u16string_view kFileNotFound = u"指定されたファイルが見つかりません。";
+inline constexpr std::u16string_view kDeviceIo = u"デバイスＩ／Ｏエラーです。";
+inline constexpr std::u16string_view kCheckDisk = u"ディスクを確認して下さい。";
+inline constexpr std::u16string_view kFileInUse =
+    u"このファイルは使用中です.ファイルを覗いていませんか？";
+// Not one of the design's four: a character that Shift-JIS cannot hold.
+inline constexpr std::u16string_view kUnencodable =
+    u"Shift-JIS で表せない文字が含まれているため書き込めません。";
+inline constexpr std::u16string_view kUnexpected = u"予期されないエラーが発生しました。";
+
+// The message for a failed file operation, by kind. kOther gives kUnexpected.
+std::u16string_view ForError(ErrorKind kind);
+
+// "<what failed>「<path>」\n<mapped message>": used where the user must learn
+// which file could not be written (the history, the settings).
+std::u16string FileFailure(std::u16string_view what, const FileStatus& status);
+
+}  // namespace zvk::msg

@@ -1,0 +1,43 @@
+#pragma once
+// The settings file "PELUMIRA.INI", shared by ZOVEKA, VESKORA and zvk.
+// Format: "[Section]" lines and "Entry=Value" lines in CP932 with CR LF.
+// Names compare without regard to ASCII case; values are trimmed on reading.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/FileStatus.h"
+
+namespace zvk {
+
+inline constexpr std::string_view kSettingsFileName = "PELUMIRA.INI";
+
+// $XDG_CONFIG_HOME/PELUMIRA.INI, or ~/.config/PELUMIRA.INI. The one place
+// every program looks for its settings.
+std::filesystem::path DefaultSettingsPath();
+
+class Settings {
+ public:
+  explicit Settings(std::filesystem::path ini_path);
+
+  // The entry's value, trimmed; empty when the entry or the file is missing.
+  // Cut to at most 79 bytes of CP932 at a character boundary, except for
+  // the entries that hold paths ([File] SearchFile, SaveDir, Editor),
+  // which come back whole.
+  std::u16string ReadSetting(std::u16string_view section, std::u16string_view entry) const;
+
+  // Replaces the entry's value, or adds the entry (and its section). Takes
+  // effect in the file at once; every other line stays as it was. Writers
+  // are serialised with an advisory lock on "<ini>.lock"; the file is
+  // replaced atomically. A value holding CR or LF, or a character CP932
+  // cannot hold, is refused and the file is left as it was.
+  FileStatus WriteSetting(std::u16string_view section, std::u16string_view entry,
+                          std::u16string_view value);
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace zvk

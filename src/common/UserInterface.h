@@ -1,0 +1,51 @@
+#pragma once
+// The one way the core reaches the user. The Qt programs implement it with
+// real message boxes and widgets; zvk prints; tests record and script answers.
+#include <string_view>
+
+namespace zvk {
+
+enum class MessageIcon { kNone, kQuestion, kStop };
+enum class MessageButtons { kOk, kOkCancel };
+enum class MessageAnswer { kOk, kCancel };
+
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+
+  virtual MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title,
+                                    MessageIcon icon, MessageButtons buttons) = 0;
+  // "Pin2.wav", played to its end; silent when it cannot be played.
+  virtual void PlayWarningSound() = 0;
+  virtual void Beep() = 0;
+  // Lets pending window events run (repaint, input).
+  virtual void LetEventsRun() = 0;
+  // The progress bar of the current long operation (splash window, search frame).
+  virtual void ShowProgress(bool visible) = 0;
+  virtual void SetProgress(int percent) = 0;
+  // The message line of the current long operation.
+  virtual void SetPhaseText(std::u16string_view text) = 0;
+  // The main window's title.
+  virtual void SetTitle(std::u16string_view text) = 0;
+  // Busy pointer on or off.
+  virtual void SetBusy(bool busy) = 0;
+};
+
+// Answers OK to everything and shows nothing.
+class SilentUserInterface : public UserInterface {
+ public:
+  MessageAnswer ShowMessage(std::u16string_view, std::u16string_view, MessageIcon,
+                            MessageButtons) override {
+    return MessageAnswer::kOk;
+  }
+  void PlayWarningSound() override {}
+  void Beep() override {}
+  void LetEventsRun() override {}
+  void ShowProgress(bool) override {}
+  void SetProgress(int) override {}
+  void SetPhaseText(std::u16string_view) override {}
+  void SetTitle(std::u16string_view) override {}
+  void SetBusy(bool) override {}
+};
+
+}  // namespace zvk
