@@ -1,0 +1,11 @@
+#include "app/AppState.h"
+
+#include "common/ProgramPaths.h"
+
+namespace zvk {
+
+std::filesystem::path AppState::SaveDirectory() const {
+  return ResolveSaveDirectory(save_dir_setting, program_dir);
+}
+
+}  // namespace zvk

@@ -1,0 +1,40 @@
+#pragma once
+// Program-wide state of ZOVEKA, created once at start-up and passed to every
+// window and procedure that needs it. Nothing here is global.
+#include <filesystem>
+#include <string>
+
+#include "common/SettingRules.h"
+#include "common/Settings.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryTable.h"
+
+namespace zvk {
+
+struct AppState {
+  AppState(std::filesystem::path settings_path, std::filesystem::path program_dir)
+      : settings(std::move(settings_path)), program_dir(std::move(program_dir)) {}
+
+  Settings settings;
+  // Where the executable, the help file and the warning sound live.
+  std::filesystem::path program_dir;
+
+  HistoryTable table;
+  HistoryFileState history;
+  // [File] SaveDir as the user chose it: "Original" or a directory path.
+  std::u16string save_dir_setting{u"Original"};
+  SaveStyle save_style = SaveStyle::kTab;
+  // The search directory joined with one pattern; empty when none is set.
+  std::u16string search_path;
+  // One designated log; empty when none is set.
+  std::u16string target_log_file;
+  // Program path of the external log viewer; empty for the built-in viewer.
+  std::u16string external_viewer;
+  // Sort direction and kind as the menus show them.
+  bool sort_ascending = true;
+  SortKind sort_kind = SortKind::kDay;
+
+  std::filesystem::path SaveDirectory() const;
+};
+
+}  // namespace zvk
