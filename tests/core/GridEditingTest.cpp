@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "history/HistoryTable.h"
 
 namespace zvk {
@@ -11,6 +13,8 @@ struct EnterCase {
   int column;
   int next_column;
 };
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << "column " << c.column; }
 
 class EnterInEditBox : public testing::TestWithParam<EnterCase> {};
 
@@ -45,6 +49,8 @@ struct DownCase {
   KeyModifiers mods;
   bool scrolls;
 };
+
+void PrintTo(const DownCase& c, std::ostream* os) { *os << c.what; }
 
 class DownArrow : public testing::TestWithParam<DownCase> {};
 

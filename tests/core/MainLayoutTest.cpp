@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace zvk {
 namespace {
 
@@ -52,6 +54,8 @@ struct SizeCase {
   int height;
   bool corrected;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class MinimumSize : public testing::TestWithParam<SizeCase> {};
 

@@ -1,6 +1,8 @@
 // Twips and colour numbers.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/ColorNumber.h"
 #include "app/Twips.h"
 
@@ -12,6 +14,8 @@ struct TwipsCase {
   int pixels;
   int twips;
 };
+
+void PrintTo(const TwipsCase& c, std::ostream* os) { *os << c.dpi << "dpi"; }
 
 class TwipsConversion : public testing::TestWithParam<TwipsCase> {};
 

@@ -1,0 +1,58 @@
+#pragma once
+// UserInterface with Qt: message boxes, the beep, the busy pointer, and
+// progress forwarded to whichever window registered as the progress sink.
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/ProgressSink.h"
+#include "common/UserInterface.h"
+
+namespace zvk {
+
+class QtUserInterface : public UserInterface {
+ public:
+  struct ShownMessage {
+    std::u16string text;
+    std::u16string title;
+    MessageIcon icon;
+    MessageButtons buttons;
+  };
+
+  QtUserInterface() = default;
+  ~QtUserInterface() override;
+
+  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
+                            MessageButtons buttons) override;
+  void PlayWarningSound() override;
+  void Beep() override;
+  void LetEventsRun() override;
+  void ShowProgress(bool visible) override;
+  void SetProgress(int percent) override;
+  void SetPhaseText(std::u16string_view text) override;
+  void SetTitle(std::u16string_view text) override;
+  void SetBusy(bool busy) override;
+
+  // Null: progress goes nowhere. The sink must outlive its registration.
+  void SetProgressSink(ProgressSink* sink) { sink_ = sink; }
+  ProgressSink* progress_sink() const { return sink_; }
+  // The window whose title SetTitle sets, and the parent of message boxes.
+  void SetMainWindow(QWidget* window) { main_window_ = window; }
+  bool busy() const { return busy_; }
+
+  // Test seam: while answers are queued, ShowMessage shows nothing and takes
+  // the front one. Every message is recorded either way.
+  void PresetAnswer(MessageAnswer answer) { preset_answers_.push_back(answer); }
+  const std::vector<ShownMessage>& shown_messages() const { return shown_; }
+
+ private:
+  ProgressSink* sink_ = nullptr;
+  QPointer<QWidget> main_window_;
+  std::deque<MessageAnswer> preset_answers_;
+  std::vector<ShownMessage> shown_;
+  bool busy_ = false;
+};
+
+}  // namespace zvk

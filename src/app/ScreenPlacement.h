@@ -1,0 +1,10 @@
+#pragma once
+// Placing a window on the primary screen by its own rule.
+class QWidget;
+
+namespace zvk {
+
+// left = (screen width - width) / 2, top = (screen height - height) / divisor.
+void PlaceOnScreen(QWidget* window, int divisor);
+
+}  // namespace zvk

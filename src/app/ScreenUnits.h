@@ -1,0 +1,26 @@
+#pragma once
+// Twips and colour numbers on the running desktop: the primary screen's
+// logical DPI and the application's palette.
+#include <QColor>
+#include <QPalette>
+#include <QRect>
+#include <cstdint>
+
+#include "common/SettingRules.h"
+
+namespace zvk {
+
+double ScreenDpi();
+int ToTwips(int pixels);
+int ToPixels(int twips);
+int ToPixelsAtLeast(int twips);
+QRect ToPixels(const TwipsRect& rect);
+// The primary screen's size in twips.
+int ScreenWidthTwips();
+int ScreenHeightTwips();
+
+// A colour number as a colour; system colours come from `palette`.
+QColor ColorFromNumber(std::int64_t number, const QPalette& palette);
+std::int64_t NumberFromColor(const QColor& color);
+
+}  // namespace zvk

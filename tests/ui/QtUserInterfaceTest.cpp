@@ -1,0 +1,140 @@
+// Message boxes as the core asks for them, preset answers, progress to the
+// registered sink, the title and the busy pointer.
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "app/QtUserInterface.h"
+#include "support/ModalDialog.h"
+
+using namespace zvk;
+
+namespace {
+
+struct BoxSeen {
+  QString text;
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+};
+
+class RecordingSink : public ProgressSink {
+ public:
+  QStringList calls;
+  void ShowProgress(bool visible) override { calls << (visible ? "show" : "hide"); }
+  void SetProgress(int percent) override { calls << QString::number(percent); }
+  void SetPhaseText(std::u16string_view text) override {
+    calls << QString::fromUtf16(text.data(), text.size());
+  }
+};
+
+}  // namespace
+
+class QtUserInterfaceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageBoxShowsExactlyWhatWasAsked_data();
+  void messageBoxShowsExactlyWhatWasAsked();
+  void presetAnswersShowNothing();
+  void progressGoesToTheRegisteredSink();
+  void titleGoesToTheMainWindow();
+  void busyPointerIsOnOrOff();
+};
+
+void QtUserInterfaceTest::messageBoxShowsExactlyWhatWasAsked_data() {
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<int>("buttons");
+  QTest::addColumn<bool>("press_cancel");
+  QTest::addColumn<int>("qt_icon");
+  QTest::addColumn<int>("answer");
+  const int ok = static_cast<int>(MessageButtons::kOk);
+  const int ok_cancel = static_cast<int>(MessageButtons::kOkCancel);
+  QTest::newRow("question, OK") << static_cast<int>(MessageIcon::kQuestion) << ok << false
+                                << static_cast<int>(QMessageBox::Question)
+                                << static_cast<int>(MessageAnswer::kOk);
+  QTest::newRow("stop, OK cancel, cancelled")
+      << static_cast<int>(MessageIcon::kStop) << ok_cancel << true
+      << static_cast<int>(QMessageBox::Critical) << static_cast<int>(MessageAnswer::kCancel);
+  QTest::newRow("none, OK cancel, OK")
+      << static_cast<int>(MessageIcon::kNone) << ok_cancel << false
+      << static_cast<int>(QMessageBox::NoIcon) << static_cast<int>(MessageAnswer::kOk);
+}
+
+void QtUserInterfaceTest::messageBoxShowsExactlyWhatWasAsked() {
+  QFETCH(int, icon);
+  QFETCH(int, buttons);
+  QFETCH(bool, press_cancel);
+  QFETCH(int, qt_icon);
+  QFETCH(int, answer);
+  QtUserInterface ui;
+  BoxSeen seen;
+  test::WhenModalOpens<QMessageBox>([&seen, press_cancel](QMessageBox* box) {
+    seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+    box->button(press_cancel ? QMessageBox::Cancel : QMessageBox::Ok)->click();
+  });
+  const MessageAnswer result =
+      ui.ShowMessage(u"ログファイルが見つかりません。", u"注 意", static_cast<MessageIcon>(icon),
+                     static_cast<MessageButtons>(buttons));
+  QCOMPARE(static_cast<int>(result), answer);
+  QCOMPARE(seen.text, "ログファイルが見つかりません。");
+  QCOMPARE(seen.title, "注 意");
+  QCOMPARE(static_cast<int>(seen.icon), qt_icon);
+  QCOMPARE(seen.buttons, buttons == static_cast<int>(MessageButtons::kOk)
+                             ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                             : QMessageBox::Ok | QMessageBox::Cancel);
+  QCOMPARE(ui.shown_messages().size(), 1u);
+}
+
+void QtUserInterfaceTest::presetAnswersShowNothing() {
+  QtUserInterface ui;
+  ui.PresetAnswer(MessageAnswer::kCancel);
+  ui.PresetAnswer(MessageAnswer::kOk);
+  QCOMPARE(ui.ShowMessage(u"一つ目", u"確認", MessageIcon::kQuestion, MessageButtons::kOkCancel),
+           MessageAnswer::kCancel);
+  QCOMPARE(ui.ShowMessage(u"二つ目", u"確認", MessageIcon::kQuestion, MessageButtons::kOkCancel),
+           MessageAnswer::kOk);
+  QVERIFY(!QApplication::activeModalWidget());
+  QCOMPARE(ui.shown_messages().size(), 2u);
+  QCOMPARE(ui.shown_messages()[0].text, u"一つ目");
+  QCOMPARE(ui.shown_messages()[1].title, u"確認");
+  QCOMPARE(ui.shown_messages()[1].buttons, MessageButtons::kOkCancel);
+}
+
+void QtUserInterfaceTest::progressGoesToTheRegisteredSink() {
+  QtUserInterface ui;
+  ui.ShowProgress(true);  // no sink yet: goes nowhere
+  RecordingSink sink;
+  ui.SetProgressSink(&sink);
+  ui.ShowProgress(true);
+  ui.SetProgress(40);
+  ui.SetPhaseText(u"履歴Ｄａｔａ読込中．．．");
+  ui.ShowProgress(false);
+  ui.SetProgressSink(nullptr);
+  ui.SetProgress(90);
+  QCOMPARE(sink.calls, (QStringList{"show", "40", "履歴Ｄａｔａ読込中．．．", "hide"}));
+}
+
+void QtUserInterfaceTest::titleGoesToTheMainWindow() {
+  QtUserInterface ui;
+  ui.SetTitle(u"ignored without a window");
+  QWidget window;
+  ui.SetMainWindow(&window);
+  ui.SetTitle(u"ダウンロード履歴  /logdata.zvk");
+  QCOMPARE(window.windowTitle(), "ダウンロード履歴  /logdata.zvk");
+}
+
+void QtUserInterfaceTest::busyPointerIsOnOrOff() {
+  QtUserInterface ui;
+  ui.SetBusy(true);
+  ui.SetBusy(true);
+  QVERIFY(QApplication::overrideCursor());
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  ui.SetBusy(false);
+  QVERIFY(!QApplication::overrideCursor());
+  ui.SetBusy(false);
+  QVERIFY(!QApplication::overrideCursor());
+}
+
+QTEST_MAIN(QtUserInterfaceTest)
+#include "QtUserInterfaceTest.moc"

@@ -1,0 +1,55 @@
+// Form7: its texts, its place on the screen and its OK button.
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "app/FontSetup.h"
+#include "app/VersionDialog.h"
+
+using namespace zvk;
+
+class VersionDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void textsAndIcon();
+  void placedAThirdDownTheScreen();
+  void okCloses();
+};
+
+void VersionDialogTest::textsAndIcon() {
+  VersionDialog dialog;
+  QCOMPARE(dialog.windowTitle(), "バージョン情報");
+  QCOMPARE(dialog.findChild<QLabel*>("SSPanel1")->text(),
+           QStringLiteral("ホロクモ  Ｗｉｎ９５") + QChar(0x3000) + QStringLiteral("Ｖ2．6"));
+  QVERIFY(!dialog.findChild<QLabel*>("SSPanel2")->text().isEmpty());
+  QVERIFY(!dialog.findChild<QLabel*>("Image1")->pixmap().isNull());
+  QCOMPARE(dialog.findChild<QPushButton*>("Command1")->text(), "O K");
+  QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void VersionDialogTest::placedAThirdDownTheScreen() {
+  VersionDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect frame = dialog.frameGeometry();
+  QCOMPARE(frame.x(), (screen.width() - frame.width()) / 2);
+  QCOMPARE(frame.y(), (screen.height() - frame.height()) / 3);
+  // A fixed dialog: its size does not give.
+  QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+}
+
+void VersionDialogTest::okCloses() {
+  VersionDialog dialog;
+  dialog.show();
+  dialog.findChild<QPushButton*>("Command1")->click();
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(VersionDialogTest)
+#include "VersionDialogTest.moc"
