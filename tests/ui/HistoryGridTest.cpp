@@ -1,0 +1,156 @@
+// Grid1 and the history table kept in step: cursor, selection, top row,
+// column widths, rows in view, font and colours.
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "app/FontSetup.h"
+#include "app/HistoryGrid.h"
+#include "app/HistoryTableModel.h"
+#include "app/ScreenUnits.h"
+#include "history/Columns.h"
+#include "history/HistoryTable.h"
+
+using namespace zvk;
+
+class HistoryGridTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void init();
+  void cleanup();
+
+  void cursorFollowsTheTable();
+  void tableFollowsTheCursor();
+  void selectionFollowsTheTable();
+  void tableFollowsARectangleSelectedWithShift();
+  void topRowBothWays();
+  void columnWidthsInTwipsBothWays();
+  void rowsInViewReportedOnResize();
+  void appearanceSetsFontAndColours();
+  void systemColourNumbersFollowThePalette();
+
+ private:
+  std::unique_ptr<HistoryTable> table_;
+  std::unique_ptr<HistoryTableModel> model_;
+  std::unique_ptr<HistoryGrid> grid_;
+};
+
+void HistoryGridTest::init() {
+  table_ = std::make_unique<HistoryTable>();
+  SetDefaultColumns(*table_);
+  model_ = std::make_unique<HistoryTableModel>(*table_);
+  grid_ = std::make_unique<HistoryGrid>(model_.get());
+  grid_->resize(600, 400);
+  grid_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(grid_.get()));
+}
+
+void HistoryGridTest::cleanup() {
+  grid_.reset();
+  model_.reset();
+  table_.reset();
+}
+
+void HistoryGridTest::cursorFollowsTheTable() {
+  table_->SetCurrentCell(5, 3);
+  QCOMPARE(grid_->currentIndex(), model_->index(4, 2));
+}
+
+void HistoryGridTest::tableFollowsTheCursor() {
+  table_->SetCurrentCell(2, 2);
+  grid_->setFocus();
+  QTest::keyClick(grid_.get(), Qt::Key_Right);
+  QCOMPARE(table_->CurrentColumn(), 3);
+  QTest::keyClick(grid_.get(), Qt::Key_Down);
+  QCOMPARE(table_->CurrentRow(), 3);
+  QCOMPARE(table_->Selection(), (CellRange{3, 3, 3, 3}));
+}
+
+void HistoryGridTest::selectionFollowsTheTable() {
+  table_->SetSelection({2, 2, 4, 5});
+  const QModelIndexList selected = grid_->selectionModel()->selectedIndexes();
+  QCOMPARE(selected.size(), 3 * 4);
+  QVERIFY(grid_->selectionModel()->isSelected(model_->IndexOfCell(2, 2)));
+  QVERIFY(grid_->selectionModel()->isSelected(model_->IndexOfCell(4, 5)));
+  QVERIFY(!grid_->selectionModel()->isSelected(model_->IndexOfCell(5, 5)));
+}
+
+void HistoryGridTest::tableFollowsARectangleSelectedWithShift() {
+  const auto click = [this](int row, int column, Qt::KeyboardModifiers mods) {
+    const QRect rect = grid_->visualRect(model_->IndexOfCell(row, column));
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, mods, rect.center());
+  };
+  click(2, 2, {});
+  click(6, 4, Qt::ShiftModifier);
+  QCOMPARE(table_->Selection(), (CellRange{2, 2, 6, 4}));
+  QCOMPARE(table_->CurrentRow(), 6);
+  QCOMPARE(table_->CurrentColumn(), 4);
+  // Upwards and to the left the rectangle still runs from small to large.
+  click(5, 5, {});
+  click(1, 1, Qt::ShiftModifier);
+  QCOMPARE(table_->Selection(), (CellRange{1, 1, 5, 5}));
+}
+
+void HistoryGridTest::topRowBothWays() {
+  table_->SetTopRow(50);
+  QCOMPARE(grid_->verticalScrollBar()->value(), 49);
+  grid_->verticalScrollBar()->setValue(10);
+  QCOMPARE(table_->TopRow(), 11);
+}
+
+void HistoryGridTest::columnWidthsInTwipsBothWays() {
+  // The default widths of the table reach the view.
+  QCOMPARE(grid_->horizontalHeader()->sectionSize(2), ToPixels(4000));
+  QCOMPARE(grid_->verticalHeader()->width(), ToPixels(700));
+  table_->SetColumnWidth(2, 3000);
+  QCOMPARE(grid_->horizontalHeader()->sectionSize(1), ToPixels(3000));
+  // Unchanged by the echo: the table keeps the twips it was given.
+  QCOMPARE(table_->ColumnWidth(2), 3000);
+  grid_->horizontalHeader()->resizeSection(4, 100);
+  QCOMPARE(table_->ColumnWidth(5), ToTwips(100));
+}
+
+void HistoryGridTest::rowsInViewReportedOnResize() {
+  grid_->resize(600, 300);
+  QTRY_COMPARE(table_->RowsInView(), static_cast<double>(grid_->viewport()->height()) /
+                                         grid_->verticalHeader()->defaultSectionSize());
+  const double before = table_->RowsInView();
+  grid_->resize(600, 500);
+  QTRY_VERIFY(table_->RowsInView() > before);
+}
+
+void HistoryGridTest::appearanceSetsFontAndColours() {
+  TableAppearance look;
+  look.name = u"ＭＳ Ｐ明朝";
+  look.size = 12.0;
+  look.bold = true;
+  look.strikethru = true;
+  look.fore_color = 255;                // red
+  look.back_color = 65536 * 255 + 255;  // magenta
+  const int row_height_before = grid_->verticalHeader()->defaultSectionSize();
+  grid_->SetAppearance(look);
+  QCOMPARE(grid_->appearance(), look);
+  QCOMPARE(grid_->font().family(), "ＭＳ Ｐ明朝");
+  QCOMPARE(grid_->font().pointSizeF(), 12.0);
+  QVERIFY(grid_->font().bold());
+  QVERIFY(grid_->font().strikeOut());
+  QCOMPARE(grid_->palette().color(QPalette::Text), QColor(255, 0, 0));
+  QCOMPARE(grid_->palette().color(QPalette::Base), QColor(255, 0, 255));
+  // Rows grow with the font.
+  QVERIFY(grid_->verticalHeader()->defaultSectionSize() > row_height_before);
+}
+
+void HistoryGridTest::systemColourNumbersFollowThePalette() {
+  TableAppearance look;
+  look.fore_color = -2147483640;  // window text
+  look.back_color = -2147483643;  // window
+  grid_->SetAppearance(look);
+  QCOMPARE(grid_->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+  QCOMPARE(grid_->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+}
+
+QTEST_MAIN(HistoryGridTest)
+#include "HistoryGridTest.moc"
