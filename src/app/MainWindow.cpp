@@ -1,11 +1,112 @@
 #include "app/MainWindow.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <exception>
+
+#include "app/AppState.h"
+#include "app/GridEditing.h"
+#include "app/HelpFile.h"
+#include "app/HelpWindow.h"
+#include "app/HistoryGrid.h"
+#include "app/HistoryTableModel.h"
+#include "app/MainLayout.h"
+#include "app/QtText.h"
+#include "app/ScreenUnits.h"
+#include "app/ToolbarIcons.h"
+
 namespace zvk {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("Form1");
-  setWindowTitle(QStringLiteral("ZOVEKA"));
+  setWindowTitle(QStringLiteral("ダウンロード履歴"));
+  setWindowIcon(ProgramIcon());
+  model_ = new HistoryTableModel(state_.table, this);
+  CreateControls();
+  CreateMenus();
+  CreateToolbar();
+  RegisterOwnCommands();
+  connect(model_, &HistoryTableModel::currentCellChanged, this, &MainWindow::OnCurrentCellChanged);
+  SetSortDisplay(true, std::nullopt);
+  SetSaveStyleDisplay(state_.save_style);
+  color_dialog_start_ = grid_->appearance().back_color;
+  OnCurrentCellChanged(state_.table.CurrentRow(), state_.table.CurrentColumn());
   resize(800, 600);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::SetCommand(const QString& name, Command command) {
+  commands_[name] = std::move(command);
+}
+
+void MainWindow::RunCommand(const QString& name) {
+  const auto it = commands_.find(name);
+  if (it == commands_.end() || !it->second) return;
+  // A failure a command does not handle itself ends that command quietly.
+  try {
+    it->second();
+  } catch (const std::exception&) {
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isMinimized()) return;
+  if (auto size = MinimumSizeCorrection(ToTwips(width()), ToTwips(height()))) {
+    // Both dimensions become the minimum; the left and top edges stay.
+    resize(ToPixelsAtLeast(size->width), ToPixelsAtLeast(size->height));
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  CloseHelp();
+  if (on_close_) on_close_();
+  event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text1_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      CommitCellEdit(state_.table, FromQString(text1_->text()));
+      return true;
+    }
+  }
+  if (watched == centralWidget() && event->type() == QEvent::Resize) ApplyLayout();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::OnCurrentCellChanged(int row, int column) {
+  text1_->setText(ToQString(state_.table.Cell(row, column)));
+}
+
+TableAppearance MainWindow::GetTableAppearance() const { return grid_->appearance(); }
+
+void MainWindow::SetTableAppearance(const TableAppearance& appearance) {
+  grid_->SetAppearance(appearance);
+}
+
+void MainWindow::SetStatusText(int panel, std::u16string_view text) {
+  if (panel < 1 || panel > 2) return;
+  status_panels_[panel - 1]->setText(ToQString(text));
+}
+
+void MainWindow::SetSearchPathText(std::u16string_view text) { panel2_->setText(ToQString(text)); }
+
+void MainWindow::SetTargetFileText(std::u16string_view text) { panel1_->setText(ToQString(text)); }
+
+void MainWindow::SetEditBoxVisible(bool visible) { text1_->setVisible(visible); }
+
+void MainWindow::OpenHelp() {
+  if (!help_) help_ = new HelpWindow(this);
+  help_->ShowContents(FindHelpFile(state_.program_dir), HelpFilePath(state_.program_dir));
+}
+
+void MainWindow::CloseHelp() {
+  if (help_) help_->close();
 }
 
 }  // namespace zvk

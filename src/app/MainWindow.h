@@ -1,14 +1,134 @@
 #pragma once
+// The main window (Form1): the history grid, the edit box, the search
+// panels, the status bar, the menu bar and the toolbar.
+//
+// Every menu entry and toolbar button runs a command looked up by name: the
+// menu entry's object name ("mnuSetDir", "mnuLook0", ...). A toolbar button
+// runs the command of its menu entry; "mojisearch" has a command of its own.
+// A name without a command does nothing, so the commands of later parts of
+// the program are plugged in with SetCommand.
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "app/HelpWindow.h"
+#include "app/TableAppearance.h"
+#include "common/SettingRules.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QToolBar;
 
 namespace zvk {
 
-// The main window (Form1).
+struct AppState;
+class HistoryGrid;
+class HistoryTableModel;
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  using Command = std::function<void()>;
+
+  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Commands by name. Running a command with none set does nothing.
+  void SetCommand(const QString& name, Command command);
+  void RunCommand(const QString& name);
+  // The toolbar button's command name ("save" runs "mnuSave").
+  static QString CommandOfButton(const QString& button);
+
+  // Runs when the window closes (the close box or "終了(&X)"), after the
+  // help window has been closed.
+  void SetCloseHandler(std::function<void()> handler) { on_close_ = std::move(handler); }
+
+  HistoryGrid* grid() const { return grid_; }
+  HistoryTableModel* model() const { return model_; }
+
+  // The check marks of the sort submenus and the pressed toolbar buttons.
+  // Without a kind the kind marks stay and no kind button is pressed.
+  void SetSortDisplay(bool ascending, std::optional<SortKind> kind);
+  bool SortAscendingShown() const { return sort_ascending_shown_; }
+  SortKind SortKindShown() const { return sort_kind_shown_; }
+  // The check mark of the save-style submenu.
+  void SetSaveStyleDisplay(SaveStyle style);
+
+  TableAppearance GetTableAppearance() const;
+  void SetTableAppearance(const TableAppearance& appearance);
+
+  // Status bar panel 1 or 2; each panel is as wide as its text.
+  void SetStatusText(int panel, std::u16string_view text);
+  // SSPanel2 (search directory) and SSPanel1 (designated log).
+  void SetSearchPathText(std::u16string_view text);
+  void SetTargetFileText(std::u16string_view text);
+  void SetEditBoxVisible(bool visible);
+
+  void OpenHelp();
+  void CloseHelp();
+  HelpWindow* help_window() const { return help_; }
+
+  // Places the controls by the resize rule.
+  void ApplyLayout();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // MainWindowLayout.cpp
+  void CreateControls();
+  // MainWindowMenus.cpp
+  void CreateMenus();
+  QAction* AddMenuAction(QWidget* menu, const char* name, const QString& caption);
+  // MainWindowToolbar.cpp
+  void CreateToolbar();
+  void ApplyMarks();
+  // MainWindowCommands.cpp
+  void RegisterOwnCommands();
+  void ChooseFont();
+  void ChooseBackColor();
+  void ShowVersion();
+  void ChooseSaveDirectory();
+  void ChooseSaveStyle(SaveStyle style);
+  void OnCurrentCellChanged(int row, int column);
+
+  AppState& state_;
+  HistoryTableModel* model_ = nullptr;
+
+  QToolBar* toolbar_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  HistoryGrid* grid_ = nullptr;
+  QFrame* frame1_ = nullptr;
+  QLabel* panel1_ = nullptr;  // designated log
+  QLabel* panel2_ = nullptr;  // search directory
+  QGroupBox* frame2_ = nullptr;
+  QStatusBar* status_bar_ = nullptr;
+  QLabel* status_panels_[2] = {};
+
+  std::map<QString, QAction*> actions_;  // menu entries and toolbar buttons by name
+  std::map<QString, Command> commands_;
+  std::function<void()> on_close_;
+  QPointer<HelpWindow> help_;
+
+  bool sort_ascending_shown_ = true;
+  SortKind sort_kind_shown_ = SortKind::kDay;
+  bool sort_kind_pressed_ = false;  // whether a kind button is shown pressed
+  SaveStyle save_style_shown_ = SaveStyle::kTab;
+  // Where the colour dialog starts: the colour last chosen in it, or the
+  // text colour the font command last preset.
+  std::int64_t color_dialog_start_ = 0;
 };
 
 }  // namespace zvk

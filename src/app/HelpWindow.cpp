@@ -1,0 +1,39 @@
+#include "app/HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/HelpFile.h"
+#include "app/QtText.h"
+#include "common/Text.h"
+
+namespace zvk {
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName("HelpWindow");
+  setWindowTitle(ToQString(kHelpWindowTitle));
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName("helpBrowser");
+  browser_->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(640, 560);
+}
+
+void HelpWindow::ShowContents(const std::optional<std::filesystem::path>& file,
+                              const std::filesystem::path& path) {
+  if (file) {
+    browser_->setSource(QUrl::fromLocalFile(ToQString(FromPath(*file))));
+    browser_->home();
+    browser_->scrollToAnchor("contents");
+  } else {
+    browser_->setPlainText(ToQString(kHelpFileMissing) + ToQString(FromPath(path)));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace zvk

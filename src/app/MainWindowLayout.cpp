@@ -1,0 +1,159 @@
+// The main window's controls and their placement by the resize rule.
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/AppState.h"
+#include "app/AppTexts.h"
+#include "app/ColorNumber.h"
+#include "app/HistoryGrid.h"
+#include "app/MainLayout.h"
+#include "app/MainWindow.h"
+#include "app/QtText.h"
+#include "app/ScreenUnits.h"
+#include "app/TableAppearance.h"
+
+namespace zvk {
+namespace {
+
+// Design-time geometry of the controls inside the two frames, in twips.
+constexpr int kFrame1Height = 840;
+constexpr int kPanelLeft = 2100;
+constexpr int kPanelHeight = 300;
+constexpr int kPanel2Top = 105;
+constexpr int kPanel1Top = 450;
+constexpr int kFrameLabelLeft = 120;
+constexpr TwipsRect kFrame2Rect{0, 0, 2640, 840};
+constexpr TwipsRect kLabel4Rect{120, 300, 1140, 270};
+constexpr TwipsRect kLabel5Rect{1380, 300, 1140, 270};
+constexpr TwipsRect kLabel6Rect{120, 570, 2400, 240};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+// An SSPanel: a sunken 3-D panel showing one line of text.
+QLabel* MakePanel(QWidget* parent, const char* name) {
+  QLabel* panel = MakeLabel(parent, name, QString());
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setIndent(4);
+  return panel;
+}
+
+QFont GothicFont(double points, bool bold) {
+  QFont font(ToQString(kGothicFont));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+void MainWindow::CreateControls() {
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(kWindowGrey.red, kWindowGrey.green, kWindowGrey.blue));
+  grey.setColor(QPalette::Button, grey.color(QPalette::Window));
+  setPalette(grey);
+
+  auto* central = new QWidget(this);
+  central->setObjectName("centralWidget");
+  central->setAutoFillBackground(true);
+  setCentralWidget(central);
+  central->installEventFilter(this);
+
+  toolbar_ = new QToolBar(central);
+  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(16, 16));
+
+  label1_ = MakeLabel(central, "Label1", QStringLiteral("編集"));
+  label1_->setFont(GothicFont(9, true));
+  label1_->setAttribute(Qt::WA_TranslucentBackground);
+  label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  text1_ = new QLineEdit(central);
+  text1_->setObjectName("Text1");
+  text1_->installEventFilter(this);
+
+  grid_ = new HistoryGrid(model_, central);
+
+  frame1_ = new QFrame(central);
+  frame1_->setObjectName("SSFrame1");
+  frame1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  frame1_->setFixedHeight(ToPixels(kFrame1Height));
+  QLabel* label2 = MakeLabel(frame1_, "Label2", QStringLiteral("検索デイレクトリィー"));
+  QLabel* label3 = MakeLabel(frame1_, "Label3", QStringLiteral("検索ファイル"));
+  panel2_ = MakePanel(frame1_, "SSPanel2");
+  panel1_ = MakePanel(frame1_, "SSPanel1");
+  const int panel_height = ToPixels(kPanelHeight);
+  label2->adjustSize();
+  label3->adjustSize();
+  label2->move(ToPixels(kFrameLabelLeft),
+               ToPixels(kPanel2Top) + (panel_height - label2->height()) / 2);
+  label3->move(ToPixels(kFrameLabelLeft),
+               ToPixels(kPanel1Top) + (panel_height - label3->height()) / 2);
+  panel2_->setGeometry(ToPixels(kPanelLeft), ToPixels(kPanel2Top), 0, panel_height);
+  panel1_->setGeometry(ToPixels(kPanelLeft), ToPixels(kPanel1Top), 0, panel_height);
+
+  // The progress frame of a search run; the search shows and places it.
+  frame2_ = new QGroupBox(central);
+  frame2_->setObjectName("SSFrame2");
+  frame2_->resize(ToPixels(kFrame2Rect).size());
+  QLabel* label4 = MakeLabel(frame2_, "Label4", QStringLiteral("読込中"));
+  QLabel* label5 = MakeLabel(frame2_, "Label5", QStringLiteral("検索中"));
+  QLabel* label6 = MakeLabel(frame2_, "Label6", QString());
+  for (QLabel* lamp : {label4, label5}) {
+    lamp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lamp->setAlignment(Qt::AlignCenter);
+    lamp->setAutoFillBackground(true);
+  }
+  label4->setGeometry(ToPixels(kLabel4Rect));
+  label5->setGeometry(ToPixels(kLabel5Rect));
+  label6->setGeometry(ToPixels(kLabel6Rect));
+  frame2_->hide();
+
+  status_bar_ = new QStatusBar(central);
+  status_bar_->setObjectName("StatusBar1");
+  status_bar_->setSizeGripEnabled(false);
+  const std::u16string_view panel_texts[2] = {app::kLogCountLabel, app::kUnscannedCountLabel};
+  for (int i = 0; i < 2; ++i) {
+    status_panels_[i] =
+        MakeLabel(status_bar_, i == 0 ? "Panel1" : "Panel2", ToQString(panel_texts[i]));
+    status_panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    status_bar_->addWidget(status_panels_[i]);
+  }
+}
+
+void MainWindow::ApplyLayout() {
+  QWidget* central = centralWidget();
+  if (!central || isMinimized()) return;
+  MainLayoutInput in;
+  in.inner_width = ToTwips(central->width());
+  in.inner_height = ToTwips(central->height());
+  in.toolbar_height = ToTwips(toolbar_->sizeHint().height());
+  in.label1_width = ToTwips(label1_->sizeHint().width());
+  in.label1_height = ToTwips(label1_->sizeHint().height());
+  in.text1_height = ToTwips(text1_->sizeHint().height());
+  in.frame1_height = ToTwips(frame1_->height());
+  in.status_height = ToTwips(status_bar_->sizeHint().height());
+  in.panel1_left = ToTwips(panel1_->x());
+  in.panel2_left = ToTwips(panel2_->x());
+  const MainLayoutRects rects = LayoutMainWindow(in);
+
+  toolbar_->setGeometry(ToPixels(rects.toolbar));
+  label1_->setGeometry(ToPixels(rects.label1));
+  text1_->setGeometry(ToPixels(rects.text1));
+  grid_->setGeometry(ToPixels(rects.grid));
+  frame1_->setGeometry(ToPixels(rects.frame1));
+  status_bar_->setGeometry(ToPixels(rects.status_bar));
+  panel1_->resize(ToPixels(rects.panel1_width), panel1_->height());
+  panel2_->resize(ToPixels(rects.panel2_width), panel2_->height());
+}
+
+}  // namespace zvk

@@ -1,0 +1,79 @@
+// Form3: where it starts, what its panel says, the home shortcut, and the
+// directory it hands back.
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include "app/FontSetup.h"
+#include "app/SaveDirDialog.h"
+#include "support/TempDir.h"
+
+using namespace zvk;
+
+class SaveDirDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void captionAndButtons();
+  void startsOnTheGivenDirectory();
+  void browsingShowsTheDirectoryInThePanel();
+  void homeButtonGoesHome();
+  void okAcceptsCancelRejects();
+
+ private:
+  static QString Panel(const SaveDirDialog& dialog) {
+    return dialog.findChild<QLabel*>("SSPanel1")->text();
+  }
+};
+
+void SaveDirDialogTest::captionAndButtons() {
+  SaveDirDialog dialog("/");
+  QCOMPARE(dialog.windowTitle(), "保存先の指定");
+  QCOMPARE(dialog.findChild<QPushButton*>("SSCommand1")->text(), "Ｏ　　Ｋ");
+  QCOMPARE(dialog.findChild<QPushButton*>("SSCommand2")->text(), "Ｃａｎｎｓｅｌ");
+  QVERIFY(dialog.findChild<QTreeView*>("Dir1"));
+}
+
+void SaveDirDialogTest::startsOnTheGivenDirectory() {
+  test::TempDir dir;
+  const QString path = QString::fromStdString(dir.path().string());
+  SaveDirDialog dialog(path);
+  QCOMPARE(dialog.ChosenDirectory(), path);
+  QCOMPARE(Panel(dialog), "保存先 " + path);
+  auto* tree = dialog.findChild<QTreeView*>("Dir1");
+  QCOMPARE(tree->currentIndex().data(Qt::DisplayRole).toString(), QDir(path).dirName());
+}
+
+void SaveDirDialogTest::browsingShowsTheDirectoryInThePanel() {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "sub");
+  const QString path = QString::fromStdString((dir.path() / "sub").string());
+  SaveDirDialog dialog("/");
+  QCOMPARE(Panel(dialog), "保存先 /");
+  dialog.SetDirectory(path);
+  QCOMPARE(dialog.ChosenDirectory(), path);
+  QCOMPARE(Panel(dialog), "保存先 " + path);
+}
+
+void SaveDirDialogTest::homeButtonGoesHome() {
+  SaveDirDialog dialog("/");
+  dialog.findChild<QPushButton*>("cmdHome")->click();
+  QCOMPARE(dialog.ChosenDirectory(), QDir::homePath());
+}
+
+void SaveDirDialogTest::okAcceptsCancelRejects() {
+  SaveDirDialog ok_dialog("/");
+  ok_dialog.show();
+  ok_dialog.findChild<QPushButton*>("SSCommand1")->click();
+  QCOMPARE(ok_dialog.result(), int(QDialog::Accepted));
+  SaveDirDialog cancel_dialog("/");
+  cancel_dialog.show();
+  cancel_dialog.findChild<QPushButton*>("SSCommand2")->click();
+  QCOMPARE(cancel_dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(SaveDirDialogTest)
+#include "SaveDirDialogTest.moc"
