@@ -37,9 +37,19 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setMinimumSize(320, 300);
+  // The model lists and sorts directories in the background: keep the
+  // chosen one in view until the user starts browsing.
+  const auto follow = [this] {
+    if (follow_chosen_) tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  };
+  connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+  connect(model_, &QFileSystemModel::layoutChanged, this, follow);
+  connect(tree_, &QTreeView::expanded, this, [this] { follow_chosen_ = false; });
+  connect(tree_, &QTreeView::collapsed, this, [this] { follow_chosen_ = false; });
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (!current.isValid()) return;
+            follow_chosen_ = false;
             chosen_ = model_->filePath(current);
             ShowInPanel(chosen_);
           });
@@ -78,6 +88,7 @@ void SaveDirDialog::SetDirectory(const QString& directory) {
   tree_->setCurrentIndex(index);
   tree_->expand(index);
   tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  follow_chosen_ = true;
 }
 
 QString SaveDirDialog::ChosenDirectory() const { return chosen_; }

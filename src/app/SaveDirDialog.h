@@ -32,6 +32,7 @@ class SaveDirDialog : public QDialog {
   QTreeView* tree_;
   QLabel* panel_;
   QString chosen_;
+  bool follow_chosen_ = false;
 };
 
 }  // namespace zvk
