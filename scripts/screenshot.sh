@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Takes a picture of the main window as it starts: runs build/bin/ZOVEKA on
+# a virtual X display with an empty home directory and saves the screen to
+# docs/main-window.png. Builds nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PROGRAM=${PROGRAM:-build/bin/ZOVEKA}
+OUTPUT=${OUTPUT:-docs/main-window.png}
+DISPLAY_NUMBER=${DISPLAY_NUMBER:-99}
+SCREEN=${SCREEN:-1024x768x24}
+
+[ -x "$PROGRAM" ] || { echo "$PROGRAM not found: build first" >&2; exit 1; }
+for tool in Xvfb xwininfo import; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb ":$DISPLAY_NUMBER" -screen 0 "$SCREEN" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$DISPLAY_NUMBER"
+for _ in $(seq 50); do
+  xwininfo -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+mkdir -p "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
+  "$PROGRAM" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# Wait for the main window's title to appear in the window tree.
+for _ in $(seq 100); do
+  xwininfo -root -tree 2>/dev/null | grep -q "ダウンロード履歴" && break
+  kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; exit 1; }
+  sleep 0.1
+done
+sleep 1  # let it paint
+
+mkdir -p "$(dirname "$OUTPUT")"
+import -window root "$OUTPUT"
+echo "wrote $OUTPUT"
