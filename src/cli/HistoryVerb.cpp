@@ -9,7 +9,6 @@
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "history/HistoryFile.h"
-#include "history/HistoryTable.h"
 
 namespace zvk::cli {
 
@@ -44,9 +43,8 @@ int RunHistory(const Invocation& inv) {
   if (lines.empty()) return kExitOk;  // an empty history file holds no record
   const SaveStyle style = DetectHistoryStyle(lines.front());
   for (const RecordTexts& record : ParseHistoryText(read.text, style)) {
-    // Cells hold what the table would hold after loading.
-    std::vector<std::u16string> cells;
-    for (const auto& text : record) cells.push_back(CellText(text));
+    // Parsing already gives what the table would hold after loading.
+    const std::vector<std::u16string> cells(record.begin(), record.end());
     if (as_json) {
       inv.out << "{\"fields\": " << json::Array(cells) << "}\n";
     } else {
