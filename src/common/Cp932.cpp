@@ -1,5 +1,6 @@
 #include "common/Cp932.h"
 
+#include <array>
 #include <cstdint>
 
 #include "common/Cp932Table.h"
@@ -11,21 +12,25 @@ using table::kNone;
 
 constexpr char16_t kReplacement = u'\uFFFD';
 
-constexpr bool IsLead(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-// Two-byte character for a lead byte and the byte after it; kNone when the pair is no code.
-inline char16_t DoubleByte(unsigned lead, unsigned trail) {
-  int row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 0x1F;
-  int col;
-  if (trail >= 0x40 && trail <= 0x7E) {
-    col = trail - 0x40;
-  } else if (trail >= 0x80 && trail <= 0xFC) {
-    col = trail - 0x41;
-  } else {
-    return kNone;
+// Start of a lead byte's row in table::kDouble, or -1 for a byte that leads nothing.
+constexpr auto kRow = [] {
+  std::array<int, 256> row{};
+  for (int b = 0; b < 256; ++b) {
+    row[b] = b >= 0x81 && b <= 0x9F   ? (b - 0x81) * table::kTrailCount
+             : b >= 0xE0 && b <= 0xFC ? (b - 0xC1) * table::kTrailCount
+                                      : -1;
   }
-  return table::kDouble[row * table::kTrailCount + col];
-}
+  return row;
+}();
+
+// Column of a trail byte in its row, or -1 for a byte that cannot follow a lead.
+constexpr auto kColumn = [] {
+  std::array<int, 256> col{};
+  for (int b = 0; b < 256; ++b) {
+    col[b] = b >= 0x40 && b <= 0x7E ? b - 0x40 : b >= 0x80 && b <= 0xFC ? b - 0x41 : -1;
+  }
+  return col;
+}();
 
 inline std::uint16_t Code(char16_t ch) {
   return table::kEncode[table::kEncodePageIndex[ch >> 8] * 256 + (ch & 0xFF)];
@@ -40,23 +45,27 @@ std::u16string Decode(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   while (p < end) {
-    unsigned b = *p++;
-    char16_t c = table::kSingle[b];
+    const unsigned b = *p++;
+    const char16_t c = table::kSingle[b];
     if (c != kNone) {
       *o++ = c;
-    } else if (!IsLead(b) || p == end) {
+      continue;
+    }
+    const int row = kRow[b];
+    if (row < 0 || p == end) {
       *o++ = kReplacement;
+      continue;
+    }
+    const unsigned trail = *p;
+    const int col = kColumn[trail];
+    const char16_t d = col < 0 ? kNone : table::kDouble[row + col];
+    if (d != kNone) {
+      *o++ = d;
+      ++p;
     } else {
-      unsigned trail = *p;
-      c = DoubleByte(b, trail);
-      if (c != kNone) {
-        *o++ = c;
-        ++p;
-      } else {
-        *o++ = kReplacement;
-        // An ASCII byte is read again on its own, so a bad lead cannot eat a CR or LF.
-        if (trail >= 0x80) ++p;
-      }
+      *o++ = kReplacement;
+      // An ASCII byte is read again on its own, so a bad lead cannot eat a CR or LF.
+      if (trail >= 0x80) ++p;
     }
   }
   out.resize(static_cast<std::size_t>(o - out.data()));
