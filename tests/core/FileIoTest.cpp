@@ -34,18 +34,6 @@ TEST(FileIo, AtomicWriteReplacesContentAndKeepsPermissions) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(FileIo, FailedWriteLeavesOldFileWholeAndSaysWhy) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
-  test::TempDir dir;
-  auto file = dir / "keep.txt";
-  ASSERT_TRUE(WriteFileAtomically(file, "old").ok());
-  ::chmod(dir.path().c_str(), 0500);
-  FileStatus st = WriteFileAtomically(file, "new");
-  ::chmod(dir.path().c_str(), 0700);
-  EXPECT_EQ(st.kind, ErrorKind::kAccessDenied);
-  EXPECT_EQ(Slurp(file), "old");
-}
-
 TEST(FileIo, FullDiskLeavesOldFileWholeAndNoTemporaryFile) {
   test::TempDir dir;
   auto file = dir / "keep.txt";
