@@ -9,6 +9,7 @@
 #include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
 #include "history/Sort.h"
+#include "scan/LogFiles.h"
 
 namespace zvk {
 
@@ -31,6 +32,8 @@ struct AppState {
   std::u16string target_log_file;
   // Program path of the external log viewer; empty for the built-in viewer.
   std::u16string external_viewer;
+  // The listed, searched and unscanned logs, and the counts the status bar shows.
+  LogLists log_lists;
   // Sort kind and direction as the menus show them, and the kind-changed mark.
   SortState sort;
 
