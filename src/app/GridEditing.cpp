@@ -1,0 +1,28 @@
+#include "app/GridEditing.h"
+
+#include "history/HistoryTable.h"
+
+namespace zvk {
+
+void CommitCellEdit(HistoryTable& table, std::u16string_view text) {
+  const int row = table.CurrentRow();
+  const int column = table.CurrentColumn();
+  table.SetCell(row, column, text);
+  table.SetCurrentCell(row, column >= kTableColumns - 1 ? 1 : column + 1);
+}
+
+bool ScrollForDownArrow(HistoryTable& table, KeyModifiers mods) {
+  int r = 0;
+  if (mods.shift && table.Selection().row2 < table.RecordCount()) {
+    r = table.Selection().row2;
+  } else if (!mods.shift && !mods.ctrl && !mods.alt && table.CurrentRow() < table.RecordCount()) {
+    r = table.CurrentRow();
+  } else {
+    return false;
+  }
+  if (table.IsRowFullyVisible(r + 3)) return false;
+  table.SetTopRow(table.TopRow() + 1);
+  return true;
+}
+
+}  // namespace zvk

@@ -1,0 +1,27 @@
+#pragma once
+// What the main window does with the edit box and the Down arrow, on the
+// table alone so it runs without a window.
+#include <string_view>
+
+namespace zvk {
+
+class HistoryTable;
+
+// Enter in the edit box: the current cell takes `text` and the current
+// column moves one to the right, from 8 back to 1, in the same row. The
+// record count is not touched.
+void CommitCellEdit(HistoryTable& table, std::u16string_view text);
+
+struct KeyModifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+// Down arrow, before the grid moves its cursor: scrolls the table down one
+// row when the row three below the cursor (or below the selection's end,
+// with Shift) is not wholly in view. Stops at the last record. Answers
+// whether it scrolled.
+bool ScrollForDownArrow(HistoryTable& table, KeyModifiers mods);
+
+}  // namespace zvk

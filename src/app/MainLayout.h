@@ -1,0 +1,51 @@
+#pragma once
+// The main window's resize rule. Everything is in twips; the window turns
+// pixels into twips, asks for the rectangles and places its controls.
+#include <optional>
+
+#include "common/SettingRules.h"
+
+namespace zvk {
+
+inline constexpr int kMainMargin = 240;
+inline constexpr int kMainMinWidth = 5000;
+inline constexpr int kMainMinHeight = 4080;
+
+struct TwipsSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const TwipsSize&) const = default;
+};
+
+// The window's size when it is too small: both dimensions become the
+// minimum, whichever was below. Nothing when the size is acceptable.
+std::optional<TwipsSize> MinimumSizeCorrection(int width, int height);
+
+struct MainLayoutInput {
+  int inner_width = 0;  // client area, below the menu bar
+  int inner_height = 0;
+  int toolbar_height = 0;
+  int label1_width = 0;
+  int label1_height = 0;
+  int text1_height = 0;
+  int frame1_height = 0;
+  int status_height = 0;
+  int panel1_left = 0;  // SSPanel1 inside SSFrame1
+  int panel2_left = 0;  // SSPanel2 inside SSFrame1
+};
+
+struct MainLayoutRects {
+  TwipsRect toolbar;
+  TwipsRect label1;
+  TwipsRect text1;
+  TwipsRect grid;
+  TwipsRect frame1;
+  TwipsRect status_bar;
+  int panel1_width = 0;
+  int panel2_width = 0;
+};
+
+// Widths and heights that would come out negative are 0.
+MainLayoutRects LayoutMainWindow(const MainLayoutInput& in);
+
+}  // namespace zvk
