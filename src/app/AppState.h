@@ -8,6 +8,8 @@
 #include "common/Settings.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
+#include "history/Sort.h"
+#include "scan/LogFiles.h"
 
 namespace zvk {
 
@@ -30,9 +32,10 @@ struct AppState {
   std::u16string target_log_file;
   // Program path of the external log viewer; empty for the built-in viewer.
   std::u16string external_viewer;
-  // Sort direction and kind as the menus show them.
-  bool sort_ascending = true;
-  SortKind sort_kind = SortKind::kDay;
+  // The listed, searched and unscanned logs, and the counts the status bar shows.
+  LogLists log_lists;
+  // Sort kind and direction as the menus show them, and the kind-changed mark.
+  SortState sort;
 
   std::filesystem::path SaveDirectory() const;
 };

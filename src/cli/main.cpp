@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("zvk");
-  return 0;
+#include "cli/Zvk.h"
+
+int main(int argc, char* argv[]) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return zvk::cli::Run(args, std::cout, std::cerr);
 }

@@ -1,129 +1,99 @@
-// Provisional: tables built once from glibc's iconv. To be replaced.
 #include "common/Cp932.h"
 
-#include <iconv.h>
-
 #include <array>
-#include <mutex>
-#include <vector>
+#include <cstdint>
+
+#include "common/Cp932Table.h"
 
 namespace zvk::cp932 {
 namespace {
 
-struct Tables {
-  std::array<char16_t, 256> single{};                 // 0xFFFF: lead byte or invalid
-  std::vector<char16_t> dbl = std::vector<char16_t>(65536, 0xFFFF);  // by (lead<<8|trail)
-  std::vector<std::uint16_t> enc = std::vector<std::uint16_t>(65536, 0);  // 0: none
-  std::vector<bool> enc_ok = std::vector<bool>(65536, false);
-};
+using table::kNone;
 
-char16_t Conv(iconv_t cd, const char* in, std::size_t len) {
-  char16_t out[4];
-  char* ip = const_cast<char*>(in);
-  char* op = reinterpret_cast<char*>(out);
-  std::size_t il = len, ol = sizeof(out);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1) || il != 0) return 0xFFFF;
-  if (sizeof(out) - ol != 2) return 0xFFFF;
-  return out[0];
+constexpr char16_t kReplacement = u'\uFFFD';
+
+// Start of a lead byte's row in table::kDouble, or -1 for a byte that leads nothing.
+constexpr auto kRow = [] {
+  std::array<int, 256> row{};
+  for (int b = 0; b < 256; ++b) {
+    row[b] = b >= 0x81 && b <= 0x9F   ? (b - 0x81) * table::kTrailCount
+             : b >= 0xE0 && b <= 0xFC ? (b - 0xC1) * table::kTrailCount
+                                      : -1;
+  }
+  return row;
+}();
+
+// Column of a trail byte in its row, or -1 for a byte that cannot follow a lead.
+constexpr auto kColumn = [] {
+  std::array<int, 256> col{};
+  for (int b = 0; b < 256; ++b) {
+    col[b] = b >= 0x40 && b <= 0x7E ? b - 0x40 : b >= 0x80 && b <= 0xFC ? b - 0x41 : -1;
+  }
+  return col;
+}();
+
+inline std::uint16_t Code(char16_t ch) {
+  return table::kEncode[table::kEncodePageIndex[ch >> 8] * 256 + (ch & 0xFF)];
 }
-
-const Tables& Get() {
-  static Tables t;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    for (int b = 0; b < 256; ++b) {
-      char c = static_cast<char>(b);
-      t.single[b] = Conv(cd, &c, 1);
-    }
-    for (int lead = 0x81; lead <= 0xFC; ++lead) {
-      for (int trail = 0x40; trail <= 0xFC; ++trail) {
-        char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        t.dbl[(lead << 8) | trail] = Conv(cd, in, 2);
-      }
-    }
-    iconv_close(cd);
-    iconv_t ce = iconv_open("CP932", "UTF-16LE");
-    for (int u = 0; u < 65536; ++u) {
-      if (u >= 0xD800 && u <= 0xDFFF) continue;
-      char16_t in = static_cast<char16_t>(u);
-      char out[4];
-      char* ip = reinterpret_cast<char*>(&in);
-      char* op = out;
-      std::size_t il = 2, ol = sizeof(out);
-      iconv(ce, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(ce, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1)) continue;
-      std::size_t n = sizeof(out) - ol;
-      if (n == 1) {
-        t.enc[u] = static_cast<unsigned char>(out[0]);
-        t.enc_ok[u] = true;
-      } else if (n == 2) {
-        t.enc[u] = static_cast<std::uint16_t>((static_cast<unsigned char>(out[0]) << 8) |
-                                              static_cast<unsigned char>(out[1]));
-        t.enc_ok[u] = true;
-      }
-    }
-    iconv_close(ce);
-  });
-  return t;
-}
-
-bool IsLead(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 }  // namespace
 
 std::u16string Decode(std::string_view bytes) {
-  const Tables& t = Get();
-  std::u16string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    unsigned b = static_cast<unsigned char>(bytes[i]);
-    if (IsLead(b)) {
-      if (i + 1 >= bytes.size()) {
-        out += u'\uFFFD';
-        break;
-      }
-      unsigned tr = static_cast<unsigned char>(bytes[i + 1]);
-      char16_t c = (tr >= 0x40 && tr <= 0xFC && tr != 0x7F) ? t.dbl[(b << 8) | tr] : 0xFFFF;
-      if (c != 0xFFFF) {
-        out += c;
-        ++i;
-      } else {
-        out += u'\uFFFD';
-        if (tr >= 0x80) ++i;  // a non-ASCII trail goes with the bad pair
-      }
+  // One unit per character and every character is at least one byte, so this is enough.
+  std::u16string out(bytes.size(), u'\0');
+  char16_t* o = out.data();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = p + bytes.size();
+  while (p < end) {
+    const unsigned b = *p++;
+    const char16_t c = table::kSingle[b];
+    if (c != kNone) {
+      *o++ = c;
       continue;
     }
-    char16_t c = t.single[b];
-    out += c == 0xFFFF ? u'\uFFFD' : c;
+    const int row = kRow[b];
+    if (row < 0 || p == end) {
+      *o++ = kReplacement;
+      continue;
+    }
+    const unsigned trail = *p;
+    const int col = kColumn[trail];
+    const char16_t d = col < 0 ? kNone : table::kDouble[row + col];
+    if (d != kNone) {
+      *o++ = d;
+      ++p;
+    } else {
+      *o++ = kReplacement;
+      // An ASCII byte is read again on its own, so a bad lead cannot eat a CR or LF.
+      if (trail >= 0x80) ++p;
+    }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 
 std::optional<std::string> Encode(std::u16string_view text, std::size_t* bad_index) {
-  const Tables& t = Get();
-  std::string out;
-  out.reserve(text.size() * 2);
+  std::string out(text.size() * 2, '\0');
+  char* o = out.data();
   for (std::size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (!t.enc_ok[c]) {
+    std::uint16_t code = Code(text[i]);
+    if (code == kNone) {
       if (bad_index) *bad_index = i;
       return std::nullopt;
     }
-    std::uint16_t code = t.enc[c];
-    if (code > 0xFF) out += static_cast<char>(code >> 8);
-    out += static_cast<char>(code & 0xFF);
+    if (code > 0xFF) *o++ = static_cast<char>(code >> 8);
+    *o++ = static_cast<char>(code & 0xFF);
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 
-bool CanEncode(char16_t ch) { return Get().enc_ok[ch]; }
+bool CanEncode(char16_t ch) { return Code(ch) != kNone; }
 
 int EncodedLength(char16_t ch) {
-  const Tables& t = Get();
-  if (!t.enc_ok[ch]) return 0;
-  return t.enc[ch] > 0xFF ? 2 : 1;
+  std::uint16_t code = Code(ch);
+  if (code == kNone) return 0;
+  return code > 0xFF ? 2 : 1;
 }
 
 }  // namespace zvk::cp932

@@ -1,0 +1,257 @@
+#include "common/Settings.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "common/Cp932.h"
+#include "common/FileIo.h"
+#include "common/Text.h"
+
+namespace zvk {
+
+namespace {
+
+constexpr std::size_t kMaxValueBytes = 79;
+
+std::filesystem::path HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/";
+}
+
+// Entries that hold paths come back whole: a path cut at 79 bytes would send
+// the search or the history somewhere else after a restart.
+bool IsPathEntry(std::u16string_view section, std::u16string_view entry) {
+  if (!EqualsIgnoringAsciiCase(section, u"File")) return false;
+  return EqualsIgnoringAsciiCase(entry, u"SearchFile") ||
+         EqualsIgnoringAsciiCase(entry, u"SaveDir") || EqualsIgnoringAsciiCase(entry, u"Editor");
+}
+
+// At most 79 bytes of CP932, never half a two-byte character.
+std::u16string CutToValueLimit(std::u16string_view value) {
+  std::size_t bytes = 0;
+  std::size_t n = 0;
+  for (; n < value.size(); ++n) {
+    int len = cp932::EncodedLength(value[n]);
+    if (len == 0) len = 1;  // U+FFFD from a bad byte in the file
+    if (bytes + len > kMaxValueBytes) break;
+    bytes += len;
+  }
+  return std::u16string(value.substr(0, n));
+}
+
+// Holds flock on "<ini>.lock" for its lifetime; the programs (and zvk)
+// serialise their read-modify-write cycles through it.
+class IniLock {
+ public:
+  IniLock(const std::filesystem::path& ini, int operation) {
+    std::filesystem::path lock = ini;
+    lock += ".lock";
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) return;  // a read-only place: go on unlocked
+    while (::flock(fd_, operation) != 0 && errno == EINTR) {
+    }
+  }
+  ~IniLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  IniLock(const IniLock&) = delete;
+  IniLock& operator=(const IniLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// One line of the file: its bytes as they stand (line end included) and
+// what it means.
+struct IniLine {
+  std::string raw;
+  enum Kind { kOther, kSection, kEntry } kind = kOther;
+  std::u16string name;   // section or entry name, trimmed
+  std::u16string value;  // entry value, trimmed
+};
+
+std::vector<IniLine> ParseIni(const std::string& bytes) {
+  std::vector<IniLine> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      end = bytes.size();
+    } else {
+      if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
+      ++end;
+    }
+    IniLine line;
+    line.raw = bytes.substr(start, end - start);
+    start = end;
+
+    std::string body = line.raw;
+    while (!body.empty() && (body.back() == '\r' || body.back() == '\n')) body.pop_back();
+    std::u16string text = cp932::Decode(body);
+    std::u16string_view t = TrimSpaces(text);
+    if (!t.empty() && t.front() == u'[') {
+      std::size_t close = t.find(u']');
+      if (close != std::u16string_view::npos) {
+        line.kind = IniLine::kSection;
+        line.name = TrimSpaces(t.substr(1, close - 1));
+      }
+    } else if (!t.empty() && t.front() != u';') {
+      std::size_t eq = t.find(u'=');
+      if (eq != std::u16string_view::npos) {
+        line.kind = IniLine::kEntry;
+        line.name = TrimSpaces(t.substr(0, eq));
+        line.value = TrimSpaces(t.substr(eq + 1));
+      }
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// Index of the first line of the section's header, or nothing.
+std::optional<std::size_t> FindSection(const std::vector<IniLine>& lines,
+                                       std::u16string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].kind == IniLine::kSection && EqualsIgnoringAsciiCase(lines[i].name, section)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+// The end (exclusive) of the section that starts at header.
+std::size_t SectionEnd(const std::vector<IniLine>& lines, std::size_t header) {
+  std::size_t i = header + 1;
+  while (i < lines.size() && lines[i].kind != IniLine::kSection) ++i;
+  return i;
+}
+
+std::optional<std::size_t> FindEntry(const std::vector<IniLine>& lines, std::size_t header,
+                                     std::u16string_view entry) {
+  const std::size_t end = SectionEnd(lines, header);
+  for (std::size_t i = header + 1; i < end; ++i) {
+    if (lines[i].kind == IniLine::kEntry && EqualsIgnoringAsciiCase(lines[i].name, entry)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsSafeText(std::u16string_view text) {
+  return text.find_first_of(u"\r\n") == std::u16string_view::npos;
+}
+
+bool IsSafeName(std::u16string_view name) {
+  return !TrimSpaces(name).empty() && IsSafeText(name) &&
+         name.find_first_of(u"[]=") == std::u16string_view::npos;
+}
+
+FileStatus Refused(const std::filesystem::path& path, ErrorKind kind) {
+  FileStatus s;
+  s.kind = kind;
+  s.sys_errno = EINVAL;
+  s.path = path;
+  return s;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultSettingsPath() {
+  std::filesystem::path dir;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+    dir = xdg;
+  } else {
+    dir = HomeDirectory() / ".config";
+  }
+  return dir / std::string(kSettingsFileName);
+}
+
+Settings::Settings(std::filesystem::path ini_path) : path_(std::move(ini_path)) {}
+
+std::u16string Settings::ReadSetting(std::u16string_view section,
+                                     std::u16string_view entry) const {
+  ReadResult file;
+  {
+    IniLock lock(path_, LOCK_SH);
+    file = ReadWholeFile(path_);
+  }
+  if (!file.status.ok()) return {};
+  const std::vector<IniLine> lines = ParseIni(file.bytes);
+  auto header = FindSection(lines, section);
+  if (!header) return {};
+  auto at = FindEntry(lines, *header, entry);
+  if (!at) return {};
+  const std::u16string& value = lines[*at].value;
+  return IsPathEntry(section, entry) ? value : CutToValueLimit(value);
+}
+
+FileStatus Settings::WriteSetting(std::u16string_view section, std::u16string_view entry,
+                                  std::u16string_view value) {
+  // A line break in a value or name would add lines of its own to the file.
+  if (!IsSafeName(section) || !IsSafeName(entry) || !IsSafeText(value)) {
+    return Refused(path_, ErrorKind::kOther);
+  }
+  const std::u16string_view section_name = TrimSpaces(section);
+  const std::u16string_view entry_name = TrimSpaces(entry);
+  std::u16string entry_line(entry_name);
+  entry_line += u'=';
+  entry_line += value;
+  auto entry_bytes = cp932::Encode(entry_line);
+  std::u16string header_line = u"[" + std::u16string(section_name) + u"]";
+  auto header_bytes = cp932::Encode(header_line);
+  if (!entry_bytes || !header_bytes) return Refused(path_, ErrorKind::kUnencodable);
+  *entry_bytes += "\r\n";
+  *header_bytes += "\r\n";
+
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+
+  IniLock lock(path_, LOCK_EX);
+  ReadResult file = ReadWholeFile(path_);
+  if (!file.status.ok() && file.status.kind != ErrorKind::kFileNotFound) return file.status;
+  std::vector<IniLine> lines = ParseIni(file.bytes);
+  // Whatever is appended must start on a line of its own.
+  if (!lines.empty() && lines.back().raw.back() != '\n' && lines.back().raw.back() != '\r') {
+    lines.back().raw += "\r\n";
+  }
+
+  auto header = FindSection(lines, section_name);
+  if (!header) {
+    IniLine blank, head, item;
+    if (!lines.empty()) {
+      blank.raw = "\r\n";
+      lines.push_back(blank);
+    }
+    head.raw = *header_bytes;
+    item.raw = *entry_bytes;
+    lines.push_back(head);
+    lines.push_back(item);
+  } else if (auto at = FindEntry(lines, *header, entry_name)) {
+    lines[*at].raw = *entry_bytes;
+  } else {
+    // After the section's last entry, before any blank lines that close it.
+    std::size_t pos = SectionEnd(lines, *header);
+    while (pos > *header + 1 && lines[pos - 1].kind != IniLine::kEntry &&
+           TrimSpaces(cp932::Decode(lines[pos - 1].raw)).find_first_not_of(u"\r\n") ==
+               std::u16string_view::npos) {
+      --pos;
+    }
+    IniLine item;
+    item.raw = *entry_bytes;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), item);
+  }
+
+  std::string out;
+  for (const IniLine& line : lines) out += line.raw;
+  return WriteFileAtomically(path_, out);
+}
+
+}  // namespace zvk

@@ -27,7 +27,8 @@ struct HistoryFileState {
   // The file the table belongs to: "/logdata.zvk" or "/<name>.DLO".
   std::u16string current_file{kMainHistoryFile};
   // Record lines past the table's 1300 rows: kept so that saving the table
-  // writes them back after it instead of shortening the file.
+  // writes them back after it instead of shortening the file. They belong to
+  // current_file; code that makes another file current deals with them.
   std::vector<RecordTexts> surplus;
 };
 
@@ -39,7 +40,9 @@ SaveStyle DetectHistoryStyle(std::u16string_view first_line);
 
 // The records of a history file's text, in file order: the TAB layout gives
 // the quoted text split at TABs (missing parts empty, parts past the eighth
-// dropped), the CSV layout the first eight quoted items of each line.
+// dropped), the CSV layout the first eight quoted items of each line (fewer
+// leave the rest empty). Lines end in CR LF, CR or LF; a blank line is no
+// record. The texts come out as CellText, ready for the table.
 std::vector<RecordTexts> ParseHistoryText(std::u16string_view text, SaveStyle style);
 
 // One record line (without its line end) in the given style.
@@ -52,14 +55,18 @@ std::u16string SplitHeaderLine(const HistoryTable& table, SaveStyle style);
 // text through ui, the scroll to the newest records, the one-time
 // conversion when [File] ChangeWin32 lacks "OK", and the window title.
 // On a missing file or directory it stops with the table empty and returns
-// the not-found status; an empty or unreadable file ends the load quietly.
-// More than 1300 records: the first 1300 are shown, the rest kept in
-// state.surplus, and the user is told once.
+// the not-found status; an unreadable file returns the read's status and an
+// empty one (no first line) ErrorKind::kOther, both without a message and
+// without scroll, conversion or title. More than 1300 records: the first
+// 1300 are shown, the rest kept in state.surplus, and the user is told once.
+// The top row goes to the newest records: 1 while they all fit, otherwise
+// RecordCount - (RowsInView - 5) rounded half away from zero, at least 1.
 FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
                            const std::filesystem::path& save_dir, const Settings& settings,
                            UserInterface& ui);
 
-// Every empty record cell becomes one blank.
+// Every empty record cell becomes one blank; the progress bar moves every
+// 20th row.
 void ConvertOldHistory(HistoryTable& table, UserInterface& ui);
 
 // Writes the table (and state.surplus after it) to save_dir + current_file

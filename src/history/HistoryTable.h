@@ -56,6 +56,8 @@ class HistoryTable {
   int RecordCount() const { return record_count_; }
   void SetRecordCount(int count);  // clamped to 0..kMaxRecords
 
+  // The current cell and the selection lie in rows 1..1300, columns 1..8;
+  // values outside are clamped.
   int CurrentRow() const { return current_row_; }
   int CurrentColumn() const { return current_column_; }
   void SetCurrentCell(int row, int column);
@@ -70,6 +72,9 @@ class HistoryTable {
   // Distributes text over the rectangle from its top-left cell: TAB moves to
   // the next cell, CR (or CR LF, or LF) to the next row. Text beyond the
   // rectangle is dropped; a cell the text has no part for keeps its text.
+  // A trailing line end starts an (empty) row too, so that ClipText writes
+  // back unchanged; clipboard text should lose its trailing line end first.
+  // Like ClipText, a range starting at column 0 starts at column 1.
   void SetClipText(const CellRange& range, std::u16string_view text);
   void SetClipText(std::u16string_view text) { SetClipText(selection_, text); }
 
@@ -84,7 +89,9 @@ class HistoryTable {
   // Table height / height of row 1, as the view last reported it.
   double RowsInView() const { return rows_in_view_; }
   void SetRowsInView(double rows) { rows_in_view_ = rows; }
-  // Whether row is wholly visible below the header at the current top row.
+  // Whether row is wholly visible below the header at the current top row:
+  // of the floor(RowsInView()) whole rows the header takes one, so rows
+  // TopRow() .. TopRow() + floor(RowsInView()) - 2 are.
   bool IsRowFullyVisible(int row) const;
 
   int ColumnWidth(int column) const;  // twips
@@ -94,6 +101,20 @@ class HistoryTable {
   const ColumnLayout& Columns() const { return columns_; }
 
   void SetObserver(HistoryTableObserver* observer) { observer_ = observer; }
+
+  // While one lives, CellsChanged is held back; the last one to end reports
+  // the rectangle around every changed cell once. For loops of many writes
+  // (loading, sorting) so that a view repaints once.
+  class CellBatch {
+   public:
+    explicit CellBatch(HistoryTable& table);
+    ~CellBatch();
+    CellBatch(const CellBatch&) = delete;
+    CellBatch& operator=(const CellBatch&) = delete;
+
+   private:
+    HistoryTable& table_;
+  };
 
  private:
   std::u16string& At(int row, int column) { return cells_[row * kTableColumns + column]; }
@@ -110,6 +131,9 @@ class HistoryTable {
   std::array<int, kTableColumns> widths_{};
   ColumnLayout columns_;
   HistoryTableObserver* observer_ = nullptr;
+  int batch_depth_ = 0;
+  bool batch_changed_ = false;
+  CellRange batch_range_;
 };
 
 }  // namespace zvk

@@ -1,8 +1,11 @@
 #include "common/FileIo.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -31,16 +34,26 @@ TEST(FileIo, AtomicWriteReplacesContentAndKeepsPermissions) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(FileIo, FailedWriteLeavesOldFileWholeAndSaysWhy) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+TEST(FileIo, FullDiskLeavesOldFileWholeAndNoTemporaryFile) {
   test::TempDir dir;
   auto file = dir / "keep.txt";
   ASSERT_TRUE(WriteFileAtomically(file, "old").ok());
-  ::chmod(dir.path().c_str(), 0500);
-  FileStatus st = WriteFileAtomically(file, "new");
-  ::chmod(dir.path().c_str(), 0700);
-  EXPECT_EQ(st.kind, ErrorKind::kAccessDenied);
+  // A file-size limit makes write() fail as on a full disk, also for root.
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    FileStatus st = WriteFileAtomically(file, std::string(4096, 'x'));
+    ::_exit(st.ok() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
   EXPECT_EQ(Slurp(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(FileIo, MissingFileAndMissingDirectoryAreTold) {

@@ -1,0 +1,22 @@
+#pragma once
+// ZOVEKA's shut-down writes, in their fixed order, without asking anything
+// unless a write fails.
+namespace zvk {
+
+struct AppState;
+class MainWindowPort;
+class UserInterface;
+
+enum class ShutDownMode {
+  // The user closed the window: a history that cannot be written is offered
+  // to be saved elsewhere.
+  kInteractive,
+  // A signal or the end of the desktop session: nobody may be there to
+  // answer, so such a history goes to a rescue file in the home directory.
+  kUnattended,
+};
+
+void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& ui,
+                 ShutDownMode mode);
+
+}  // namespace zvk

@@ -1,0 +1,42 @@
+#pragma once
+// ZOVEKA's start-up steps that work on settings and files. The program
+// entry runs them in order around the windows it shows.
+#include <functional>
+#include <string>
+
+#include "common/FileStatus.h"
+
+namespace zvk {
+
+struct AppState;
+class MainWindowPort;
+class UserInterface;
+
+// Commands of the main window that start-up runs, plugged in by the program
+// entry. Each may be left empty until its command exists.
+struct StartUpCommands {
+  std::function<void()> search;                 // as if chosen from the menu
+  std::function<void()> offer_log_compression;  // the compression reminder
+};
+
+// "前回検索日 ： " followed by the first ten characters of [AutoStart]
+// LastTimeSearch.
+std::u16string SplashMessage(const AppState& state);
+
+// Placement, save style, table font and colours, external viewer.
+void ApplyStartUpSettings(AppState& state, MainWindowPort& window);
+
+// Search path, save directory, history file, searched-log list. Stops at the
+// first failure; a missing history file, save directory or ReadFile.zvk
+// makes every listed log unsearched.
+void LoadHistoryAndLogLists(AppState& state, UserInterface& ui);
+
+// The automatic search the monitor may have asked for; "NON" is written
+// back however it ended.
+void RunRequestedSearch(AppState& state, const StartUpCommands& commands);
+
+// The stored sort direction and kind, shown in menus and toolbar. The table
+// is not re-sorted.
+void RestoreSortSetting(AppState& state, MainWindowPort& window);
+
+}  // namespace zvk

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zvk::json {
+
+// A JSON string literal (quotes included) of UTF-16 text, written as UTF-8.
+std::string Quote(std::u16string_view text);
+// ["a","b",...]
+std::string Array(const std::vector<std::u16string>& items);
+
+}  // namespace zvk::json

@@ -1,0 +1,33 @@
+// zvk settings get SECTION ENTRY | zvk settings set SECTION ENTRY VALUE
+#include <ostream>
+
+#include "cli/Zvk.h"
+#include "common/Messages.h"
+#include "common/Settings.h"
+#include "common/Text.h"
+
+namespace zvk::cli {
+
+int RunSettings(const Invocation& inv) {
+  const auto& a = inv.args;
+  if (a.empty()) return UsageError(inv.err, "settings: say get or set");
+  Settings settings(inv.ini_path);
+  if (a[0] == "get") {
+    if (a.size() != 3) return UsageError(inv.err, "settings get SECTION ENTRY");
+    inv.out << ToUtf8(settings.ReadSetting(FromUtf8(a[1]), FromUtf8(a[2]))) << "\n";
+    return kExitOk;
+  }
+  if (a[0] == "set") {
+    if (a.size() != 4) return UsageError(inv.err, "settings set SECTION ENTRY VALUE");
+    FileStatus st = settings.WriteSetting(FromUtf8(a[1]), FromUtf8(a[2]), FromUtf8(a[3]));
+    if (!st.ok()) {
+      inv.err << "zvk: " << settings.Path().string() << ": " << ToUtf8(msg::ForError(st.kind))
+              << "\n";
+      return kExitFailure;
+    }
+    return kExitOk;
+  }
+  return UsageError(inv.err, "settings: unknown action '" + a[0] + "'");
+}
+
+}  // namespace zvk::cli

@@ -1,0 +1,65 @@
+#include "cli/Zvk.h"
+
+#include <ostream>
+
+#include "common/Settings.h"
+
+namespace zvk::cli {
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: zvk [--ini PATH] VERB [ARGS]\n"
+    "\n"
+    "Reads and writes the files of ZOVEKA without a window.\n"
+    "\n"
+    "Verbs:\n"
+    "  history [--json] [FILE]       print the records of a history file (default: the\n"
+    "                                main history file of the save directory in the settings)\n"
+    "  settings get SECTION ENTRY    print a setting as the programs read it\n"
+    "  settings set SECTION ENTRY VALUE\n"
+    "                                write a setting as the programs write it\n"
+    "\n"
+    "Options:\n"
+    "  --ini PATH   use PATH as the settings file instead of ~/.config/PELUMIRA.INI\n"
+    "  --help       show this text\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a usage error.\n";
+
+}  // namespace
+
+int UsageError(std::ostream& err, const std::string& text) {
+  err << "zvk: " << text << "\n(see zvk --help)\n";
+  return kExitUsage;
+}
+
+int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
+        std::optional<std::filesystem::path> default_ini) {
+  std::filesystem::path ini = default_ini ? *default_ini : DefaultSettingsPath();
+  std::vector<std::string> rest;
+  std::string verb;
+  for (std::size_t i = 0; i < argv.size(); ++i) {
+    const std::string& a = argv[i];
+    if (a == "--help" || a == "-h") {
+      out << kHelp;
+      return kExitOk;
+    }
+    if (a == "--ini") {
+      if (i + 1 >= argv.size()) return UsageError(err, "--ini needs a path");
+      ini = argv[++i];
+    } else if (a.rfind("--ini=", 0) == 0) {
+      ini = a.substr(6);
+    } else if (verb.empty() && !(a.size() > 1 && a[0] == '-')) {
+      verb = a;
+    } else {
+      rest.push_back(a);
+    }
+  }
+  if (verb.empty()) return UsageError(err, "no verb given");
+  Invocation inv{rest, ini, out, err};
+  if (verb == "history") return RunHistory(inv);
+  if (verb == "settings") return RunSettings(inv);
+  return UsageError(err, "unknown verb '" + verb + "'");
+}
+
+}  // namespace zvk::cli

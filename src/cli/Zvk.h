@@ -1,0 +1,35 @@
+#pragma once
+// The zvk command: verbs for scripts and batch use, on the same files and
+// with the same code as the programs.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zvk::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// What every verb gets: its own arguments (verb and global options removed),
+// the settings file to use, and where to write.
+struct Invocation {
+  std::vector<std::string> args;
+  std::filesystem::path ini_path;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Runs zvk with argv[1..]; returns the exit status.
+int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
+        std::optional<std::filesystem::path> default_ini = std::nullopt);
+
+int RunHistory(const Invocation& inv);
+int RunSettings(const Invocation& inv);
+
+// "zvk: <text>" on err, then the exit status for a usage error.
+int UsageError(std::ostream& err, const std::string& text);
+
+}  // namespace zvk::cli

@@ -1,0 +1,76 @@
+#include "scan/LogFilesDialogs.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "scan/LogListMessages.h"
+#include "scan/SearchedLogs.h"
+
+namespace zvk {
+
+std::vector<std::u16string> SearchDirectoryFiles(std::u16string_view directory,
+                                                 std::u16string_view pattern) {
+  std::vector<std::u16string> names;
+  for (const LogFileEntry& log : ListDirectory(directory, pattern).entries) {
+    names.push_back(log.path.substr(log.path.rfind(u'/') + 1));
+  }
+  std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
+    const std::u16string ua = ToUpperAscii(a), ub = ToUpperAscii(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
+bool CheckSearchDirectory(const std::filesystem::path& directory, UserInterface& ui) {
+  if (DIR* dir = ::opendir(directory.c_str())) {
+    ::closedir(dir);
+    return true;
+  }
+  ui.Beep();
+  ui.ShowMessage(msg::kDriveNotReady, msg::kTitleConfirmSpaced, MessageIcon::kQuestion,
+                 MessageButtons::kOk);
+  return false;
+}
+
+bool ChooseSearchDirectory(std::u16string_view directory,
+                           std::optional<std::u16string_view> pattern, std::u16string& search_path,
+                           LogLists& lists, UserInterface& ui, LogClock::time_point now) {
+  if (!pattern) {
+    ui.PlayWarningSound();
+    ui.ShowMessage(msg::kChoosePattern, msg::kTitleCaution, MessageIcon::kQuestion,
+                   MessageButtons::kOk);
+    return false;
+  }
+  std::u16string path(directory);
+  if (path.empty() || path.back() != u'/') path += u'/';
+  path += *pattern;
+  search_path = path;
+  // The file list shows what could be read; so does the new list.
+  lists.log_files = ListDirectory(directory, *pattern).entries;
+  lists.shown.logs = static_cast<int>(lists.log_files.size());
+  RecountUnscannedLogs(lists, ui, now);
+  return true;
+}
+
+std::vector<FileFilter> TargetLogFilters() {
+  return {
+      {u"LOG (*.LOG;*.TXT;*DOC)", {u"*.LOG", u"*.TXT", u"*.DOC"}},
+      {u"EXE(*.EXE)", {u"*.EXE"}},
+  };
+}
+
+std::u16string TargetLogDialogStart(std::u16string_view search_path,
+                                    std::u16string_view target_log_file) {
+  return std::u16string(search_path.empty() ? target_log_file : search_path);
+}
+
+void ChooseTargetLogFile(std::u16string& target_log_file,
+                         const std::optional<std::u16string>& chosen) {
+  if (chosen && !chosen->empty()) target_log_file = *chosen;
+}
+
+}  // namespace zvk

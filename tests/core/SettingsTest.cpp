@@ -1,0 +1,132 @@
+#include "common/Settings.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "common/FileIo.h"
+#include "support/TempDir.h"
+
+namespace zvk {
+namespace {
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Put(const std::filesystem::path& p, const std::string& bytes) {
+  ASSERT_TRUE(WriteFileAtomically(p, bytes).ok());
+}
+
+TEST(Settings, MissingFileReadsEmptyAndFirstWriteCreatesFileAndDirectory) {
+  test::TempDir dir;
+  Settings s(dir / "cfg" / "PELUMIRA.INI");
+  EXPECT_EQ(s.ReadSetting(u"File", u"SaveDir"), u"");
+  ASSERT_TRUE(s.WriteSetting(u"AutoStart", u"Search", u"GO").ok());
+  EXPECT_EQ(Slurp(s.Path()), "[AutoStart]\r\nSearch=GO\r\n");
+  EXPECT_EQ(s.ReadSetting(u"AutoStart", u"Search"), u"GO");
+}
+
+TEST(Settings, NamesIgnoreCaseAndValuesAreTrimmed) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  Put(s.Path(), "[file]\r\n  savestyle =  csv \t\r\nLeft= 1068\r\n");
+  EXPECT_EQ(s.ReadSetting(u"File", u"SaveStyle"), u"csv");
+  EXPECT_EQ(s.ReadSetting(u"FILE", u"left"), u"1068");
+  EXPECT_EQ(s.ReadSetting(u"File", u"Top"), u"");
+  EXPECT_EQ(s.ReadSetting(u"Font", u"Left"), u"");  // entries belong to their section
+}
+
+TEST(Settings, LongValuesAreCutAt79BytesOnACharacterBoundary) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  const std::u16string ascii(85, u'a');
+  // 39 two-byte characters are 78 bytes; the 40th would make 80.
+  const std::u16string kanji(45, u'漢');
+  const std::u16string mixed = u"a" + std::u16string(45, u'漢');  // 1 + 78 bytes fits exactly
+  ASSERT_TRUE(s.WriteSetting(u"LZH", u"A", ascii).ok());
+  ASSERT_TRUE(s.WriteSetting(u"LZH", u"K", kanji).ok());
+  ASSERT_TRUE(s.WriteSetting(u"LZH", u"M", mixed).ok());
+  EXPECT_EQ(s.ReadSetting(u"LZH", u"A"), std::u16string(79, u'a'));
+  EXPECT_EQ(s.ReadSetting(u"LZH", u"K"), std::u16string(39, u'漢'));
+  EXPECT_EQ(s.ReadSetting(u"LZH", u"M"), u"a" + std::u16string(39, u'漢'));
+}
+
+TEST(Settings, PathEntriesComeBackWhole) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  const std::u16string long_path = u"/home/user/" + std::u16string(120, u'd') + u"/*.LOG";
+  for (auto entry : {u"SearchFile", u"SaveDir", u"Editor"}) {
+    ASSERT_TRUE(s.WriteSetting(u"File", entry, long_path).ok());
+    EXPECT_EQ(s.ReadSetting(u"File", entry), long_path);
+  }
+  ASSERT_TRUE(s.WriteSetting(u"File", u"SortType", long_path).ok());
+  EXPECT_EQ(s.ReadSetting(u"File", u"SortType").size(), 79u);
+}
+
+TEST(Settings, WriteLeavesEveryOtherLineAsItWas) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  // A comment, an unknown entry, a bad CP932 byte and LF-only line ends.
+  Put(s.Path(),
+      "; my notes\n[File]\nSaveDir=Original\nUnknown=\x81\n\n[Font]\r\nName=X\r\n");
+  ASSERT_TRUE(s.WriteSetting(u"file", u"SortType", u"UP,Day").ok());
+  ASSERT_TRUE(s.WriteSetting(u"Font", u"name", u"ＭＳ Ｐゴシック").ok());
+  ASSERT_TRUE(s.WriteSetting(u"ColItem", u"Col_1", u"DL年月日, 1000").ok());
+  EXPECT_EQ(Slurp(s.Path()),
+            "; my notes\n[File]\nSaveDir=Original\nUnknown=\x81\nSortType=UP,Day\r\n\n"
+            "[Font]\r\nname=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
+            "\r\n[ColItem]\r\nCol_1=DL\x94\x4e\x8c\x8e\x93\xfa, 1000\r\n");
+}
+
+TEST(Settings, RefusesValuesThatWouldBreakTheFile) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  ASSERT_TRUE(s.WriteSetting(u"File", u"SaveDir", u"/logs").ok());
+  const std::string before = Slurp(s.Path());
+  EXPECT_FALSE(s.WriteSetting(u"File", u"SaveDir", u"/x\r\n[AutoStart]\r\nSearch=GO").ok());
+  EXPECT_FALSE(s.WriteSetting(u"File]", u"A", u"b").ok());
+  FileStatus st = s.WriteSetting(u"File", u"SaveDir", u"/home/\U0001F600");
+  EXPECT_EQ(st.kind, ErrorKind::kUnencodable);
+  EXPECT_EQ(Slurp(s.Path()), before);
+}
+
+TEST(Settings, TwoProcessesWritingAThousandTimesLoseNothing) {
+  test::TempDir dir;
+  const auto ini = dir / "PELUMIRA.INI";
+  constexpr int kWrites = 1000;
+  auto writer = [&](const char16_t* section) {
+    Settings s(ini);
+    for (int i = 0; i < kWrites; ++i) {
+      std::u16string entry = u"E" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
+      std::u16string value;
+      for (char c : std::to_string(i)) value += static_cast<char16_t>(c);
+      if (!s.WriteSetting(section, entry + value, value).ok()) return 1;
+    }
+    return 0;
+  };
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(writer(u"Child"));
+  int mine = writer(u"Parent");
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_EQ(mine, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Settings s(ini);
+  for (const char16_t* section : {u"Parent", u"Child"}) {
+    for (int i = 0; i < kWrites; i += 1) {
+      std::u16string value;
+      for (char c : std::to_string(i)) value += static_cast<char16_t>(c);
+      std::u16string entry = u"E" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
+      ASSERT_EQ(s.ReadSetting(section, entry + value), value) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zvk

@@ -1,0 +1,277 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "app/MainWindowPort.h"
+#include "app/ShutDown.h"
+#include "app/StartUp.h"
+#include "common/FileIo.h"
+#include "history/Columns.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+namespace zvk {
+namespace {
+
+// The main window as start-up and shut-down see it.
+class FakeWindow : public MainWindowPort {
+ public:
+  TwipsRect screen{0, 0, 19200, 14400};  // 1280 x 960 pixels
+  TwipsRect placement;
+  bool minimised = false;
+  TwipsRect minimised_placement{-48000, -48000, 2400, 500};
+  SaveStyle style_mark = SaveStyle::kTab;
+  TableAppearance appearance;
+  std::optional<bool> shown_ascending;
+  std::optional<SortKind> shown_kind;
+  bool help_closed = false;
+  std::optional<std::filesystem::path> rescue_dir;
+  int rescue_asks = 0;
+
+  TwipsRect ScreenTwips() const override { return screen; }
+  void PlaceWindow(const TwipsRect& rect) override {
+    placement = rect;
+    placement.width = std::max(placement.width, 5000);
+    placement.height = std::max(placement.height, 4080);
+  }
+  TwipsRect WindowPlacement() const override { return minimised ? minimised_placement : placement; }
+  void ShowSaveStyle(SaveStyle style) override { style_mark = style; }
+  void ApplyAppearance(const TableAppearance& a) override { appearance = a; }
+  TableAppearance Appearance() const override { return appearance; }
+  void ShowSortState(bool ascending, std::optional<SortKind> kind) override {
+    shown_ascending = ascending;
+    if (kind) shown_kind = kind;
+  }
+  void FocusTable() override {}
+  void CloseHelp() override { help_closed = true; }
+  std::optional<std::filesystem::path> AskRescueDirectory() override {
+    ++rescue_asks;
+    return rescue_dir;
+  }
+};
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Program {
+  test::TempDir dir;
+  std::filesystem::path prog = dir / "bin";
+  AppState state{dir / "config" / "PELUMIRA.INI", prog};
+  FakeWindow window;
+  test::RecordingUserInterface ui;
+  StartUpCommands commands;
+
+  Program() { std::filesystem::create_directories(prog); }
+  void StartUp() {
+    SetUpColumns(state.settings, state.table);
+    ApplyStartUpSettings(state, window);
+    LoadHistoryAndLogLists(state, ui);
+    RunRequestedSearch(state, commands);
+    RestoreSortSetting(state, window);
+  }
+  void ShutDown(ShutDownMode mode = ShutDownMode::kInteractive) {
+    RunShutDown(state, window, ui, mode);
+  }
+  // A log directory with one log written now (today's), set as the search path.
+  void MakeLogDirectory() {
+    auto logs = dir / "logs";
+    std::filesystem::create_directories(logs);
+    ASSERT_TRUE(WriteTextFile(logs / "0521.LOG", u"log\r\n").ok());
+    state.settings.WriteSetting(u"File", u"SearchFile", FromPath(logs) + u"/*.LOG");
+  }
+  std::u16string Read(std::u16string_view section, std::u16string_view entry) {
+    return state.settings.ReadSetting(section, entry);
+  }
+};
+
+TEST(StartUpShutDown, FirstStartWithNothingWritesSettingsButNoHistory) {
+  Program p;
+  p.StartUp();
+  EXPECT_EQ(p.window.placement, (TwipsRect{2400, 1800, 14400, 10800}));
+  EXPECT_EQ(p.window.style_mark, SaveStyle::kTab);
+  EXPECT_EQ(p.ui.messages.size(), 0u);
+  EXPECT_TRUE(p.state.log_lists.log_files.empty());
+  EXPECT_FALSE(p.state.log_lists.shown.unscanned.has_value());
+  EXPECT_EQ(p.window.shown_ascending, false);
+  EXPECT_FALSE(p.window.shown_kind.has_value());
+  EXPECT_EQ(p.state.sort.kind, SortKind::kDay);
+
+  p.ShutDown();
+  EXPECT_TRUE(p.window.help_closed);
+  EXPECT_FALSE(std::filesystem::exists(p.prog / "logdata.zvk"));
+  EXPECT_EQ(p.Read(u"File", u"Left"), u"2400");
+  EXPECT_EQ(p.Read(u"File", u"Width"), u"14400");
+  EXPECT_EQ(p.Read(u"File", u"ChangeWin32"), u"OK");
+  EXPECT_EQ(p.Read(u"File", u"SortType"), u"DOWN,Day");
+  EXPECT_EQ(p.Read(u"File", u"SaveDir"), u"Original");
+  EXPECT_EQ(p.Read(u"File", u"SaveStyle"), u"");  // no record, no style
+  EXPECT_EQ(p.Read(u"ColItem", u"Col_1"), u"DL年月日, 1000");
+  EXPECT_EQ(p.Read(u"ColItem", u"Col_8"), u"File Size, 1000");
+  EXPECT_EQ(p.Read(u"Font", u"Name"), u"ＭＳ Ｐゴシック");
+  EXPECT_EQ(p.ui.messages.size(), 0u);
+}
+
+TEST(StartUpShutDown, ShutDownWritesInTheFixedOrder) {
+  Program p;
+  p.StartUp();
+  p.ShutDown();
+  // A new file lists each section's entries in the order they were written.
+  const std::string ini = Slurp(p.state.settings.Path());
+  const char* order[] = {"[File]",   "SearchFile=", "Left=",        "Top=",     "Width=",
+                         "Height=",  "ChangeWin32=", "SortType=",   "SaveDir=", "[ColItem]",
+                         "Col_1=",   "Col_2=",      "Col_8=",       "[Font]",   "Name=",
+                         "Size=",    "Bold=",       "Italic=",      "Underline=", "Strikethru=",
+                         "ForeColor=", "BkColor="};
+  std::size_t last = 0;
+  for (const char* entry : order) {
+    std::size_t at = ini.find(entry);
+    ASSERT_NE(at, std::string::npos) << entry;
+    EXPECT_GE(at, last) << entry;
+    last = at;
+  }
+}
+
+TEST(StartUpShutDown, HistoryRoundTripsThroughARestart) {
+  Program p;
+  ASSERT_TRUE(WriteTextFile(p.prog / "logdata.zvk",
+                            u"\"98/05/21\tA\tF\t1\tID\t \tA.LZH\t1\"\r\n"
+                            u"\"98/05/22\tB\tF\t2\tID\t \tB.LZH\t2\"\r\n")
+                  .ok());
+  p.StartUp();
+  EXPECT_EQ(p.state.table.RecordCount(), 2);
+  EXPECT_EQ(p.state.table.Cell(1, 0), u" 1");
+  EXPECT_EQ(p.ui.title, u"ダウンロード履歴  /logdata.zvk");
+  p.state.table.SetCell(2, 2, u"edited");
+  p.state.save_style = SaveStyle::kCsv;
+  p.ShutDown();
+  EXPECT_EQ(Slurp(p.prog / "logdata.zvk"),
+            "\"98/05/21\",\"A\",\"F\",\"1\",\"ID\",\" \",\"A.LZH\",\"1\"\r\n"
+            "\"98/05/22\",\"edited\",\"F\",\"2\",\"ID\",\" \",\"B.LZH\",\"2\"\r\n");
+  EXPECT_EQ(p.Read(u"File", u"SaveStyle"), u"csv");
+}
+
+TEST(StartUpShutDown, StoredSettingsComeBack) {
+  Program p;
+  auto& s = p.state.settings;
+  s.WriteSetting(u"File", u"Left", u"-300");  // closed while minimised
+  s.WriteSetting(u"File", u"Width", u" 99999");
+  s.WriteSetting(u"File", u"SortType", u"UP,Forum");
+  s.WriteSetting(u"File", u"SaveStyle", u"csv");
+  s.WriteSetting(u"Font", u"Name", u"ＭＳ Ｐ明朝");
+  s.WriteSetting(u"Font", u"Size", u" 10.2");
+  s.WriteSetting(u"Font", u"Bold", u"True");
+  s.WriteSetting(u"Font", u"ForeColor", u" 255");
+  s.WriteSetting(u"File", u"Editor", u"/usr/bin/my viewer.sh");
+  p.StartUp();
+  EXPECT_EQ(p.window.placement.left, 0);
+  EXPECT_EQ(p.window.placement.width, 19200);
+  EXPECT_EQ(p.window.shown_ascending, true);
+  EXPECT_EQ(p.window.shown_kind, SortKind::kForum);
+  EXPECT_EQ(p.window.style_mark, SaveStyle::kCsv);
+  EXPECT_EQ(p.window.appearance.name, u"ＭＳ Ｐ明朝");
+  EXPECT_DOUBLE_EQ(p.window.appearance.size, 10.2);
+  EXPECT_TRUE(p.window.appearance.bold);
+  EXPECT_EQ(p.window.appearance.fore_color, 255);
+  EXPECT_EQ(p.window.appearance.back_color, TableAppearance{}.back_color);  // no BkColor stored
+  EXPECT_EQ(p.state.external_viewer, u"/usr/bin/my viewer.sh");
+
+  p.window.minimised = true;
+  p.ShutDown();
+  EXPECT_EQ(p.Read(u"File", u"Left"), u"-48000");  // stored as it was
+  EXPECT_EQ(p.Read(u"File", u"SortType"), u"UP,Forum");
+  EXPECT_EQ(p.Read(u"Font", u"Size"), u"10.2");
+}
+
+TEST(StartUpShutDown, FontEntriesWithoutANameAreIgnored) {
+  Program p;
+  p.state.settings.WriteSetting(u"Font", u"Size", u" 30");
+  p.state.settings.WriteSetting(u"Font", u"Bold", u"True");
+  p.StartUp();
+  EXPECT_EQ(p.window.appearance, TableAppearance{});
+}
+
+TEST(StartUpShutDown, RequestedSearchRunsOnceAndIsAnsweredWithNon) {
+  Program p;
+  int searches = 0;
+  p.commands.search = [&] { ++searches; };
+  p.state.settings.WriteSetting(u"AutoStart", u"Search", u"GO");
+  p.StartUp();
+  EXPECT_EQ(searches, 1);
+  EXPECT_EQ(p.Read(u"AutoStart", u"Search"), u"NON");
+  p.StartUp();
+  EXPECT_EQ(searches, 1);
+}
+
+TEST(StartUpShutDown, HistoryWithoutSearchedLogListMakesEveryLogUnsearched) {
+  Program p;
+  p.MakeLogDirectory();
+  ASSERT_TRUE(WriteTextFile(p.prog / "logdata.zvk", u"\"a\"\r\n").ok());
+  p.StartUp();
+  EXPECT_EQ(p.ui.phase_text, u"ログファイル確認中．．．");
+  // Today's log is taken too.
+  EXPECT_EQ(p.state.log_lists.unscanned.size(), 1u);
+  EXPECT_EQ(p.state.log_lists.shown.unscanned, 1);
+}
+
+TEST(StartUpShutDown, MissingHistoryFileMakesEveryLogUnsearched) {
+  Program p;
+  p.MakeLogDirectory();
+  p.StartUp();
+  EXPECT_EQ(p.state.log_lists.shown.logs, 1);
+  EXPECT_EQ(p.state.log_lists.shown.unscanned, 1);
+}
+
+TEST(StartUpShutDown, EmptyHistoryFileLeavesTheSearchedLogListUnread) {
+  Program p;
+  p.MakeLogDirectory();
+  ASSERT_TRUE(WriteTextFile(p.prog / "logdata.zvk", u"").ok());
+  p.StartUp();
+  EXPECT_EQ(p.state.log_lists.shown.logs, 1);
+  EXPECT_FALSE(p.state.log_lists.shown.unscanned.has_value());
+}
+
+TEST(StartUpShutDown, UnwritableSaveDirectoryOffersAnotherPlaceAndKeepsTheHistory) {
+  Program p;
+  auto gone = p.dir / "gone";
+  p.state.settings.WriteSetting(u"File", u"SaveDir", FromPath(gone));
+  p.StartUp();  // the save directory is missing: empty history
+  p.state.table.SetCell(1, 1, u"98/05/21");
+  p.state.table.SetRecordCount(1);
+  auto other = p.dir / "other";
+  std::filesystem::create_directories(other);
+  p.window.rescue_dir = other;
+  p.ShutDown();
+  ASSERT_GE(p.ui.messages.size(), 2u);
+  EXPECT_EQ(p.ui.messages[0].title, u"エラー");
+  EXPECT_NE(p.ui.messages[0].text.find(FromPath(gone / "logdata.zvk")), std::u16string::npos);
+  EXPECT_EQ(p.ui.messages[1].buttons, MessageButtons::kOkCancel);
+  EXPECT_EQ(p.window.rescue_asks, 1);
+  EXPECT_NE(Slurp(other / "logdata.zvk").find("98/05/21"), std::string::npos);
+  // The next start looks there.
+  EXPECT_EQ(p.Read(u"File", u"SaveDir"), FromPath(other));
+  EXPECT_EQ(p.Read(u"File", u"SortType"), u"DOWN,Day");  // later writes still ran
+}
+
+TEST(StartUpShutDown, UnattendedShutDownRescuesToTheHomeDirectoryWithoutAsking) {
+  Program p;
+  auto gone = p.dir / "gone";
+  p.state.settings.WriteSetting(u"File", u"SaveDir", FromPath(gone));
+  p.StartUp();
+  p.state.table.SetCell(1, 1, u"98/05/21");
+  p.state.table.SetRecordCount(1);
+  const char* old_home = std::getenv("HOME");
+  std::string saved = old_home ? old_home : "";
+  ::setenv("HOME", p.dir.path().c_str(), 1);
+  p.ShutDown(ShutDownMode::kUnattended);
+  ::setenv("HOME", saved.c_str(), 1);
+  EXPECT_EQ(p.ui.messages.size(), 0u);
+  EXPECT_EQ(p.window.rescue_asks, 0);
+  EXPECT_TRUE(std::filesystem::exists(p.dir / "ZOVEKA-rescue" / "logdata.zvk"));
+  EXPECT_EQ(p.Read(u"File", u"SaveDir"), FromPath(p.dir / "ZOVEKA-rescue"));
+}
+
+}  // namespace
+}  // namespace zvk
