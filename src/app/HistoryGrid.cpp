@@ -220,9 +220,10 @@ void HistoryGrid::OnSectionResized(int section, int /*old_size*/, int new_size) 
 }
 
 void HistoryGrid::ReportRowsInView() {
+  // The table counts the header row among the rows in view.
   const int row_height = verticalHeader()->defaultSectionSize();
   if (row_height > 0) {
-    table().SetRowsInView(static_cast<double>(viewport()->height()) / row_height);
+    table().SetRowsInView(static_cast<double>(viewport()->height()) / row_height + 1.0);
   }
 }
 

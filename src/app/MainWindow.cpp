@@ -29,8 +29,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   CreateToolbar();
   RegisterOwnCommands();
   connect(model_, &HistoryTableModel::currentCellChanged, this, &MainWindow::OnCurrentCellChanged);
-  SetSortDisplay(true, std::nullopt);
-  SetSaveStyleDisplay(state_.save_style);
+  ShowSortState(true, std::nullopt);
+  ShowSaveStyle(state_.save_style);
   color_dialog_start_ = grid_->appearance().back_color;
   OnCurrentCellChanged(state_.table.CurrentRow(), state_.table.CurrentColumn());
   resize(800, 600);
@@ -83,9 +83,9 @@ void MainWindow::OnCurrentCellChanged(int row, int column) {
   text1_->setText(ToQString(state_.table.Cell(row, column)));
 }
 
-TableAppearance MainWindow::GetTableAppearance() const { return grid_->appearance(); }
+TableAppearance MainWindow::Appearance() const { return grid_->appearance(); }
 
-void MainWindow::SetTableAppearance(const TableAppearance& appearance) {
+void MainWindow::ApplyAppearance(const TableAppearance& appearance) {
   grid_->SetAppearance(appearance);
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/HelpWindow.h"
+#include "app/MainWindowPort.h"
 #include "app/TableAppearance.h"
 #include "common/SettingRules.h"
 
@@ -33,7 +34,7 @@ struct AppState;
 class HistoryGrid;
 class HistoryTableModel;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
  public:
@@ -55,16 +56,24 @@ class MainWindow : public QMainWindow {
   HistoryGrid* grid() const { return grid_; }
   HistoryTableModel* model() const { return model_; }
 
+  // MainWindowPort (MainWindowPlacement.cpp and below). Placement is in
+  // twips; the position is the frame's, the size the window's own.
+  TwipsRect ScreenTwips() const override;
+  void PlaceWindow(const TwipsRect& rect) override;
+  TwipsRect WindowPlacement() const override;
+  // The check mark of the save-style submenu.
+  void ShowSaveStyle(SaveStyle style) override;
+  void ApplyAppearance(const TableAppearance& appearance) override;
+  TableAppearance Appearance() const override;
   // The check marks of the sort submenus and the pressed toolbar buttons.
   // Without a kind the kind marks stay and no kind button is pressed.
-  void SetSortDisplay(bool ascending, std::optional<SortKind> kind);
+  void ShowSortState(bool ascending, std::optional<SortKind> kind) override;
+  void FocusTable() override;
+  void CloseHelp() override;
+  std::optional<std::filesystem::path> AskRescueDirectory() override;
+
   bool SortAscendingShown() const { return sort_ascending_shown_; }
   SortKind SortKindShown() const { return sort_kind_shown_; }
-  // The check mark of the save-style submenu.
-  void SetSaveStyleDisplay(SaveStyle style);
-
-  TableAppearance GetTableAppearance() const;
-  void SetTableAppearance(const TableAppearance& appearance);
 
   // Status bar panel 1 or 2; each panel is as wide as its text.
   void SetStatusText(int panel, std::u16string_view text);
@@ -74,7 +83,6 @@ class MainWindow : public QMainWindow {
   void SetEditBoxVisible(bool visible);
 
   void OpenHelp();
-  void CloseHelp();
   HelpWindow* help_window() const { return help_; }
 
   // Places the controls by the resize rule.

@@ -82,7 +82,7 @@ void MainWindow::ChooseSaveDirectory() {
 void MainWindow::ChooseSaveStyle(SaveStyle style) {
   // Nothing is converted now; the next write of a history file uses it.
   state_.save_style = style;
-  SetSaveStyleDisplay(style);
+  ShowSaveStyle(style);
 }
 
 }  // namespace zvk

@@ -86,14 +86,14 @@ void MainWindow::CreateToolbar() {
   }
 }
 
-void MainWindow::SetSortDisplay(bool ascending, std::optional<SortKind> kind) {
+void MainWindow::ShowSortState(bool ascending, std::optional<SortKind> kind) {
   sort_ascending_shown_ = ascending;
   sort_kind_pressed_ = kind.has_value();
   if (kind) sort_kind_shown_ = *kind;
   ApplyMarks();
 }
 
-void MainWindow::SetSaveStyleDisplay(SaveStyle style) {
+void MainWindow::ShowSaveStyle(SaveStyle style) {
   save_style_shown_ = style;
   ApplyMarks();
 }

@@ -115,8 +115,14 @@ void HistoryGridTest::columnWidthsInTwipsBothWays() {
 
 void HistoryGridTest::rowsInViewReportedOnResize() {
   grid_->resize(600, 300);
+  // The header counts as one row.
   QTRY_COMPARE(table_->RowsInView(), static_cast<double>(grid_->viewport()->height()) /
-                                         grid_->verticalHeader()->defaultSectionSize());
+                                             grid_->verticalHeader()->defaultSectionSize() +
+                                         1.0);
+  // So exactly the rows wholly inside the viewport count as in view.
+  const int whole = grid_->viewport()->height() / grid_->verticalHeader()->defaultSectionSize();
+  QVERIFY(table_->IsRowFullyVisible(whole));
+  QVERIFY(!table_->IsRowFullyVisible(whole + 1));
   const double before = table_->RowsInView();
   grid_->resize(600, 500);
   QTRY_VERIFY(table_->RowsInView() > before);

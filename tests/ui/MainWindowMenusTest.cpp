@@ -291,7 +291,7 @@ void MainWindowMenusTest::initialMarksAndPressedButtons() {
 
 void MainWindowMenusTest::sortDisplayWithoutAKindLeavesTheKindMarks() {
   // A fresh start without a stored sort setting.
-  window_->SetSortDisplay(false, std::nullopt);
+  window_->ShowSortState(false, std::nullopt);
   QVERIFY(Checked("mnuSortUD1"));
   QVERIFY(!Checked("mnuSortUD0"));
   QVERIFY(Checked("sortdw"));
@@ -303,11 +303,11 @@ void MainWindowMenusTest::sortDisplayWithoutAKindLeavesTheKindMarks() {
 }
 
 void MainWindowMenusTest::sortDisplayWithAKindMarksBoth() {
-  window_->SetSortDisplay(true, SortKind::kForum);
+  window_->ShowSortState(true, SortKind::kForum);
   QVERIFY(Checked("mnuSortKind2"));
   QVERIFY(!Checked("mnuSortKind0"));
   QCOMPARE(CheckedKindButtons(), QStringList{"forum"});
-  window_->SetSortDisplay(true, SortKind::kProgramer);
+  window_->ShowSortState(true, SortKind::kProgramer);
   QVERIFY(Checked("mnuSortKind3"));
   QVERIFY(!Checked("mnuSortKind2"));
   QCOMPARE(CheckedKindButtons(), QStringList{"programer"});
@@ -327,7 +327,7 @@ void MainWindowMenusTest::aClickShowsOnlyWhatItsCommandSets() {
   Action("sortup")->trigger();
   QVERIFY(Checked("sortup"));
 
-  window_->SetCommand("mnuSortKind1", [this] { window_->SetSortDisplay(true, SortKind::kData); });
+  window_->SetCommand("mnuSortKind1", [this] { window_->ShowSortState(true, SortKind::kData); });
   window_->findChild<QToolButton*>("data")->click();
   QVERIFY(Checked("mnuSortKind1"));
   QCOMPARE(CheckedKindButtons(), QStringList{"data"});
@@ -341,7 +341,7 @@ void MainWindowMenusTest::saveStyleEntriesSetTheStyle() {
   Action("mnuHowtoSave0")->trigger();
   QCOMPARE(state_->save_style, SaveStyle::kTab);
   QVERIFY(Checked("mnuHowtoSave0"));
-  window_->SetSaveStyleDisplay(SaveStyle::kCsv);
+  window_->ShowSaveStyle(SaveStyle::kCsv);
   QVERIFY(Checked("mnuHowtoSave1"));
 }
 

@@ -3,9 +3,11 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -61,6 +63,9 @@ class MainWindowTest : public QObject {
   void missingHelpFileIsSaidInTheHelpWindow();
   void versionDialogFromTheMenu();
   void exitClosesTheWindowAndRunsTheCloseHandler();
+  void placementInTwipsBothWays();
+  void rescueDirectoryAskedWithTheDirectoryDialog_data();
+  void rescueDirectoryAskedWithTheDirectoryDialog();
 
  private:
   void FillRecords(int count);
@@ -233,7 +238,7 @@ void MainWindowTest::enterWritesTheCellAndMovesRight() {
 
 void MainWindowTest::downScrollsBeforeTheBottomButNotAtTheLastRecord() {
   HistoryGrid* grid = window_->grid();
-  const int in_view = static_cast<int>(table().RowsInView());
+  const int in_view = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
   QVERIFY2(in_view >= 6, "the grid shows too few rows for this test");
   // The last record sits in the row just above the view's last whole row.
   FillRecords(in_view - 1);
@@ -260,7 +265,7 @@ void MainWindowTest::fontDialogCancelledLeavesTheTable() {
   look.italic = true;
   look.fore_color = 255;
   look.back_color = 12632256;
-  window_->SetTableAppearance(look);
+  window_->ApplyAppearance(look);
   const QFont font_before = window_->grid()->font();
   const QPalette palette_before = window_->grid()->palette();
 
@@ -271,7 +276,7 @@ void MainWindowTest::fontDialogCancelledLeavesTheTable() {
   });
   window_->RunCommand("mnuFont");
   QVERIFY(opened);
-  QCOMPARE(window_->GetTableAppearance(), look);
+  QCOMPARE(window_->Appearance(), look);
   QCOMPARE(window_->grid()->font(), font_before);
   QCOMPARE(window_->grid()->palette().color(QPalette::Text), palette_before.color(QPalette::Text));
 }
@@ -288,7 +293,7 @@ void MainWindowTest::fontDialogAppliesTheChosenFont() {
     dialog->accept();
   });
   window_->RunCommand("mnuFont");
-  const TableAppearance look = window_->GetTableAppearance();
+  const TableAppearance look = window_->Appearance();
   QCOMPARE(look.size, 14.0);
   QVERIFY(look.underline);
   QVERIFY(look.strikethru);
@@ -301,10 +306,10 @@ void MainWindowTest::fontDialogAppliesTheChosenFont() {
 }
 
 void MainWindowTest::fontDialogPresetsTheTablesFont() {
-  TableAppearance look = window_->GetTableAppearance();
+  TableAppearance look = window_->Appearance();
   look.size = 12.0;
   look.underline = true;
-  window_->SetTableAppearance(look);
+  window_->ApplyAppearance(look);
   QFont preset;
   test::WhenModalOpens<QFontDialog>([&preset](QFontDialog* dialog) {
     preset = dialog->currentFont();
@@ -317,17 +322,17 @@ void MainWindowTest::fontDialogPresetsTheTablesFont() {
 }
 
 void MainWindowTest::backColorCancelledOrChosen() {
-  const TableAppearance before = window_->GetTableAppearance();
+  const TableAppearance before = window_->Appearance();
   test::WhenModalOpens<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
   window_->RunCommand("mnuHaikei");
-  QCOMPARE(window_->GetTableAppearance(), before);
+  QCOMPARE(window_->Appearance(), before);
 
   test::WhenModalOpens<QColorDialog>([](QColorDialog* dialog) {
     dialog->setCurrentColor(QColor(10, 20, 30));
     dialog->accept();
   });
   window_->RunCommand("mnuHaikei");
-  QCOMPARE(window_->GetTableAppearance().back_color, 10 + 256 * 20 + 65536 * 30);
+  QCOMPARE(window_->Appearance().back_color, 10 + 256 * 20 + 65536 * 30);
   QCOMPARE(window_->grid()->palette().color(QPalette::Base), QColor(10, 20, 30));
 
   // The next time it starts on the colour chosen last.
@@ -341,9 +346,9 @@ void MainWindowTest::backColorCancelledOrChosen() {
 }
 
 void MainWindowTest::colorDialogStartsOnTheTextColourAfterTheFontCommand() {
-  TableAppearance look = window_->GetTableAppearance();
+  TableAppearance look = window_->Appearance();
   look.fore_color = 128;  // dark red
-  window_->SetTableAppearance(look);
+  window_->ApplyAppearance(look);
   test::WhenModalOpens<QFontDialog>([](QFontDialog* dialog) { dialog->reject(); });
   window_->RunCommand("mnuFont");
   QColor start;
@@ -432,6 +437,37 @@ void MainWindowTest::exitClosesTheWindowAndRunsTheCloseHandler() {
   window_->findChild<QAction*>("mnuEnd")->trigger();
   QCOMPARE(closed, 1);
   QVERIFY(!window_->isVisible());
+}
+
+void MainWindowTest::placementInTwipsBothWays() {
+  const TwipsRect screen = window_->ScreenTwips();
+  QCOMPARE(screen.width, ToTwips(QGuiApplication::primaryScreen()->geometry().width()));
+  window_->PlaceWindow({1500, 1200, 9000, 6000});
+  QTRY_COMPARE(window_->size(), QSize(ToPixels(9000), ToPixels(6000)));
+  const TwipsRect placed = window_->WindowPlacement();
+  QCOMPARE(placed, (TwipsRect{1500, 1200, 9000, 6000}));
+  // Placing it too small gives the minimum size at the same place.
+  window_->PlaceWindow({1500, 1200, 3000, 9000});
+  QTRY_COMPARE(window_->size(), QSize(ToPixelsAtLeast(5000), ToPixelsAtLeast(4080)));
+  QCOMPARE(window_->WindowPlacement().left, 1500);
+}
+
+void MainWindowTest::rescueDirectoryAskedWithTheDirectoryDialog_data() {
+  QTest::addColumn<bool>("ok");
+  QTest::newRow("chosen") << true;
+  QTest::newRow("declined") << false;
+}
+
+void MainWindowTest::rescueDirectoryAskedWithTheDirectoryDialog() {
+  QFETCH(bool, ok);
+  const QString target = QString::fromStdString(dir_->path().string());
+  test::WhenModalOpens<SaveDirDialog>([ok, target](SaveDirDialog* dialog) {
+    dialog->SetDirectory(target);
+    dialog->findChild<QPushButton*>(ok ? "SSCommand1" : "SSCommand2")->click();
+  });
+  const auto chosen = window_->AskRescueDirectory();
+  QCOMPARE(chosen.has_value(), ok);
+  if (ok) QCOMPARE(*chosen, dir_->path());
 }
 
 QTEST_MAIN(MainWindowTest)
