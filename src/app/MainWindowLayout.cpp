@@ -19,7 +19,7 @@
 namespace zvk {
 namespace {
 
-// Design-time geometry of the controls inside the two frames, in twips.
+// Fixed geometry of the controls inside the two frames, in twips.
 constexpr int kFrame1Height = 840;
 constexpr int kPanelLeft = 2100;
 constexpr int kPanelHeight = 300;
