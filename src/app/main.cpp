@@ -1,23 +1,20 @@
 #include <QApplication>
 
-#include "app/AppState.h"
 #include "app/FontSetup.h"
-#include "app/MainWindow.h"
-#include "app/QtUserInterface.h"
+#include "app/ZovekaProgram.h"
+#include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
-#include "history/Columns.h"
 
 int main(int argc, char* argv[]) {
+  // A second ZOVEKA ends here, before it shows or touches anything.
+  zvk::InstanceLock instance("ZOVEKA");
+  if (!instance.Acquired()) return 0;
+
   QApplication app(argc, argv);
   zvk::SetUpJapaneseFonts();
 
-  zvk::AppState state(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
-  zvk::QtUserInterface ui;
-  zvk::SetUpColumns(state.settings, state.table);
-
-  zvk::MainWindow window(state);
-  ui.SetMainWindow(&window);
-  window.show();
+  zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
+  program.Start();
   return app.exec();
 }

@@ -1,0 +1,84 @@
+#include "app/ZovekaProgram.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "app/MainWindow.h"
+#include "app/QtText.h"
+#include "app/SignalBridge.h"
+#include "app/SplashWindow.h"
+#include "app/StartUp.h"
+#include "history/Columns.h"
+#include "scan/LogFiles.h"
+
+namespace zvk {
+
+ZovekaProgram::ZovekaProgram(std::filesystem::path settings_path,
+                             std::filesystem::path program_dir)
+    : state_(std::move(settings_path), std::move(program_dir)) {
+  // The program ends through ShutDownOnce, not when the last window goes:
+  // viewer windows must not keep it alive, nor end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  signals_ = new SignalBridge(this);
+  connect(signals_, &SignalBridge::terminationRequested, this,
+          [this] { ShutDownOnce(ShutDownMode::kUnattended); });
+  // The desktop session is ending: save now, nobody may answer a question.
+  connect(qApp, &QGuiApplication::commitDataRequest, this,
+          [this] { ShutDownOnce(ShutDownMode::kUnattended); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this,
+          [this] { ShutDownOnce(ShutDownMode::kUnattended); });
+}
+
+ZovekaProgram::~ZovekaProgram() = default;
+
+void ZovekaProgram::Start() {
+  SplashWindow splash;
+  splash.SetMessage(SplashMessage(state_));
+  splash.show();
+  ui_.LetEventsRun();
+
+  SetUpColumns(state_.settings, state_.table);
+  window_ = std::make_unique<MainWindow>(state_);
+  ui_.SetMainWindow(window_.get());
+  window_->SetCloseHandler([this] { ShutDownOnce(ShutDownMode::kInteractive); });
+  ApplyStartUpSettings(state_, *window_);
+
+  window_->show();
+  splash.raise();
+  splash.activateWindow();
+  ui_.LetEventsRun();
+
+  ui_.SetProgressSink(&splash);
+  LoadHistoryAndLogLists(state_, ui_);
+  ui_.SetProgressSink(nullptr);
+  ShowLogPanels();
+
+  splash.close();
+  window_->activateWindow();
+  window_->FocusTable();
+
+  StartUpCommands commands;
+  commands.search = [this] { window_->RunCommand(QStringLiteral("mnuLook0")); };
+  RunRequestedSearch(state_, commands);
+  if (commands.offer_log_compression) commands.offer_log_compression();
+  RestoreSortSetting(state_, *window_);
+}
+
+void ZovekaProgram::ShowLogPanels() {
+  const LogCounts& shown = state_.log_lists.shown;
+  if (shown.logs) window_->SetStatusText(1, LogCountText(*shown.logs));
+  if (shown.unscanned) window_->SetStatusText(2, UnscannedCountText(*shown.unscanned));
+  window_->SetSearchPathText(state_.search_path);
+  window_->SetTargetFileText(state_.target_log_file);
+}
+
+void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {
+  if (shut_down_ || !window_) return;
+  shut_down_ = true;
+  RunShutDown(state_, *window_, ui_, mode);
+  // Every other window ends with the program, without its own closing steps.
+  QCoreApplication::exit(0);
+}
+
+}  // namespace zvk
