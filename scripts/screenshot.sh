@@ -34,9 +34,19 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-mkdir -p "$work/home"
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
-  "$PROGRAM" >"$work/program.log" 2>&1 &
+# A program directory of its own holding a small history, so the picture
+# shows records; the home and runtime directories are empty.
+mkdir -p "$work/home" "$work/run" "$work/prog"
+chmod 700 "$work/run"
+cp "$PROGRAM" "$(dirname "$PROGRAM")/ZOVEKA.html" "$work/prog/"
+printf '%s\r\n' \
+  '"96/05/21	LHSTOOL.LZH	ツール・フォーラム	2 ユーティリティ	QZX01234	 	LHSTOOL.LZH	41230"' \
+  '"96/06/02	SAKURA.GIF	画像フォーラム	3 風景	QZV02468	 	SAKURA1.GIF	254310"' \
+  '"96/06/02	GLVIEW.LZH	画像フォーラム	3 風景	QZU13579	 	GLVIEW.LZH	63488"' \
+  '"96/06/15	FAQ9606.TXT	初心者フォーラム	4 ドキュメント	QZV02468	 	FAQ9606.TXT	18432"' \
+  | iconv -f UTF-8 -t CP932 > "$work/prog/logdata.zvk"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" \
+  QT_QPA_PLATFORM=xcb "$work/prog/ZOVEKA" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 # Wait for the main window's title to appear in the window tree.
