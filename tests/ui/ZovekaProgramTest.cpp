@@ -1,0 +1,73 @@
+// The whole program in one process: start-up over real files, an edit
+// through the edit box, "終了(&X)", and what reaches the disk.
+#include <QAction>
+#include <QLineEdit>
+#include <QtTest>
+#include <fstream>
+
+#include "app/FontSetup.h"
+#include "app/MainWindow.h"
+#include "app/ZovekaProgram.h"
+#include "common/FileIo.h"
+#include "common/Text.h"
+#include "support/TempDir.h"
+
+using namespace zvk;
+
+namespace {
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+}  // namespace
+
+class ZovekaProgramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+
+  void editAndExitWritesTheHistoryInTheChosenStyle() {
+    test::TempDir dir;
+    const auto prog = dir / "prog";
+    std::filesystem::create_directories(prog);
+    QVERIFY(WriteTextFile(prog / "logdata.zvk",
+                          u"\"98/05/21\tA\tF\t1\tID\t \tA.LZH\t1\"\r\n"
+                          u"\"98/05/22\tB\tF\t2\tID\t \tB.LZH\t2\"\r\n")
+                .ok());
+    ZovekaProgram program(dir / "PELUMIRA.INI", prog);
+    program.Start();
+    MainWindow* window = program.main_window();
+    QVERIFY(window);
+    QCOMPARE(program.state().table.RecordCount(), 2);
+    QCOMPARE(program.state().table.Cell(2, 0), std::u16string(u" 2"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("ダウンロード履歴  /logdata.zvk"));
+
+    // Edit cell (2, 2) through the edit box.
+    program.state().table.SetCurrentCell(2, 2);
+    auto* text1 = window->findChild<QLineEdit*>("Text1");
+    QVERIFY(text1);
+    QCOMPARE(text1->text(), QStringLiteral("B"));
+    text1->setText(QStringLiteral("ＢＢ"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(program.state().table.CurrentColumn(), 3);
+
+    // The CSV style from the menu, then exit.
+    auto* csv = window->findChild<QAction*>("mnuHowtoSave1");
+    QVERIFY(csv);
+    csv->trigger();
+    auto* exit = window->findChild<QAction*>("mnuEnd");
+    QVERIFY(exit);
+    exit->trigger();
+
+    QCOMPARE(Slurp(prog / "logdata.zvk"),
+             std::string("\"98/05/21\",\"A\",\"F\",\"1\",\"ID\",\" \",\"A.LZH\",\"1\"\r\n"
+                         "\"98/05/22\",\"\x82\x61\x82\x61\",\"F\",\"2\",\"ID\",\" \",\"B.LZH\",\"2\"\r\n"));
+    Settings settings(dir / "PELUMIRA.INI");
+    QCOMPARE(settings.ReadSetting(u"File", u"SaveStyle"), std::u16string(u"csv"));
+    QCOMPARE(settings.ReadSetting(u"File", u"ChangeWin32"), std::u16string(u"OK"));
+  }
+};
+
+QTEST_MAIN(ZovekaProgramTest)
+#include "ZovekaProgramTest.moc"
