@@ -36,6 +36,8 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
   tree_->setHeaderHidden(true);
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree_->setSortingEnabled(true);
+  tree_->sortByColumn(0, Qt::AscendingOrder);
   tree_->setMinimumSize(320, 300);
   // The model lists and sorts directories in the background: keep the
   // chosen one in view until the user starts browsing.
