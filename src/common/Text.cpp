@@ -82,16 +82,24 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
-std::filesystem::path ToPath(std::u16string_view text) { return std::filesystem::path(ToUtf8(text)); }
+std::filesystem::path ToPath(std::u16string_view text) {
+  return std::filesystem::path(ToUtf8(text));
+}
 
 std::u16string FromPath(const std::filesystem::path& path) { return FromUtf8(path.native()); }
 
 std::u16string ToUpperAscii(std::u16string_view text) {
   std::u16string out(text);
-  for (char16_t& c : out) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  }
+  ToUpperAsciiInPlace(out);
   return out;
+}
+
+void ToUpperAsciiInPlace(std::u16string& text) {
+  // Branch-free, so that the compiler vectorises it.
+  for (char16_t& c : text) {
+    const bool lower = static_cast<char16_t>(c - u'a') < 26;
+    c = static_cast<char16_t>(c - (lower ? u'a' - u'A' : 0));
+  }
 }
 
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {

@@ -1,5 +1,6 @@
 #include "scan/Extractor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Messages.h"
@@ -100,6 +101,8 @@ ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
       row.Set(kFieldFileName, u"");
       continue;
     }
+    // Size and file name go in only now that the row stays: downloads packed
+    // on one line without IDs cost no copies of those texts.
     if (found.size) row.Set(kFieldFileSize, *found.size);
     if (found.file_name) row.Set(kFieldFileName, *found.file_name);
     table.SetRecordCount(row_index);

@@ -6,8 +6,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "common/Text.h"
-
 namespace zvk::extract {
 
 namespace {

@@ -17,7 +17,4 @@ struct LogTextResult {
 // decoded text; the bytes are dropped before the text is upper-cased in place.
 LogTextResult ReadLogText(const std::filesystem::path& path);
 
-// a-z become A-Z, in place; nothing else changes (full-width letters stay).
-void UpperCaseAscii(std::u16string& text);
-
 }  // namespace zvk
