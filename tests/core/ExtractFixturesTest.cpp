@@ -8,14 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "cli/Json.h"
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
 #include "scan/LogText.h"
+#include "support/ExtractTranscript.h"
 
 namespace zvk {
 namespace {
@@ -28,38 +27,6 @@ std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-// One JSON line per event, in the order the user would see them.
-class Transcript : public SilentUserInterface, public NullScanDisplay {
- public:
-  explicit Transcript(const HistoryTable& table) : table_(table) {}
-
-  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
-                            MessageButtons buttons) override {
-    const char* icon_name = icon == MessageIcon::kQuestion ? "question"
-                            : icon == MessageIcon::kStop   ? "stop"
-                                                           : "none";
-    text_ += "{\"title\": " + json::Quote(title) + ", \"message\": " + json::Quote(text) +
-             ", \"icon\": \"" + icon_name + "\"" +
-             (buttons == MessageButtons::kOkCancel ? ", \"buttons\": \"ok-cancel\"" : "") + "}\n";
-    return MessageAnswer::kOk;
-  }
-  void PlayWarningSound() override { text_ += "{\"sound\": \"warning\"}\n"; }
-  void Beep() override { text_ += "{\"sound\": \"beep\"}\n"; }
-  void RecordAdded(int row) override {
-    std::vector<std::u16string> fields;
-    for (int field = 1; field <= kFieldCount; ++field) {
-      fields.push_back(table_.Cell(row, table_.Columns().ColumnMap(field)));
-    }
-    text_ += "{\"row\": " + std::to_string(row) + ", \"fields\": " + json::Array(fields) + "}\n";
-  }
-
-  const std::string& text() const { return text_; }
-
- private:
-  const HistoryTable& table_;
-  std::string text_;
-};
 
 struct FixtureCase {
   const char* log;       // <log>.log
@@ -110,7 +77,7 @@ TEST_P(ExtractFixture, GivesTheGoldenRecordsAndMessages) {
 
   HistoryTable table;
   table.SetRecordCount(c.records_before);
-  Transcript transcript(table);
+  test::ExtractTranscript transcript(table);
   ExtractDownloadRecords(log.text, u"98/05/21 23:10:05", table, transcript, transcript);
 
   const fs::path golden = FixtureDir() / (std::string(c.expected) + ".expected");
