@@ -5,8 +5,10 @@
 //
 //   extract_corpus corpus DIR MEGABYTES     logs of 50 KB to 3 MB, MEGABYTES in all
 //   extract_corpus log FILE MEGABYTES       one log of MEGABYTES
-//   extract_corpus adversarial FILE N       N downloads after a library list
-//                                           heading that no selection follows
+//   extract_corpus adversarial FILE N [KB]  N downloads after a library list
+//                                           heading that no selection follows,
+//                                           about KB (default 80) of chatter
+//                                           before each
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -264,14 +266,14 @@ std::u16string SessionLog(std::uint64_t seed, std::size_t characters) {
   return log.text();
 }
 
-std::u16string AdversarialLog(int downloads) {
+std::u16string AdversarialLog(int downloads, std::size_t chatter) {
   LogWriter log(42, false);
   log.Login();
   log.EnterForum(0);
   log.LibraryList();
   log.Line(u"＞E");
   for (int i = 0; i < downloads; ++i) {
-    log.Chatter(10000);
+    log.Chatter(chatter);
     log.Information(u"：");
   }
   log.Logout();
@@ -293,7 +295,7 @@ bool Write(const std::filesystem::path& path, const std::u16string& text) {
 int Usage() {
   std::fprintf(stderr,
                "usage: extract_corpus corpus DIR MEGABYTES | log FILE MEGABYTES | "
-               "adversarial FILE DOWNLOADS\n");
+               "adversarial FILE DOWNLOADS [KILOBYTES]\n");
   return 2;
 }
 
@@ -302,7 +304,7 @@ int Usage() {
 
 int main(int argc, char* argv[]) {
   using namespace zvk;
-  if (argc != 4) return Usage();
+  if (argc != 4 && !(argc == 5 && std::string(argv[1]) == "adversarial")) return Usage();
   const std::string what = argv[1];
   const std::filesystem::path target = argv[2];
   const long amount = std::strtol(argv[3], nullptr, 10);
@@ -333,7 +335,10 @@ int main(int argc, char* argv[]) {
                                                                                               : 1;
   }
   if (what == "adversarial") {
-    return Write(target, AdversarialLog(static_cast<int>(amount))) ? 0 : 1;
+    const long kilobytes = argc == 5 ? std::strtol(argv[4], nullptr, 10) : 80;
+    if (kilobytes <= 0) return Usage();
+    const std::size_t chatter = static_cast<std::size_t>(kilobytes) * 1000 * 10 / 16;
+    return Write(target, AdversarialLog(static_cast<int>(amount), chatter)) ? 0 : 1;
   }
   return Usage();
 }

@@ -57,9 +57,8 @@ LastOccurrence::LastOccurrence(std::u16string_view text, Word word,
 bool LastOccurrence::LineHolds(std::size_t pos) {
   const std::size_t cr = line_end_.Next(pos);
   const std::size_t end = cr == kNone ? text_.size() : cr;
-  for (std::size_t i = 0; i < line_words_.size(); ++i) {
-    const std::size_t at = line_words_[i].Next(pos);
-    if (at == kNone || at >= end) return false;
+  for (RestOfLineHas& word : line_words_) {
+    if (!word.At(pos, end)) return false;
   }
   return true;
 }

@@ -36,7 +36,7 @@ class LastOccurrence {
   std::u16string_view text_;
   Word word_;
   NextFinder line_end_;
-  std::vector<NextFinder> line_words_;
+  std::vector<RestOfLineHas> line_words_;
   bool started_ = false;
   std::size_t next_ = kNone;  // the first occurrence not yet judged
   std::size_t last_ = kNone;

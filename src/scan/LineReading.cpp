@@ -112,6 +112,16 @@ std::size_t NextFinder::Next(std::size_t pos) {
   return result_;
 }
 
+bool RestOfLineHas::At(std::size_t pos, std::size_t line_end) {
+  if (line_end != line_end_) {
+    line_end_ = line_end;
+    last_ = line_end >= pos + word_.size()
+                ? FindWordBackward(text_, word_, pos, line_end - word_.size())
+                : kNone;
+  }
+  return last_ != kNone && last_ >= pos;
+}
+
 std::u16string_view RestOfLine(std::u16string_view text, std::size_t pos) {
   if (pos >= text.size()) return {};
   const std::size_t cr = LineEndAt(text, pos);

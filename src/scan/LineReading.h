@@ -73,6 +73,23 @@ class NextFinder {
   std::size_t result_ = kNone;
 };
 
+// Whether the rest of a line, from a position on, holds a word. Asked with
+// positions that never decrease, it reads each line at most once: the last
+// occurrence on the line is kept, so a long line full of candidates costs no
+// more than a short one.
+class RestOfLineHas {
+ public:
+  RestOfLineHas(std::u16string_view text, Word word) : text_(text), word_(word) {}
+  // `line_end`: the CR that ends pos's line, or the text's size.
+  bool At(std::size_t pos, std::size_t line_end);
+
+ private:
+  std::u16string_view text_;
+  Word word_;
+  std::size_t line_end_ = kNone;
+  std::size_t last_ = kNone;
+};
+
 // The CR at or after pos (the end of the line that holds pos), or kNone.
 inline std::size_t LineEndAt(std::u16string_view text, std::size_t pos) {
   return FindChar(text, u'\r', pos, text.size());
