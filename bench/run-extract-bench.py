@@ -9,10 +9,11 @@ Generates logs into a temporary directory with extract_corpus and prints
     that no selection follows (target: <= 2.2, i.e. linear),
   - zvk's peak memory on one 100 MB log (target: <= 3.5 x the file).
 
-Times are medians of several runs, as CPU time (user + system, what the
+Times are medians of several runs (the two commands of a comparison take
+turns), as CPU time (user + system, what the
 ratios are judged on: the machine is shared) and as wall time.
 
-  bench/run-extract-bench.py [--bin PROGRAM_DIR] [--megabytes 100] [--runs 5]
+  bench/run-extract-bench.py [--bin PROGRAM_DIR] [--megabytes 100] [--runs 7]
 """
 import argparse
 import os
@@ -37,10 +38,15 @@ def run_once(cmd):
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
-def measure(cmd, runs):
-    results = [run_once(cmd) for _ in range(runs)]
-    return (statistics.median(r[0] for r in results) * 1000,
-            statistics.median(r[1] for r in results) * 1000)
+def measure_pair(first, second, runs):
+    """Median wall and CPU milliseconds of each command. The runs alternate,
+    so that a change in the machine's load falls on both alike."""
+    results = ([], [])
+    for _ in range(runs):
+        for cmd, out in zip((first, second), results):
+            out.append(run_once(cmd))
+    return [(statistics.median(r[0] for r in out) * 1000,
+             statistics.median(r[1] for r in out) * 1000) for out in results]
 
 
 def verdict(value, target):
@@ -52,7 +58,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", type=pathlib.Path, default=here.parent / "build" / "bin")
     parser.add_argument("--megabytes", type=int, default=100)
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--downloads", type=int, default=600,
                         help="N of the adversarial logs; 2N stays under the record limit (1292)")
     args = parser.parse_args()
@@ -78,11 +84,10 @@ def main():
         corpus_bytes = sum(p.stat().st_size for p in logs)
         records = subprocess.run([zvk, "extract", *logs], capture_output=True,
                                  check=True).stdout.count(b"\n")
-        zvk_wall, zvk_cpu = measure([zvk, "extract", *logs], args.runs)
-        iconv_wall, iconv_cpu = measure(["iconv", "-f", "CP932", "-t", "UTF-16LE", *logs],
-                                        args.runs)
-        n_wall, n_cpu = measure([zvk, "extract", n], args.runs)
-        n2_wall, n2_cpu = measure([zvk, "extract", n2], args.runs)
+        (zvk_wall, zvk_cpu), (iconv_wall, iconv_cpu) = measure_pair(
+            [zvk, "extract", *logs], ["iconv", "-f", "CP932", "-t", "UTF-16LE", *logs], args.runs)
+        (n_wall, n_cpu), (n2_wall, n2_cpu) = measure_pair(
+            [zvk, "extract", n], [zvk, "extract", n2], args.runs)
         peak_kb = max(run_once([zvk, "extract", big])[2] for _ in range(2))
         big_bytes = big.stat().st_size
 
