@@ -16,6 +16,8 @@ constexpr const char* kHelp =
     "Verbs:\n"
     "  history [--json] [FILE]       print the records of a history file (default: the\n"
     "                                main history file of the save directory in the settings)\n"
+    "  extract [--json] LOG...       print the download records found in communication\n"
+    "                                logs, each log as if into an empty table\n"
     "  settings get SECTION ENTRY    print a setting as the programs read it\n"
     "  settings set SECTION ENTRY VALUE\n"
     "                                write a setting as the programs write it\n"
@@ -59,6 +61,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   Invocation inv{rest, ini, out, err};
   if (verb == "history") return RunHistory(inv);
   if (verb == "settings") return RunSettings(inv);
+  if (verb == "extract") return RunExtract(inv);
   return UsageError(err, "unknown verb '" + verb + "'");
 }
 

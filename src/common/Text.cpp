@@ -1,5 +1,9 @@
 #include "common/Text.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zvk {
 
 std::string ToUtf8(std::u16string_view text) {
@@ -82,16 +86,38 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
-std::filesystem::path ToPath(std::u16string_view text) { return std::filesystem::path(ToUtf8(text)); }
+std::filesystem::path ToPath(std::u16string_view text) {
+  return std::filesystem::path(ToUtf8(text));
+}
 
 std::u16string FromPath(const std::filesystem::path& path) { return FromUtf8(path.native()); }
 
 std::u16string ToUpperAscii(std::u16string_view text) {
   std::u16string out(text);
-  for (char16_t& c : out) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  }
+  ToUpperAsciiInPlace(out);
   return out;
+}
+
+void ToUpperAsciiInPlace(std::u16string& text) {
+  char16_t* p = text.data();
+  char16_t* const end = p + text.size();
+#if defined(__SSE2__)
+  // Eight units at a time: whole logs pass through here. Units from 0x8000
+  // up compare as negative, so only a-z are in range.
+  const __m128i before_a = _mm_set1_epi16(u'a' - 1);
+  const __m128i after_z = _mm_set1_epi16(u'z' + 1);
+  const __m128i gap = _mm_set1_epi16(u'a' - u'A');
+  for (; end - p >= 8; p += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lower =
+        _mm_and_si128(_mm_cmpgt_epi16(units, before_a), _mm_cmplt_epi16(units, after_z));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                     _mm_sub_epi16(units, _mm_and_si128(lower, gap)));
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p >= u'a' && *p <= u'z') *p = static_cast<char16_t>(*p - (u'a' - u'A'));
+  }
 }
 
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {

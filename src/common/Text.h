@@ -16,6 +16,8 @@ std::u16string FromPath(const std::filesystem::path& path);
 
 // a-z become A-Z; nothing else changes.
 std::u16string ToUpperAscii(std::u16string_view text);
+// The same in place, for texts too large to copy (whole logs).
+void ToUpperAsciiInPlace(std::u16string& text);
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
 
 // Drops U+0020 and U+3000 at both ends (the blanks of the logs' screens).

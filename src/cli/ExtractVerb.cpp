@@ -1,0 +1,115 @@
+// zvk extract [--json] LOG...
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <ostream>
+
+#include "cli/Json.h"
+#include "cli/Zvk.h"
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "history/HistoryTable.h"
+#include "scan/Extractor.h"
+#include "scan/LogText.h"
+
+namespace zvk::cli {
+
+namespace {
+
+// The date part of the log file's timestamp text: its last-modified date in
+// local time as YY/MM/DD.
+std::u16string FileDateText(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  std::tm tm{};
+  ::localtime_r(&st.st_mtime, &tm);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", tm.tm_year % 100, tm.tm_mon + 1, tm.tm_mday);
+  return FromUtf8(buf);
+}
+
+// Prints what the extractor shows: each record as it is counted, each
+// message as it is shown.
+class ExtractPrinter : public SilentUserInterface, public NullScanDisplay {
+ public:
+  ExtractPrinter(const Invocation& inv, bool as_json, const std::string& log,
+                 const HistoryTable& table)
+      : inv_(inv), as_json_(as_json), log_(json::Quote(FromUtf8(log))), table_(table) {}
+
+  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon,
+                            MessageButtons) override {
+    PrintMessage(title, text);
+    return MessageAnswer::kOk;
+  }
+
+  void PrintMessage(std::u16string_view title, std::u16string_view text) {
+    if (as_json_) {
+      inv_.out << "{\"log\": " << log_ << ", \"title\": " << json::Quote(title)
+               << ", \"message\": " << json::Quote(text) << "}\n";
+    } else {
+      inv_.err << ToUtf8(title) << ": " << ToUtf8(text) << "\n";
+    }
+  }
+
+  void RecordAdded(int row) override {
+    // Field order, whatever the column order of the table.
+    std::vector<std::u16string> fields;
+    for (int field = 1; field <= kFieldCount; ++field) {
+      fields.push_back(table_.Cell(row, table_.Columns().ColumnMap(field)));
+    }
+    if (as_json_) {
+      inv_.out << "{\"log\": " << log_ << ", \"fields\": " << json::Array(fields) << "}\n";
+      return;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i) inv_.out << '\t';
+      inv_.out << ToUtf8(fields[i]);
+    }
+    inv_.out << '\n';
+  }
+
+ private:
+  const Invocation& inv_;
+  bool as_json_;
+  std::string log_;
+  const HistoryTable& table_;
+};
+
+}  // namespace
+
+int RunExtract(const Invocation& inv) {
+  bool as_json = false;
+  bool options_done = false;
+  std::vector<std::string> logs;
+  for (const std::string& a : inv.args) {
+    if (!options_done && a == "--json") {
+      as_json = true;
+    } else if (!options_done && a == "--") {
+      options_done = true;
+    } else if (!options_done && a.size() > 1 && a[0] == '-') {
+      return UsageError(inv.err, "extract: unknown option '" + a + "'");
+    } else {
+      logs.push_back(a);
+    }
+  }
+  if (logs.empty()) return UsageError(inv.err, "extract: no log given");
+
+  int status = kExitOk;
+  for (const std::string& log : logs) {
+    // Each log as if into an empty table, so the record limit is per log.
+    HistoryTable table;
+    ExtractPrinter printer(inv, as_json, log, table);
+    const std::filesystem::path path(log);
+    LogTextResult read = ReadLogText(path);
+    if (!read.status.ok()) {
+      printer.PrintMessage(msg::kTitleCaution, msg::ForError(read.status.kind));
+      status = kExitFailure;
+      continue;
+    }
+    ExtractDownloadRecords(read.text, FileDateText(path), table, printer, printer);
+  }
+  return status;
+}
+
+}  // namespace zvk::cli

@@ -1,0 +1,33 @@
+#pragma once
+// Download-record extraction: finds every completed library download in the
+// text of one communication log and appends one record per download to the
+// history table.
+#include <string_view>
+
+#include "common/UserInterface.h"
+#include "history/HistoryTable.h"
+#include "scan/ScanDisplay.h"
+
+namespace zvk {
+
+// A search appends no more records once RecordCount exceeds this: the last
+// rows stay free so that a log's records never run past the table's end.
+inline constexpr int kRecordLimitThreshold = kTableRows - 10;  // 1291
+
+struct ExtractResult {
+  int records_added = 0;
+  bool record_limit_warned = false;  // WarnRecordLimit was shown
+};
+
+// `log_text` is the whole log, decoded and upper-cased (LogText.h);
+// `file_timestamp` the log file's timestamp text ("98/05/21 23:10:05"), whose
+// first eight characters are the DL date of every record of the log.
+// Records go to rows RecordCount + 1 onwards, fields placed by the column map.
+ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
+                                     std::u16string_view file_timestamp, HistoryTable& table,
+                                     UserInterface& ui, ScanDisplay& display);
+
+// The warning sound, then asks the user to split the history.
+void WarnRecordLimit(UserInterface& ui);
+
+}  // namespace zvk

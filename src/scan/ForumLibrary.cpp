@@ -1,0 +1,222 @@
+#include "scan/ForumLibrary.h"
+
+#include <algorithm>
+
+#include "common/Text.h"
+#include "scan/LogMarkers.h"
+#include "scan/ScanMessages.h"
+
+namespace zvk::extract {
+
+namespace {
+
+// The later of two positions either of which may be kNone.
+std::size_t Later(std::size_t a, std::size_t b) {
+  if (a == kNone) return b;
+  if (b == kNone) return a;
+  return std::max(a, b);
+}
+
+// A position found before `start` does not count.
+std::size_t AtOrAfter(std::size_t pos, std::size_t start) {
+  return pos != kNone && pos >= start ? pos : kNone;
+}
+
+// The number a library row begins with: the digits among its first two
+// characters (trimmed), 0 when it has none.
+int RowNumber(std::u16string_view line) {
+  const std::u16string_view row = TrimBlanks(line);
+  if (row.empty() || !IsAsciiDigit(row[0])) return 0;
+  int number = row[0] - u'0';
+  if (row.size() > 1 && IsAsciiDigit(row[1])) number = number * 10 + (row[1] - u'0');
+  return number;
+}
+
+// The number the selection begins with, or -1 when it has more than two
+// significant digits: no row can carry it. Never overflows, however many
+// digits were typed.
+int SelectionNumber(std::u16string_view selection) {
+  std::size_t digits = 0;
+  while (digits < selection.size() && IsAsciiDigit(selection[digits])) ++digits;
+  std::size_t first = 0;
+  while (first < digits && selection[first] == u'0') ++first;
+  if (digits - first > 2) return -1;
+  int number = 0;
+  for (std::size_t i = first; i < digits; ++i) number = number * 10 + (selection[i] - u'0');
+  return number;
+}
+
+}  // namespace
+
+LastOccurrence::LastOccurrence(std::u16string_view text, Word word,
+                               std::initializer_list<Word> line_words)
+    : text_(text), word_(word), line_end_(text, u"\r") {
+  for (const Word& w : line_words) line_words_.emplace_back(text, w);
+}
+
+bool LastOccurrence::LineHolds(std::size_t pos) {
+  const std::size_t cr = line_end_.Next(pos);
+  const std::size_t end = cr == kNone ? text_.size() : cr;
+  for (RestOfLineHas& word : line_words_) {
+    if (!word.At(pos, end)) return false;
+  }
+  return true;
+}
+
+std::size_t LastOccurrence::UpTo(std::size_t limit) {
+  if (!started_) {
+    started_ = true;
+    next_ = FindWord(text_, word_, 0);
+  }
+  while (next_ != kNone && next_ <= limit) {
+    if (LineHolds(next_)) last_ = next_;
+    next_ = FindWord(text_, word_, next_ + 1);
+  }
+  return last_;
+}
+
+Selection SelectionFinder::After(std::size_t heading) {
+  const std::size_t from = heading + 1;
+  if (asked_ && from >= query_ && (last_.kind == Selection::Kind::kNone || last_.prompt >= from)) {
+    return last_;
+  }
+  asked_ = true;
+  query_ = from;
+  std::size_t pos = from;
+  for (;;) {
+    const std::size_t prompt = prompts_.Next(pos);
+    if (prompt == kNone) {
+      last_ = Selection{};
+      return last_;
+    }
+    const std::size_t cr = line_end_.Next(prompt);
+    if (cr == kNone) {
+      last_ = Selection{Selection::Kind::kUnterminated, prompt, {}};
+      return last_;
+    }
+    if (cr - prompt >= 2 && IsAsciiDigit(text_[prompt + 1])) {
+      last_ = Selection{Selection::Kind::kFound, prompt, text_.substr(prompt + 1, cr - prompt - 1)};
+      return last_;
+    }
+    pos = prompt + 1;
+  }
+}
+
+std::optional<Line> LibraryRowFinder::Find(std::size_t begin, int number) {
+  Memo& memo = memo_[static_cast<std::size_t>(number)];
+  // The last search for this number went through every line from memo.from
+  // to its answer; a later start before that answer gets the same one.
+  if (memo.valid && begin >= memo.from && (!memo.line || memo.line->begin >= begin)) {
+    return memo.line;
+  }
+  memo.valid = true;
+  memo.from = begin;
+  memo.line.reset();
+  for (std::size_t at = begin;;) {
+    const std::size_t cr = LineEndAt(text_, at);
+    if (cr == kNone) return memo.line;
+    if (RowNumber(text_.substr(at, cr - at)) == number) {
+      memo.line = Line{at, cr};
+      return memo.line;
+    }
+    at = cr + 2;
+  }
+}
+
+ForumLibraryWalk::ForumLibraryWalk(std::u16string_view text)
+    : text_(text),
+      menus_(text, kMenuNotices, {kMenuConferences}),
+      go_full_width_(text, kGoFullWidth),
+      go_ascii_(text, kGoAscii),
+      headings_(text, kListNumber, {kListLibraryName}),
+      lib_headers_(text, kLibHeader, {kLibTotal, kLibRegistered}),
+      selections_(text),
+      rows_(text) {}
+
+const ForumLibraryWalk::TitleWalk& ForumLibraryWalk::WalkToTitle(std::size_t menu) {
+  if (walk_.menu == menu) return walk_;
+  walk_ = TitleWalk{};
+  walk_.menu = menu;
+  // The title is the line above the menu line; a prompt there means the
+  // title scrolled away behind a page break, two lines further up.
+  std::size_t upper = LineEndBefore(text_, menu);
+  while (upper != kNone) {
+    const std::size_t above = LineEndBefore(text_, upper);
+    if (above == kNone) break;
+    const std::u16string_view candidate = TrimBlanks(RestOfLine(text_, above + 2));
+    if (!IsPromptLine(candidate)) {
+      walk_.found = true;
+      walk_.title = std::u16string(candidate);
+      walk_.stop = above;
+      break;
+    }
+    upper = LineEndBefore(text_, above);
+  }
+  return walk_;
+}
+
+std::size_t ForumLibraryWalk::ReadForumName(std::size_t record_end, RecordRow& row) {
+  const std::size_t start = forum_search_start_;
+  const std::size_t menu = AtOrAfter(menus_.UpTo(record_end), start);
+  if (menu != kNone) {
+    forum_search_start_ = menu;
+    const TitleWalk& walk = WalkToTitle(menu);
+    if (!walk.found) {
+      row.Fail(msg::kForumMayFail, MessageIcon::kQuestion);
+      return menu;
+    }
+    row.Set(kFieldForum, walk.title);
+    forum_search_start_ = walk.stop;
+    return menu;
+  }
+
+  // GO commands strictly before the record's end.
+  const std::size_t go =
+      AtOrAfter(Later(go_full_width_.UpTo(record_end - 1), go_ascii_.UpTo(record_end - 1)), start);
+  if (go != kNone) {
+    forum_search_start_ = go;
+    row.Set(kFieldForum, TrimBlanks(From(RestOfLine(text_, go), kGoAscii.size())));
+    return go;
+  }
+  row.Set(kFieldForum, u"");
+  return kNone;
+}
+
+void ForumLibraryWalk::ReadLibraryNumber(std::size_t forum, std::size_t record_end,
+                                         RecordRow& row) {
+  const std::size_t heading = AtOrAfter(headings_.UpTo(record_end), forum);
+  Selection selection;
+  if (heading != kNone) {
+    selection = selections_.After(heading);
+    if (selection.kind == Selection::Kind::kUnterminated) {
+      row.Fail(msg::kLibraryMayFail);
+      return;
+    }
+  }
+  const std::size_t header = AtOrAfter(lib_headers_.UpTo(record_end), forum);
+
+  if (heading != kNone && (header == kNone || header < heading)) {
+    if (selection.kind == Selection::Kind::kNone) return;  // nothing was chosen
+    const int number = SelectionNumber(selection.text);
+    const std::size_t heading_end = LineEndAt(text_, heading);
+    std::optional<Line> line;
+    if (number >= 0 && heading_end != kNone) line = rows_.Find(heading_end + 2, number);
+    if (!line) {
+      row.Fail(msg::kLibraryMayFail);
+      return;
+    }
+    // The row's name follows its date (MM/DD) or, without a date, its number.
+    const std::u16string_view text = TrimBlanks(line->In(text_));
+    const std::size_t slash = text.find(u'/');
+    const std::u16string_view name = From(text, slash == std::u16string_view::npos ? 2 : slash + 3);
+    row.Set(kFieldLibNo, std::u16string(selection.text) + u" " + std::u16string(TrimBlanks(name)));
+    return;
+  }
+  if (header != kNone) {
+    row.Set(kFieldLibNo, TrimBlanks(From(RestOfLine(text_, header), kLibHeader.size())));
+    return;
+  }
+  row.Fail(msg::kLibraryMayFail);
+}
+
+}  // namespace zvk::extract

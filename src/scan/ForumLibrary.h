@@ -1,0 +1,121 @@
+#pragma once
+// The forum and the library a download came from, found by looking back from
+// the download: the forum menu or the last GO command, then the library list
+// with the row the user chose, or the LIB header.
+//
+// These searches start far before the download (at ForumSearchStart, or at
+// the forum), and the selection and its row are looked for without limit
+// after the list heading. Done from scratch per download they would read the
+// same stretch of a long log again and again; instead each search keeps a
+// cursor that only moves forward, so every position is looked at a bounded
+// number of times in one log.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scan/LineReading.h"
+#include "scan/RecordRow.h"
+
+namespace zvk::extract {
+
+// The last occurrence of a word at or before a limit that never decreases,
+// among those whose line goes on to hold every one of `line_words`. The
+// last one at or before the limit in the whole text is also the last one
+// after any start that it lies after.
+class LastOccurrence {
+ public:
+  LastOccurrence(std::u16string_view text, Word word, std::initializer_list<Word> line_words = {});
+  std::size_t UpTo(std::size_t limit);
+
+ private:
+  bool LineHolds(std::size_t pos);
+
+  std::u16string_view text_;
+  Word word_;
+  NextFinder line_end_;
+  std::vector<RestOfLineHas> line_words_;
+  bool started_ = false;
+  std::size_t next_ = kNone;  // the first occurrence not yet judged
+  std::size_t last_ = kNone;
+};
+
+// The selection typed after a library list heading: the first "＞" after
+// it that a digit follows on its line.
+struct Selection {
+  enum class Kind { kFound, kNone, kUnterminated };
+  Kind kind = Kind::kNone;
+  std::size_t prompt = kNone;  // the "＞"
+  std::u16string_view text;    // what follows it on its line, untrimmed
+};
+
+class SelectionFinder {
+ public:
+  explicit SelectionFinder(std::u16string_view text)
+      : text_(text), prompts_(text, u"＞"), line_end_(text, u"\r") {}
+  // `heading` never decreases from one call to the next.
+  Selection After(std::size_t heading);
+
+ private:
+  std::u16string_view text_;
+  NextFinder prompts_;
+  NextFinder line_end_;
+  bool asked_ = false;
+  std::size_t query_ = 0;
+  Selection last_;
+};
+
+// The first line of a library list whose row number equals the selection.
+// Row numbers come from two characters, so there are a hundred of them; per
+// number the search goes on from where it last stopped.
+class LibraryRowFinder {
+ public:
+  explicit LibraryRowFinder(std::u16string_view text) : text_(text) {}
+  // The first line from `begin` on (a line start) whose number is `number`;
+  // nothing when a line without CR is reached first.
+  std::optional<Line> Find(std::size_t begin, int number);
+
+ private:
+  struct Memo {
+    bool valid = false;
+    std::size_t from = 0;
+    std::optional<Line> line;
+  };
+  std::u16string_view text_;
+  std::array<Memo, 100> memo_;
+};
+
+class ForumLibraryWalk {
+ public:
+  explicit ForumLibraryWalk(std::u16string_view text);
+
+  // ReadForumName: sets the forum name and returns the forum's position
+  // (the menu line or the GO command), kNone when there is neither.
+  std::size_t ReadForumName(std::size_t record_end, RecordRow& row);
+  // ReadLibraryNumber: sets Lib No from the library list or header after `forum`.
+  void ReadLibraryNumber(std::size_t forum, std::size_t record_end, RecordRow& row);
+
+ private:
+  struct TitleWalk {
+    std::size_t menu = kNone;
+    bool found = false;
+    std::u16string title;
+    std::size_t stop = kNone;  // the CR where the walk stopped
+  };
+  const TitleWalk& WalkToTitle(std::size_t menu);
+
+  std::u16string_view text_;
+  std::size_t forum_search_start_ = 0;
+  LastOccurrence menus_;
+  LastOccurrence go_full_width_;
+  LastOccurrence go_ascii_;
+  LastOccurrence headings_;
+  LastOccurrence lib_headers_;
+  SelectionFinder selections_;
+  LibraryRowFinder rows_;
+  TitleWalk walk_;
+};
+
+}  // namespace zvk::extract

@@ -1,0 +1,47 @@
+#pragma once
+// The record steps that read the download itself and the data's
+// information screen.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scan/LineReading.h"
+#include "scan/RecordRow.h"
+
+namespace zvk::extract {
+
+// What counted lines 1 to 3 after a preparation marker give.
+struct SizeAndName {
+  std::optional<std::u16string> size;       // "File Size"; unset leaves " "
+  std::optional<std::u16string> file_name;  // "DL FileName"
+  bool failed = false;                      // a line to be read had no CR
+};
+
+// ReadSizeAndFileName. Downloads whose markers share a line share these
+// lines too; they are read once for all of them.
+class SizeAndNameReader {
+ public:
+  explicit SizeAndNameReader(std::u16string_view text) : text_(text) {}
+  const SizeAndName& Read(std::size_t record_end);
+
+ private:
+  std::u16string_view text_;
+  bool read_ = false;
+  std::size_t line_cr_ = kNone;
+  SizeAndName last_;
+};
+
+enum class HeaderLayout {
+  kNormal,    // "データ名：" above the author's ID: forum and library are looked up
+  kFallback,  // the lines after the last prompt gave the fields
+  kNoAuthor,  // no "ID：" in the window: the row is discarded
+};
+
+// ReadHeaderFields for the download whose window is text[window_start,
+// record_end]: the author's ID, the data name and, in the fallback layout,
+// forum and library.
+HeaderLayout ReadHeaderFields(std::u16string_view text, std::size_t window_start,
+                              std::size_t record_end, RecordRow& row);
+
+}  // namespace zvk::extract

@@ -1,0 +1,33 @@
+#pragma once
+// The search frame of the main window as the log scan drives it: the frame's
+// caption, its two lamps and the grid following new records. The Qt program
+// paints them; zvk and the tests use NullScanDisplay or their own.
+#include <string_view>
+
+namespace zvk {
+
+enum class ScanLamp {
+  kReading,    // "読込中": the log file is being read
+  kSearching,  // "検索中": the extractor is at work
+};
+
+class ScanDisplay {
+ public:
+  virtual ~ScanDisplay() = default;
+
+  virtual void SetFrameCaption(std::u16string_view caption) = 0;
+  // Lit is light cyan, unlit grey.
+  virtual void SetLamp(ScanLamp lamp, bool lit) = 0;
+  // A record was counted in `row` of the history table; the table has
+  // already been scrolled so that the row is in view.
+  virtual void RecordAdded(int row) = 0;
+};
+
+class NullScanDisplay : public ScanDisplay {
+ public:
+  void SetFrameCaption(std::u16string_view) override {}
+  void SetLamp(ScanLamp, bool) override {}
+  void RecordAdded(int) override {}
+};
+
+}  // namespace zvk

@@ -1,0 +1,214 @@
+// The extractor around its records: where they land in the table, what the
+// search frame shows, the exact boundaries of a download's window, the log
+// reader, and logs shaped to make a careless search go quadratic.
+#include "scan/Extractor.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "history/HistoryTable.h"
+#include "scan/LogText.h"
+#include "scan/ScanMessages.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+namespace zvk {
+namespace {
+
+constexpr std::u16string_view kStamp = u"98/05/21 23:10:05";
+constexpr std::u16string_view kPrep = u"ダウンロードファイルを格納する準備をしてください";
+
+// Lines joined and ended by CR LF, as a log holds them.
+std::u16string Log(std::initializer_list<std::u16string_view> lines) {
+  std::u16string text;
+  for (std::u16string_view line : lines) {
+    text += line;
+    text += u"\r\n";
+  }
+  return text;
+}
+
+// The lines of a completed download after its preparation line.
+std::u16string Transfer(std::u16string_view name) {
+  return Log({u" 100バイトあります", u"ファイル名 (改行のみで終了)", u"：" + std::u16string(name),
+              u"－ダウンロード開始－", u"－ダウンロード終了－", u"＞E"});
+}
+
+class RecordingDisplay : public ScanDisplay {
+ public:
+  std::vector<std::string> calls;
+  void SetFrameCaption(std::u16string_view caption) override {
+    calls.push_back("caption: " + ToUtf8(caption));
+  }
+  void SetLamp(ScanLamp lamp, bool lit) override {
+    calls.push_back(std::string(lamp == ScanLamp::kSearching ? "searching" : "reading") +
+                    (lit ? " on" : " off"));
+  }
+  void RecordAdded(int row) override { calls.push_back("record " + std::to_string(row)); }
+};
+
+std::u16string Row(const HistoryTable& table, int row) { return table.ClipText({row, 1, row, 8}); }
+
+TEST(ExtractDownloadRecords, FieldsGoToTheColumnsTheMapGives) {
+  const std::u16string text = Log({u">GO FABCD", u"LIB 3 ゲーム 総数 1 登録数 1", u"データ名：GAME",
+                                   u"ID：QZX01234", kPrep}) +
+                              Transfer(u"GAME.LZH");
+  HistoryTable table;
+  table.Columns().Assign(kFieldFileSize, 1);
+  table.Columns().Assign(kFieldDate, 8);
+  test::RecordingUserInterface ui;
+  NullScanDisplay display;
+
+  const ExtractResult result = ExtractDownloadRecords(text, kStamp, table, ui, display);
+
+  EXPECT_EQ(result.records_added, 1);
+  EXPECT_EQ(table.RecordCount(), 1);
+  EXPECT_EQ(Row(table, 1),
+            u"100\tGAME\tFABCD\t3 ゲーム 総数 1 登録数 1\tQZX01234\t \tGAME.LZH\t98/05/21");
+  EXPECT_EQ(table.Cell(1, 0), u" 1");
+}
+
+TEST(ExtractDownloadRecords, LampLitWhileSearchingAndOneRepaintPerRecord) {
+  const std::u16string text =
+      Log({u">GO FA", u"LIB 1 X 総数 1 登録数 1", u"データ名：A", u"ID：A1", kPrep}) +
+      Transfer(u"A") + Log({u"データ名：B", u"ID：B1", kPrep}) + Transfer(u"B");
+  HistoryTable table;
+  table.SetRecordCount(1290);
+  test::RecordingUserInterface ui;
+  RecordingDisplay display;
+
+  ExtractDownloadRecords(text, kStamp, table, ui, display);
+
+  EXPECT_EQ(display.calls,
+            (std::vector<std::string>{"caption: 進行状況　", "searching on", "record 1291",
+                                      "record 1292", "searching off"}));
+  EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "events"), 2);
+  EXPECT_EQ(ui.calls.back(), "message: 注 意: " + ToUtf8(msg::kRecordLimit));
+}
+
+TEST(ExtractDownloadRecords, GridScrollsDownUntilTheNewRowIsInView) {
+  const std::u16string text =
+      Log({u">GO FA", u"LIB 1 X 総数 1 登録数 1", u"データ名：A", u"ID：A1", kPrep}) +
+      Transfer(u"A");
+  HistoryTable table;
+  table.SetRowsInView(6.5);  // the header and rows top .. top + 4 fully in view
+  table.SetRecordCount(20);
+  test::RecordingUserInterface ui;
+  NullScanDisplay display;
+
+  ExtractDownloadRecords(text, kStamp, table, ui, display);
+
+  EXPECT_EQ(table.TopRow(), 17);
+  EXPECT_TRUE(table.IsRowFullyVisible(21));
+  EXPECT_FALSE(table.IsRowFullyVisible(16));
+}
+
+TEST(ExtractDownloadRecords, DiscardedRowIsReusedAndLeftWithEmptiedCells) {
+  const std::u16string text = Log({u"データ名：A", u"ID：A1", kPrep}) + Transfer(u"A") +
+                              Log({u"データ名：NO.ID", kPrep}) + Transfer(u"NO.ID");
+  HistoryTable table;
+  test::RecordingUserInterface ui;
+  NullScanDisplay display;
+
+  ExtractDownloadRecords(text, kStamp, table, ui, display);
+
+  EXPECT_EQ(table.RecordCount(), 1);
+  // The row past the records: date, size and file name emptied, the rest one blank.
+  EXPECT_EQ(Row(table, 2), u"\t \t \t \t \t \t\t");
+  EXPECT_EQ(table.Cell(2, 0), u"");
+}
+
+TEST(ExtractDownloadRecords, FullTableWarnsOnlyWhenALogHasADownload) {
+  HistoryTable table;
+  table.SetRecordCount(1295);
+  test::RecordingUserInterface ui;
+  NullScanDisplay display;
+
+  EXPECT_FALSE(
+      ExtractDownloadRecords(Log({u"ただの会話"}), kStamp, table, ui, display).record_limit_warned);
+  EXPECT_TRUE(ui.calls.empty());
+
+  const std::u16string text = Log({u"ID：A1", kPrep}) + Transfer(u"A");
+  EXPECT_TRUE(ExtractDownloadRecords(text, kStamp, table, ui, display).record_limit_warned);
+  EXPECT_EQ(ui.calls,
+            (std::vector<std::string>{"sound", "message: 注 意: " + ToUtf8(msg::kRecordLimit)}));
+  EXPECT_EQ(table.RecordCount(), 1295);
+  EXPECT_EQ(table.Cell(1296, 1), u"");
+}
+
+// Markers counted "at or before" the record end include one that starts
+// right after the preparation text; a GO command must lie before it.
+TEST(ExtractDownloadRecords, WindowBoundariesAtTheRecordEnd) {
+  struct Case {
+    std::u16string after_marker;  // on the preparation line, right after its text
+    Field field;
+    std::u16string expected;
+  } cases[] = {
+      {u"ID：AT.END", kFieldAuthorId, u"AT.END"},
+      {u"LIB 9 END 総数 1 登録数 1", kFieldLibNo, u"9 END 総数 1 登録数 1"},
+      {u"＞GO FLATE", kFieldForum, u"FEARLY"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string text = Log({u">GO FEARLY", u"LIB 1 X 総数 1 登録数 1", u"データ名：A",
+                                     u"ID：A1", std::u16string(kPrep) + c.after_marker}) +
+                                Transfer(u"A");
+    HistoryTable table;
+    test::RecordingUserInterface ui;
+    NullScanDisplay display;
+    ExtractDownloadRecords(text, kStamp, table, ui, display);
+    EXPECT_EQ(table.Cell(1, table.Columns().ColumnMap(c.field)), c.expected)
+        << ToUtf8(c.after_marker);
+  }
+}
+
+TEST(ReadLogText, DecodesAndUpperCasesAsciiOnly) {
+  test::TempDir dir;
+  // "ａbc" with a full-width a (82 81), then CR LF and "データ" (83 66 81 5B 83 5E).
+  std::ofstream(dir / "a.log", std::ios::binary) << "\x82\x81"
+                                                    "bc\r\n\x83\x66\x81\x5b\x83\x5e";
+  const LogTextResult log = ReadLogText(dir / "a.log");
+  ASSERT_TRUE(log.status.ok());
+  EXPECT_EQ(log.text, u"ａBC\r\nデータ");
+
+  EXPECT_EQ(ReadLogText(dir / "none.log").status.kind, ErrorKind::kFileNotFound);
+}
+
+// Logs shaped against the searches that reach beyond a download's window.
+// Searched afresh per download each of these would read the text once per
+// download and take minutes; with the cursors they take milliseconds.
+TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
+  {
+    // One line packed with preparation markers: every one is a download,
+    // all but the first without an ID of their own.
+    std::u16string text = Log({u"ID：A1"});
+    for (int i = 0; i < 200000; ++i) text += kPrep;
+    text += u"\r\n" + Transfer(u"A");
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(text, kStamp, table, ui, display).records_added, 1);
+  }
+  {
+    // A library list heading that no selection ever follows, then downloads
+    // far apart up to the record limit.
+    std::u16string text = Log({u">GO FA", u"番号  ライブラリ名"});
+    const std::u16string chatter = Log({u"こんにちは、今日もよろしくお願いします。"}) + u"\r\n";
+    for (int i = 0; i < 1300; ++i) {
+      for (int k = 0; k < 100; ++k) text += chatter;
+      text += Log({u"データ名：A", u"ID：A1", kPrep}) + Transfer(u"A");
+    }
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    const ExtractResult result = ExtractDownloadRecords(text, kStamp, table, ui, display);
+    EXPECT_EQ(result.records_added, 1292);
+    EXPECT_EQ(table.Cell(1292, 4), u" ");
+  }
+}
+
+}  // namespace
+}  // namespace zvk

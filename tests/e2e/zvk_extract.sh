@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# zvk extract on real log files: plain and JSON output, the DL date from the
+# file's time, messages, the record limit per log, exit codes.
+set -u
+bin=$1
+zvk=$bin/zvk
+fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TZ=UTC
+fail=0
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
+  else
+    echo "ok   $1"
+  fi
+}
+log() {  # log NAME: a copy of the fixture last written on 21 May 1998
+  cp "$fixtures/$1.log" "$work/$1.log"
+  touch -d '1998-05-21 23:10:05' "$work/$1.log"
+  echo "$work/$1.log"
+}
+
+example=$(log worked_example)
+check "worked example, fields TAB-joined in field order" \
+  "$(printf '98/05/21\tSAMPLE TOOL V1.0\tＡＢＣＤフォーラム\t2 ゲーム\tXYZ01234\t \tTOOL10.LZH\t12345')" \
+  "$("$zvk" extract "$example")"
+
+cut=$(log text_ends_inside_transfer)
+"$zvk" extract "$cut" >"$work/out" 2>"$work/err"; rc=$?
+check "a message does not fail the run" 0 "$rc"
+check "message on stderr" "エラー: 予期されないエラーが発生しました。　　" "$(cat "$work/err")"
+check "records before the cut are kept" "WHOLE.LZH" "$(cut -f2 "$work/out")"
+
+check "JSON: the message when shown, then the record" \
+"{\"log\": \"$cut\", \"title\": \"エラー\", \"message\": \"予期されないエラーが発生しました。　　\"}
+{\"log\": \"$cut\", \"fields\": [\"98/05/21\", \"WHOLE.LZH\", \"FTEST\", \"1  テスト    総数  5  登録数  5\", \"ABC00007\", \" \", \"WHOLE.LZH\", \"700\"]}" \
+"$("$zvk" extract --json "$cut" 2>/dev/null)"
+
+# 1300 downloads in one log: each log counts from an empty table, so both
+# logs give 1292 records and one warning each.
+{
+  printf '>GO FTEST\r\nLIB 1 X 総数 1 登録数 1\r\n'
+  for i in $(seq 1300); do
+    printf 'データ名：D%d\r\nID：A%d\r\nダウンロードファイルを格納する準備をしてください\r\n' "$i" "$i"
+    printf ' %dバイトあります\r\nファイル名 (改行のみで終了)\r\n：D%d\r\n' "$i" "$i"
+    printf 'ダウンロード開始\r\nダウンロード終了\r\n＞E\r\n'
+  done
+} | iconv -f UTF-8 -t CP932 > "$work/many.log"
+cp "$work/many.log" "$work/many2.log"
+"$zvk" extract --json "$work/many.log" "$work/many2.log" >"$work/out" 2>"$work/err"
+check "record limit per log" "2584" "$(grep -c '"fields"' "$work/out")"
+check "one warning per log" "2" "$(grep -c '"title": "注 意"' "$work/out")"
+check "each warning follows its log's last record" 2 \
+  "$(grep -B1 '"title": "注 意"' "$work/out" | grep -c '"D1292"')"
+
+"$zvk" extract "$work/none.log" "$example" >"$work/out" 2>"$work/err"; rc=$?
+check "an unreadable log exits 1" 1 "$rc"
+check "its message" "注意: 指定されたファイルが見つかりません。" "$(cat "$work/err")"
+check "the other logs are still read" 1 "$(wc -l < "$work/out")"
+"$zvk" extract --json "$work/none.log" >"$work/out" 2>/dev/null
+check "its message in JSON" \
+  "{\"log\": \"$work/none.log\", \"title\": \"注意\", \"message\": \"指定されたファイルが見つかりません。\"}" \
+  "$(cat "$work/out")"
+
+"$zvk" extract >/dev/null 2>&1; check "no log exits 2" 2 $?
+"$zvk" extract --bogus "$example" >/dev/null 2>&1; check "unknown option exits 2" 2 $?
+"$zvk" --help | grep -q "extract"; check "help names extract" 0 $?
+
+exit $fail
