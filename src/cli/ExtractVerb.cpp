@@ -1,6 +1,4 @@
 // zvk extract [--json] LOG...
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <ctime>
 #include <ostream>
@@ -11,23 +9,12 @@
 #include "common/Text.h"
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
+#include "scan/LogFiles.h"
 #include "scan/LogText.h"
 
 namespace zvk::cli {
 
 namespace {
-
-// The date part of the log file's timestamp text: its last-modified date in
-// local time as YY/MM/DD.
-std::u16string FileDateText(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  std::tm tm{};
-  ::localtime_r(&st.st_mtime, &tm);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", tm.tm_year % 100, tm.tm_mon + 1, tm.tm_mday);
-  return FromUtf8(buf);
-}
 
 // Prints what the extractor shows: each record as it is counted, each
 // message as it is shown.
@@ -107,7 +94,7 @@ int RunExtract(const Invocation& inv) {
       status = kExitFailure;
       continue;
     }
-    ExtractDownloadRecords(read.text, FileDateText(path), table, printer, printer);
+    ExtractDownloadRecords(read.text, FileTimestampText(path).value_or(u""), table, printer, printer);
   }
   return status;
 }
