@@ -1,6 +1,4 @@
 // zvk extract [--json] LOG...
-#include <cstdio>
-#include <ctime>
 #include <ostream>
 
 #include "cli/Json.h"
