@@ -47,8 +47,19 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
   tree_->setMinimumSize(280, 280);
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
-            if (!moving_tree_ && current.isValid()) SetDirectory(model_->filePath(current));
+            if (moving_tree_ || !current.isValid()) return;
+            follow_chosen_ = false;
+            SetDirectory(model_->filePath(current));
           });
+  // The model lists and sorts directories in the background: keep the
+  // chosen one in view until the user starts browsing.
+  const auto follow = [this] {
+    if (follow_chosen_) tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  };
+  connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+  connect(model_, &QFileSystemModel::layoutChanged, this, follow);
+  connect(tree_, &QTreeView::expanded, this, [this] { follow_chosen_ = false; });
+  connect(tree_, &QTreeView::collapsed, this, [this] { follow_chosen_ = false; });
 
   // Shows the matching files only; nothing is picked here.
   files_ = new QListWidget(this);
@@ -107,6 +118,7 @@ void SearchDirDialog::ShowDirectory(const QString& directory) {
     tree_->expand(index);
     tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     moving_tree_ = false;
+    follow_chosen_ = true;
   }
   ShowFiles();
 }

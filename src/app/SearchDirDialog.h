@@ -46,7 +46,8 @@ class SearchDirDialog : public QDialog {
   QListWidget* files_;
   QListWidget* patterns_;
   QString directory_;
-  bool moving_tree_ = false;
+  bool moving_tree_ = false;    // the dialog moves the tree, not the user
+  bool follow_chosen_ = false;  // keep the chosen directory in view
 };
 
 }  // namespace zvk
