@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev lhasa 7zip
   xvfb xauth x11-utils imagemagick

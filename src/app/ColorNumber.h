@@ -28,4 +28,9 @@ ColorValue DecodeColorNumber(std::int64_t number);
 // Light grey of the main window and the splash frame.
 inline constexpr Rgb kWindowGrey{192, 192, 192};
 
+// The lamps of the search's progress frame: lit light cyan, otherwise grey
+// (colours 11 and 8 of the standard 16-colour palette).
+inline constexpr Rgb kLampLit{0, 255, 255};
+inline constexpr Rgb kLampUnlit{128, 128, 128};
+
 }  // namespace zvk

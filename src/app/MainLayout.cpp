@@ -34,4 +34,18 @@ MainLayoutRects LayoutMainWindow(const MainLayoutInput& in) {
   return out;
 }
 
+ProgressFrameLayout LayoutProgressFrame(const MainLayoutInput& in, TwipsSize frame2_size) {
+  constexpr int m = kMainMargin;
+  auto size = [](int v) { return std::max(v, 0); };
+  ProgressFrameLayout out;
+  out.frame1 = {m, in.inner_height - in.status_height - in.frame1_height - 50,
+                size(in.inner_width - 2 * m - frame2_size.width), in.frame1_height};
+  out.frame2 = {out.frame1.left + out.frame1.width + 50,
+                in.inner_height - in.status_height - frame2_size.height - 50, frame2_size.width,
+                frame2_size.height};
+  out.panel1_width = size(out.frame1.width - in.panel1_left - 50);
+  out.panel2_width = size(out.frame1.width - in.panel2_left - 50);
+  return out;
+}
+
 }  // namespace zvk

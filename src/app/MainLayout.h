@@ -48,4 +48,17 @@ struct MainLayoutRects {
 // Widths and heights that would come out negative are 0.
 MainLayoutRects LayoutMainWindow(const MainLayoutInput& in);
 
+// While a search run shows its progress frame (SSFrame2): the panels' frame
+// is narrowed by the progress frame's width, the progress frame stands 50 to
+// its right on the same bottom line, and the panels follow their frame. When
+// the run ends, LayoutMainWindow's frame and panel widths apply again.
+struct ProgressFrameLayout {
+  TwipsRect frame1;
+  TwipsRect frame2;
+  int panel1_width = 0;
+  int panel2_width = 0;
+  bool operator==(const ProgressFrameLayout&) const = default;
+};
+ProgressFrameLayout LayoutProgressFrame(const MainLayoutInput& in, TwipsSize frame2_size);
+
 }  // namespace zvk

@@ -14,12 +14,23 @@
 #include "app/HistoryTableModel.h"
 #include "app/MainLayout.h"
 #include "app/QtText.h"
+#include "app/QtUserInterface.h"
 #include "app/ScreenUnits.h"
 #include "app/ToolbarIcons.h"
 
 namespace zvk {
 
-MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+MainWindow::MainWindow(AppState& state, QWidget* parent)
+    : MainWindow(state, nullptr, std::make_unique<QtUserInterface>(), parent) {
+  own_ui_->SetMainWindow(this);
+}
+
+MainWindow::MainWindow(AppState& state, UserInterface& ui, QWidget* parent)
+    : MainWindow(state, &ui, nullptr, parent) {}
+
+MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUserInterface> own_ui,
+                       QWidget* parent)
+    : QMainWindow(parent), own_ui_(std::move(own_ui)), ui_(ui ? ui : own_ui_.get()), state_(state) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("ダウンロード履歴"));
   setWindowIcon(ProgramIcon());
@@ -28,6 +39,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   CreateMenus();
   CreateToolbar();
   RegisterOwnCommands();
+  RegisterLogCommands();
+  RegisterSortCommands();
   connect(model_, &HistoryTableModel::currentCellChanged, this, &MainWindow::OnCurrentCellChanged);
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);
@@ -97,6 +110,14 @@ void MainWindow::SetStatusText(int panel, std::u16string_view text) {
 void MainWindow::SetSearchPathText(std::u16string_view text) { panel2_->setText(ToQString(text)); }
 
 void MainWindow::SetTargetFileText(std::u16string_view text) { panel1_->setText(ToQString(text)); }
+
+void MainWindow::RefreshLogPanels() {
+  const LogCounts& shown = state_.log_lists.shown;
+  if (shown.logs) SetStatusText(1, LogCountText(*shown.logs));
+  if (shown.unscanned) SetStatusText(2, UnscannedCountText(*shown.unscanned));
+  SetSearchPathText(state_.search_path);
+  SetTargetFileText(state_.target_log_file);
+}
 
 void MainWindow::SetEditBoxVisible(bool visible) { text1_->setVisible(visible); }
 

@@ -11,13 +11,16 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/HelpWindow.h"
 #include "app/MainWindowPort.h"
+#include "app/OpenFileDialog.h"
 #include "app/TableAppearance.h"
 #include "common/SettingRules.h"
+#include "scan/SearchDisplay.h"
 
 class QAction;
 class QActionGroup;
@@ -33,14 +36,20 @@ namespace zvk {
 struct AppState;
 class HistoryGrid;
 class HistoryTableModel;
+class QtUserInterface;
+class UserInterface;
+struct SortCommandResult;
 
-class MainWindow : public QMainWindow, public MainWindowPort {
+class MainWindow : public QMainWindow, public MainWindowPort, public SearchDisplay {
   Q_OBJECT
 
  public:
   using Command = std::function<void()>;
 
+  // The commands reach the user through `ui`; without one the window uses a
+  // Qt user interface of its own.
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+  MainWindow(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Commands by name. Running a command with none set does nothing.
@@ -80,6 +89,20 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // SSPanel2 (search directory) and SSPanel1 (designated log).
   void SetSearchPathText(std::u16string_view text);
   void SetTargetFileText(std::u16string_view text);
+  // Both panels and the status-bar counts as the state has them; a count
+  // never shown yet leaves its panel as it is.
+  void RefreshLogPanels();
+
+  // SearchDisplay (MainWindowSearchFrame.cpp).
+  void ShowProgressFrame(bool shown) override;
+  void SetReadingLamp(bool lit) override;
+  void SetSearchingLamp(bool lit) override;
+  void SetLogSizeText(std::u16string_view text) override;
+  void SetScanningLogText(std::u16string_view text) override;
+  void ShowUnscannedCount(int count) override;
+
+  // The open-file dialog of "検索ファイルの指定"; tests put their own here.
+  void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
   void SetEditBoxVisible(bool visible);
 
   void OpenHelp();
@@ -94,6 +117,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUserInterface> own_ui,
+             QWidget* parent);
+
   // MainWindowLayout.cpp
   void CreateControls();
   // MainWindowMenus.cpp
@@ -110,7 +136,16 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void ChooseSaveDirectory();
   void ChooseSaveStyle(SaveStyle style);
   void OnCurrentCellChanged(int row, int column);
+  // MainWindowLogCommands.cpp
+  void RegisterLogCommands();
+  void ChooseSearchDirectoryCommand();
+  void ChooseTargetLogFileCommand();
+  // MainWindowSortCommands.cpp
+  void RegisterSortCommands();
+  void AfterSortCommand(const SortCommandResult& result, bool kind_command);
 
+  std::unique_ptr<QtUserInterface> own_ui_;
+  UserInterface* ui_ = nullptr;
   AppState& state_;
   HistoryTableModel* model_ = nullptr;
 
@@ -122,12 +157,17 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   QLabel* panel1_ = nullptr;  // designated log
   QLabel* panel2_ = nullptr;  // search directory
   QGroupBox* frame2_ = nullptr;
+  QLabel* reading_lamp_ = nullptr;    // Label4
+  QLabel* searching_lamp_ = nullptr;  // Label5
+  QLabel* size_label_ = nullptr;      // Label6
+  bool progress_frame_shown_ = false;
   QStatusBar* status_bar_ = nullptr;
   QLabel* status_panels_[2] = {};
 
   std::map<QString, QAction*> actions_;  // menu entries and toolbar buttons by name
   std::map<QString, Command> commands_;
   std::function<void()> on_close_;
+  OpenFileChooser open_file_chooser_;
   QPointer<HelpWindow> help_;
 
   bool sort_ascending_shown_ = true;

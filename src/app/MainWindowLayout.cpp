@@ -15,6 +15,7 @@
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
 #include "app/TableAppearance.h"
+#include "scan/SearchDisplay.h"
 
 namespace zvk {
 namespace {
@@ -102,20 +103,22 @@ void MainWindow::CreateControls() {
   panel1_->setGeometry(ToPixels(kPanelLeft), ToPixels(kPanel1Top), 0, panel_height);
 
   // The progress frame of a search run; the search shows and places it.
-  frame2_ = new QGroupBox(central);
+  frame2_ = new QGroupBox(ToQString(kProgressFrameCaption), central);
   frame2_->setObjectName("SSFrame2");
   frame2_->resize(ToPixels(kFrame2Rect).size());
-  QLabel* label4 = MakeLabel(frame2_, "Label4", QStringLiteral("読込中"));
-  QLabel* label5 = MakeLabel(frame2_, "Label5", QStringLiteral("検索中"));
-  QLabel* label6 = MakeLabel(frame2_, "Label6", QString());
-  for (QLabel* lamp : {label4, label5}) {
+  reading_lamp_ = MakeLabel(frame2_, "Label4", ToQString(kReadingLampText));
+  searching_lamp_ = MakeLabel(frame2_, "Label5", ToQString(kSearchingLampText));
+  size_label_ = MakeLabel(frame2_, "Label6", QString());
+  for (QLabel* lamp : {reading_lamp_, searching_lamp_}) {
     lamp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lamp->setAlignment(Qt::AlignCenter);
     lamp->setAutoFillBackground(true);
   }
-  label4->setGeometry(ToPixels(kLabel4Rect));
-  label5->setGeometry(ToPixels(kLabel5Rect));
-  label6->setGeometry(ToPixels(kLabel6Rect));
+  reading_lamp_->setGeometry(ToPixels(kLabel4Rect));
+  searching_lamp_->setGeometry(ToPixels(kLabel5Rect));
+  size_label_->setGeometry(ToPixels(kLabel6Rect));
+  SetReadingLamp(false);
+  SetSearchingLamp(false);
   frame2_->hide();
 
   status_bar_ = new QStatusBar(central);
@@ -150,10 +153,22 @@ void MainWindow::ApplyLayout() {
   label1_->setGeometry(ToPixels(rects.label1));
   text1_->setGeometry(ToPixels(rects.text1));
   grid_->setGeometry(ToPixels(rects.grid));
-  frame1_->setGeometry(ToPixels(rects.frame1));
   status_bar_->setGeometry(ToPixels(rects.status_bar));
-  panel1_->resize(ToPixels(rects.panel1_width), panel1_->height());
-  panel2_->resize(ToPixels(rects.panel2_width), panel2_->height());
+  TwipsRect frame1 = rects.frame1;
+  int panel1_width = rects.panel1_width;
+  int panel2_width = rects.panel2_width;
+  // A resize during a search keeps the progress frame beside the panels.
+  if (progress_frame_shown_) {
+    const ProgressFrameLayout progress =
+        LayoutProgressFrame(in, {kFrame2Rect.width, kFrame2Rect.height});
+    frame1 = progress.frame1;
+    panel1_width = progress.panel1_width;
+    panel2_width = progress.panel2_width;
+    frame2_->setGeometry(ToPixels(progress.frame2));
+  }
+  frame1_->setGeometry(ToPixels(frame1));
+  panel1_->resize(ToPixels(panel1_width), panel1_->height());
+  panel2_->resize(ToPixels(panel2_width), panel2_->height());
 }
 
 }  // namespace zvk

@@ -1,9 +1,16 @@
 #include "app/QtUserInterface.h"
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QEventLoop>
+#include <QMediaDevices>
 #include <QMessageBox>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
 
 #include "app/QtText.h"
+#include "scan/WarningSound.h"
 
 namespace zvk {
 namespace {
@@ -47,7 +54,40 @@ MessageAnswer QtUserInterface::ShowMessage(std::u16string_view text, std::u16str
 }
 
 void QtUserInterface::PlayWarningSound() {
-  // The warning sound arrives with the search run; until then it is silent.
+  if (sound_file_.empty()) return;
+  const auto length = WaveDuration(sound_file_);
+  if (!length) return;
+  // Without an output a sound effect "plays" for ever and nobody hears it.
+  if (QMediaDevices::audioOutputs().isEmpty()) return;
+
+  // The message comes after the sound: wait for its end here, but never
+  // longer than the sound lasts plus time to load it and open the device.
+  constexpr int kStartMargin = 1500;
+  QSoundEffect effect;
+  QEventLoop loop;
+  bool started = false;
+  bool ended = false;
+  const auto end = [&] {
+    ended = true;
+    loop.quit();
+  };
+  QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+    if (effect.status() == QSoundEffect::Error) end();
+  });
+  QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+    if (effect.isPlaying()) {
+      started = true;
+    } else if (started) {
+      end();
+    }
+  });
+  effect.setSource(QUrl::fromLocalFile(QString::fromStdString(sound_file_.string())));
+  effect.play();
+  if (ended || effect.status() == QSoundEffect::Error) return;
+  QTimer::singleShot(static_cast<int>(length->count()) + kStartMargin, &loop, end);
+  // Windows repaint meanwhile; clicks and keys wait for the message.
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  effect.stop();
 }
 
 void QtUserInterface::Beep() { QApplication::beep(); }

@@ -1,9 +1,11 @@
 #pragma once
-// UserInterface with Qt: message boxes, the beep, the busy pointer, and
-// progress forwarded to whichever window registered as the progress sink.
+// UserInterface with Qt: message boxes, the warning sound, the beep, the busy
+// pointer, and progress forwarded to whichever window registered as the
+// progress sink.
 #include <QPointer>
 #include <QWidget>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ class QtUserInterface : public UserInterface {
   // Null: progress goes nowhere. The sink must outlive its registration.
   void SetProgressSink(ProgressSink* sink) { sink_ = sink; }
   ProgressSink* progress_sink() const { return sink_; }
+  // The wave file PlayWarningSound plays; none (the default) is silent.
+  void SetWarningSoundFile(std::filesystem::path file) { sound_file_ = std::move(file); }
   // The window whose title SetTitle sets, and the parent of message boxes.
   void SetMainWindow(QWidget* window) { main_window_ = window; }
   bool busy() const { return busy_; }
@@ -48,6 +52,7 @@ class QtUserInterface : public UserInterface {
   const std::vector<ShownMessage>& shown_messages() const { return shown_; }
 
  private:
+  std::filesystem::path sound_file_;
   ProgressSink* sink_ = nullptr;
   QPointer<QWidget> main_window_;
   std::deque<MessageAnswer> preset_answers_;

@@ -9,13 +9,14 @@
 #include "app/SplashWindow.h"
 #include "app/StartUp.h"
 #include "history/Columns.h"
-#include "scan/LogFiles.h"
+#include "scan/WarningSound.h"
 
 namespace zvk {
 
 ZovekaProgram::ZovekaProgram(std::filesystem::path settings_path,
                              std::filesystem::path program_dir)
     : state_(std::move(settings_path), std::move(program_dir)) {
+  ui_.SetWarningSoundFile(WarningSoundPath(state_.program_dir));
   // The program ends through ShutDownOnce, not when the last window goes:
   // viewer windows must not keep it alive, nor end it.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -39,7 +40,7 @@ void ZovekaProgram::Start() {
   ui_.LetEventsRun();
 
   SetUpColumns(state_.settings, state_.table);
-  window_ = std::make_unique<MainWindow>(state_);
+  window_ = std::make_unique<MainWindow>(state_, ui_);
   ui_.SetMainWindow(window_.get());
   window_->SetCloseHandler([this] { ShutDownOnce(ShutDownMode::kInteractive); });
   ApplyStartUpSettings(state_, *window_);
@@ -52,7 +53,7 @@ void ZovekaProgram::Start() {
   ui_.SetProgressSink(&splash);
   LoadHistoryAndLogLists(state_, ui_);
   ui_.SetProgressSink(nullptr);
-  ShowLogPanels();
+  window_->RefreshLogPanels();
 
   splash.close();
   window_->activateWindow();
@@ -63,14 +64,6 @@ void ZovekaProgram::Start() {
   RunRequestedSearch(state_, commands);
   if (commands.offer_log_compression) commands.offer_log_compression();
   RestoreSortSetting(state_, *window_);
-}
-
-void ZovekaProgram::ShowLogPanels() {
-  const LogCounts& shown = state_.log_lists.shown;
-  if (shown.logs) window_->SetStatusText(1, LogCountText(*shown.logs));
-  if (shown.unscanned) window_->SetStatusText(2, UnscannedCountText(*shown.unscanned));
-  window_->SetSearchPathText(state_.search_path);
-  window_->SetTargetFileText(state_.target_log_file);
 }
 
 void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {

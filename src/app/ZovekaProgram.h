@@ -29,7 +29,6 @@ class ZovekaProgram : public QObject {
   QtUserInterface& ui() { return ui_; }
 
  private:
-  void ShowLogPanels();
   void ShutDownOnce(ShutDownMode mode);
 
   AppState state_;

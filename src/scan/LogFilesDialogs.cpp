@@ -25,6 +25,22 @@ std::vector<std::u16string> SearchDirectoryFiles(std::u16string_view directory,
   return names;
 }
 
+std::filesystem::path SearchDirectoryDialogStart(std::u16string_view search_path,
+                                                 const std::filesystem::path& program_dir) {
+  if (const auto parts = SplitSearchPath(search_path)) {
+    std::filesystem::path directory = ToPath(parts->directory);
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) {
+      // "/logs/" and "/logs" are one directory; the tree knows the latter.
+      if (directory.has_relative_path() && !directory.has_filename()) {
+        directory = directory.parent_path();
+      }
+      return directory;
+    }
+  }
+  return program_dir;
+}
+
 bool CheckSearchDirectory(const std::filesystem::path& directory, UserInterface& ui) {
   if (DIR* dir = ::opendir(directory.c_str())) {
     ::closedir(dir);
@@ -61,6 +77,21 @@ std::vector<FileFilter> TargetLogFilters() {
       {u"LOG (*.LOG;*.TXT;*DOC)", {u"*.LOG", u"*.TXT", u"*.DOC"}},
       {u"EXE(*.EXE)", {u"*.EXE"}},
   };
+}
+
+std::u16string CaselessPattern(std::u16string_view pattern) {
+  std::u16string out;
+  for (const char16_t c : pattern) {
+    const bool lower = c >= u'a' && c <= u'z';
+    const bool upper = c >= u'A' && c <= u'Z';
+    if (!lower && !upper) {
+      out += c;
+      continue;
+    }
+    const char16_t l = lower ? c : static_cast<char16_t>(c - u'A' + u'a');
+    out += {u'[', l, static_cast<char16_t>(l - u'a' + u'A'), u']'};
+  }
+  return out;
 }
 
 std::u16string TargetLogDialogStart(std::u16string_view search_path,

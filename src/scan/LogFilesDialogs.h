@@ -32,6 +32,14 @@ inline constexpr int kSearchDialogOffsetTwips = 300;
 std::vector<std::u16string> SearchDirectoryFiles(std::u16string_view directory,
                                                  std::u16string_view pattern);
 
+// Where the tree starts: the directory of the search path when it is one,
+// otherwise the program's directory.
+std::filesystem::path SearchDirectoryDialogStart(std::u16string_view search_path,
+                                                 const std::filesystem::path& program_dir);
+
+// What the file list shows before a pattern is chosen: every file.
+inline constexpr std::u16string_view kAllFilesPattern = u"*";
+
 // A directory chosen in the tree: true when it can be read. Otherwise the
 // dialog beeps, shows kDriveNotReady and goes back to the program's
 // directory, as it went back to the program's drive.
@@ -56,6 +64,11 @@ struct FileFilter {
   std::vector<std::u16string_view> patterns;
 };
 std::vector<FileFilter> TargetLogFilters();
+
+// A pattern that matches without regard to case for a file dialog that
+// matches case-sensitively: each letter becomes a set of both cases
+// ("*.LOG" -> "*.[lL][oO][gG]").
+std::u16string CaselessPattern(std::u16string_view pattern);
 
 // The file name the dialog starts with: the search path when one is set,
 // otherwise the target chosen before.

@@ -222,6 +222,22 @@ TEST_F(SearchDirectoryDialog, FileListAndUnreadableDirectory) {
             (std::vector<std::string>{"beep", "message: 確 認: " + ToUtf8(msg::kDriveNotReady)}));
 }
 
+TEST_F(SearchDirectoryDialog, TreeStartsInTheSearchDirectoryWhenThereIsOne) {
+  fs::create_directory(tmp_ / "logs.d");
+  const fs::path program = tmp_ / "prog";
+  EXPECT_EQ(SearchDirectoryDialogStart(Text(tmp_ / "logs.d") + u"/*.LOG", program),
+            tmp_ / "logs.d");
+  EXPECT_EQ(SearchDirectoryDialogStart(u"/*.LOG", program), fs::path("/"));
+  EXPECT_EQ(SearchDirectoryDialogStart(Text(tmp_ / "gone") + u"/*.LOG", program), program);
+  EXPECT_EQ(SearchDirectoryDialogStart(u"", program), program);
+}
+
+TEST(LogListCommands, CaselessPatternsForTheFileDialog) {
+  EXPECT_EQ(CaselessPattern(u"*.LOG"), u"*.[lL][oO][gG]");
+  EXPECT_EQ(CaselessPattern(u"*.exe"), u"*.[eE][xX][eE]");
+  EXPECT_EQ(CaselessPattern(u"?_1.*"), u"?_1.*");
+}
+
 TEST(LogListCommands, TargetLogAndClearing) {
   EXPECT_EQ(TargetLogDialogStart(u"/log/*.LOG", u"/log/a.log"), u"/log/*.LOG");
   EXPECT_EQ(TargetLogDialogStart(u"", u"/log/a.log"), u"/log/a.log");

@@ -49,6 +49,40 @@ TEST(MainLayout, SizesThatWouldBeNegativeAreZero) {
   EXPECT_EQ(r.frame1.top, 900 - 300 - 840 - 50);
 }
 
+TEST(ProgressFrameLayout, NarrowsThePanelsFrameAndPlacesTheProgressFrameToItsRight) {
+  const MainLayoutInput in = TypicalInput();
+  const ProgressFrameLayout p = LayoutProgressFrame(in, {2640, 840});
+  // 9000 - 480 - 2640
+  EXPECT_EQ(p.frame1, (TwipsRect{240, 4810, 5880, 840}));
+  // 240 + 5880 + 50; 6000 - 300 - 840 - 50
+  EXPECT_EQ(p.frame2, (TwipsRect{6170, 4810, 2640, 840}));
+  EXPECT_EQ(p.panel1_width, 5880 - 2100 - 50);
+  EXPECT_EQ(p.panel2_width, 5880 - 1800 - 50);
+
+  // The closing steps are the resize rule's frame and panels.
+  const MainLayoutRects r = LayoutMainWindow(in);
+  EXPECT_EQ(r.frame1.width - p.frame1.width, 2640);
+  EXPECT_EQ(r.frame1.top, p.frame1.top);
+}
+
+TEST(ProgressFrameLayout, BottomsLineUpByEachFramesOwnHeight) {
+  MainLayoutInput in = TypicalInput();
+  in.frame1_height = 1000;
+  const ProgressFrameLayout p = LayoutProgressFrame(in, {2640, 700});
+  EXPECT_EQ(p.frame1.top + p.frame1.height, 6000 - 300 - 50);
+  EXPECT_EQ(p.frame2.top + p.frame2.height, 6000 - 300 - 50);
+}
+
+TEST(ProgressFrameLayout, NarrowWindowGivesNoNegativeWidths) {
+  MainLayoutInput in = TypicalInput();
+  in.inner_width = 2000;
+  const ProgressFrameLayout p = LayoutProgressFrame(in, {2640, 840});
+  EXPECT_EQ(p.frame1.width, 0);
+  EXPECT_EQ(p.panel1_width, 0);
+  EXPECT_EQ(p.panel2_width, 0);
+  EXPECT_EQ(p.frame2.left, 240 + 50);
+}
+
 struct SizeCase {
   int width;
   int height;

@@ -316,6 +316,9 @@ void MainWindowMenusTest::sortDisplayWithAKindMarksBoth() {
 
 void MainWindowMenusTest::aClickShowsOnlyWhatItsCommandSets() {
   // Without a command the marks stay where they were.
+  for (const char* name : {"mnuSortKind1", "mnuSortUD0", "mnuSortUD1"}) {
+    window_->SetCommand(name, {});
+  }
   Action("mnuSortKind1")->trigger();
   Action("sortdw")->trigger();
   Action("data")->trigger();

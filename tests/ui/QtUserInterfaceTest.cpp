@@ -1,11 +1,15 @@
 // Message boxes as the core asks for them, preset answers, progress to the
 // registered sink, the title and the busy pointer.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QtTest>
+#include <fstream>
 
 #include "app/QtUserInterface.h"
+#include "scan/WarningSound.h"
 #include "support/ModalDialog.h"
+#include "support/TempDir.h"
 
 using namespace zvk;
 
@@ -40,6 +44,8 @@ class QtUserInterfaceTest : public QObject {
   void progressGoesToTheRegisteredSink();
   void titleGoesToTheMainWindow();
   void busyPointerIsOnOrOff();
+  void warningSoundNeverHoldsTheProgram_data();
+  void warningSoundNeverHoldsTheProgram();
 };
 
 void QtUserInterfaceTest::messageBoxShowsExactlyWhatWasAsked_data() {
@@ -134,6 +140,35 @@ void QtUserInterfaceTest::busyPointerIsOnOrOff() {
   QVERIFY(!QApplication::overrideCursor());
   ui.SetBusy(false);
   QVERIFY(!QApplication::overrideCursor());
+}
+
+void QtUserInterfaceTest::warningSoundNeverHoldsTheProgram_data() {
+  QTest::addColumn<QString>("file");  // in a fresh directory unless absolute
+  QTest::newRow("no sound file set") << QString();
+  QTest::newRow("missing") << "Pin2.wav";
+  QTest::newRow("not a wave file") << "garbage.wav";
+  // Plays to its end where there is an output; returns at once where there
+  // is none (as on the build machines).
+  QTest::newRow("the program's sound")
+      << QString::fromStdString(WarningSoundPath(ZVK_PROGRAM_DIR).string());
+}
+
+void QtUserInterfaceTest::warningSoundNeverHoldsTheProgram() {
+  QFETCH(QString, file);
+  test::TempDir dir;
+  std::ofstream(dir / "garbage.wav") << "RIFF....WAVEjunk";
+  QtUserInterface ui;
+  if (!file.isEmpty()) {
+    ui.SetWarningSoundFile(file.startsWith('/') ? std::filesystem::path(file.toStdString())
+                                                : dir / file.toStdString());
+  }
+  QElapsedTimer clock;
+  clock.start();
+  ui.PlayWarningSound();
+  // Far above the sound's length: this catches a wait that never ends, not speed.
+  QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY(!QApplication::activeModalWidget());
+  QVERIFY(ui.shown_messages().empty());
 }
 
 QTEST_MAIN(QtUserInterfaceTest)

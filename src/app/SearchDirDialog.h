@@ -1,0 +1,53 @@
+#pragma once
+// Form2, "検索ディレクトリィーの指定": a tree of directories from "/" with a
+// shortcut to the home directory, the files of the chosen directory that
+// match the chosen pattern (shown only), and the pattern list. What OK,
+// Cancel and a double-click do is decided in scan/LogFilesDialogs.h.
+#include <QDialog>
+#include <optional>
+#include <string>
+
+class QFileSystemModel;
+class QListWidget;
+class QTreeView;
+
+namespace zvk {
+
+struct AppState;
+class UserInterface;
+
+class SearchDirDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // OK sets state's search path and log lists; the caller shows them.
+  SearchDirDialog(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+
+  // Moves the tree to `directory` as the user would: a directory that cannot
+  // be read is refused and the tree goes back to the program's directory.
+  void SetDirectory(const QString& directory);
+  QString CurrentDirectory() const { return directory_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowDirectory(const QString& directory);
+  void ShowFiles();
+  std::optional<std::u16string> SelectedPattern() const;
+  void Ok();
+  void PlaceBesideParent();
+
+  AppState& state_;
+  UserInterface& ui_;
+  QFileSystemModel* model_;
+  QTreeView* tree_;
+  QListWidget* files_;
+  QListWidget* patterns_;
+  QString directory_;
+  bool moving_tree_ = false;    // the dialog moves the tree, not the user
+  bool follow_chosen_ = false;  // keep the chosen directory in view
+};
+
+}  // namespace zvk

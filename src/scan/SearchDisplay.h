@@ -1,0 +1,42 @@
+#pragma once
+// What a search run shows in the main window while it works: the progress
+// frame with its two lamps and the size of the log being read, the log being
+// scanned in the search-file panel, and the unscanned count in the status
+// bar. The main window implements it; the run only calls it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zvk {
+
+// The progress frame's caption and its lamps.
+inline constexpr std::u16string_view kProgressFrameCaption = u"進行状況　";
+inline constexpr std::u16string_view kReadingLampText = u"読込中";
+inline constexpr std::u16string_view kSearchingLampText = u"検索中";
+
+// The size label: NumberText of the size, then " バイト" (" 1234 バイト").
+std::u16string LogSizeText(std::uintmax_t bytes);
+
+class SearchDisplay {
+ public:
+  virtual ~SearchDisplay() = default;
+
+  // Shown: the search panels' frame narrows and the progress frame appears
+  // to its right (the opening steps of a run). Hidden: the progress frame
+  // goes and the panels' frame takes the whole width again (closing steps).
+  virtual void ShowProgressFrame(bool shown) = 0;
+  // "読込中" while a log is read; lit light cyan, grey otherwise.
+  virtual void SetReadingLamp(bool lit) = 0;
+  // "検索中" while the extractor works on a log; same colours.
+  virtual void SetSearchingLamp(bool lit) = 0;
+  // The size label, normally LogSizeText of the log being read.
+  virtual void SetLogSizeText(std::u16string_view text) = 0;
+  // The search-file panel: the log being scanned, and the designated log
+  // (usually none) again when the run ends.
+  virtual void SetScanningLogText(std::u16string_view text) = 0;
+  // Status-bar panel 2 shows UnscannedCountText(count); it is also what the
+  // log lists then record as shown.
+  virtual void ShowUnscannedCount(int count) = 0;
+};
+
+}  // namespace zvk
