@@ -41,6 +41,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   RegisterOwnCommands();
   RegisterLogCommands();
   RegisterSortCommands();
+  RegisterSearchCommands();
   connect(model_, &HistoryTableModel::currentCellChanged, this, &MainWindow::OnCurrentCellChanged);
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);

@@ -95,8 +95,10 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
 
   // SearchDisplay (MainWindowSearchFrame.cpp).
   void ShowProgressFrame(bool shown) override;
-  void SetReadingLamp(bool lit) override;
-  void SetSearchingLamp(bool lit) override;
+  void SetFrameCaption(std::u16string_view caption) override;
+  // Lit light cyan, grey otherwise.
+  void SetLamp(ScanLamp lamp, bool lit) override;
+  void RecordAdded(int row) override;
   void SetLogSizeText(std::u16string_view text) override;
   void SetScanningLogText(std::u16string_view text) override;
   void ShowUnscannedCount(int count) override;
@@ -142,6 +144,8 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
   void ChooseTargetLogFileCommand();
   // MainWindowSortCommands.cpp
   void RegisterSortCommands();
+  // MainWindowSearchCommands.cpp
+  void RegisterSearchCommands();
   void AfterSortCommand(const SortCommandResult& result, bool kind_command);
 
   std::unique_ptr<QtUserInterface> own_ui_;

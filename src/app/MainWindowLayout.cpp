@@ -15,6 +15,7 @@
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
 #include "app/TableAppearance.h"
+#include "scan/ScanMessages.h"
 #include "scan/SearchDisplay.h"
 
 namespace zvk {
@@ -103,7 +104,7 @@ void MainWindow::CreateControls() {
   panel1_->setGeometry(ToPixels(kPanelLeft), ToPixels(kPanel1Top), 0, panel_height);
 
   // The progress frame of a search run; the search shows and places it.
-  frame2_ = new QGroupBox(ToQString(kProgressFrameCaption), central);
+  frame2_ = new QGroupBox(ToQString(msg::kProgressCaption), central);
   frame2_->setObjectName("SSFrame2");
   frame2_->resize(ToPixels(kFrame2Rect).size());
   reading_lamp_ = MakeLabel(frame2_, "Label4", ToQString(kReadingLampText));
@@ -117,8 +118,8 @@ void MainWindow::CreateControls() {
   reading_lamp_->setGeometry(ToPixels(kLabel4Rect));
   searching_lamp_->setGeometry(ToPixels(kLabel5Rect));
   size_label_->setGeometry(ToPixels(kLabel6Rect));
-  SetReadingLamp(false);
-  SetSearchingLamp(false);
+  SetLamp(ScanLamp::kReading, false);
+  SetLamp(ScanLamp::kSearching, false);
   frame2_->hide();
 
   status_bar_ = new QStatusBar(central);

@@ -28,9 +28,16 @@ void MainWindow::ShowProgressFrame(bool shown) {
   if (shown) frame2_->show();
 }
 
-void MainWindow::SetReadingLamp(bool lit) { Light(reading_lamp_, lit); }
+void MainWindow::SetFrameCaption(std::u16string_view caption) {
+  frame2_->setTitle(ToQString(caption));
+}
 
-void MainWindow::SetSearchingLamp(bool lit) { Light(searching_lamp_, lit); }
+void MainWindow::SetLamp(ScanLamp lamp, bool lit) {
+  Light(lamp == ScanLamp::kReading ? reading_lamp_ : searching_lamp_, lit);
+}
+
+// The grid follows the table's top row by itself; nothing more to show.
+void MainWindow::RecordAdded(int) {}
 
 void MainWindow::SetLogSizeText(std::u16string_view text) { size_label_->setText(ToQString(text)); }
 

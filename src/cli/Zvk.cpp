@@ -18,6 +18,10 @@ constexpr const char* kHelp =
     "                                main history file of the save directory in the settings)\n"
     "  extract [--json] LOG...       print the download records found in communication\n"
     "                                logs, each log as if into an empty table\n"
+    "  scan [--forced] [--yes]       run ZOVEKA's search on its search directory and write\n"
+    "                                the history, ReadFile.zvk and the date of the search;\n"
+    "                                --forced reads every log again; questions are answered\n"
+    "                                Cancel unless --yes; refused while ZOVEKA runs\n"
     "  settings get SECTION ENTRY    print a setting as the programs read it\n"
     "  settings set SECTION ENTRY VALUE\n"
     "                                write a setting as the programs write it\n"
@@ -26,7 +30,8 @@ constexpr const char* kHelp =
     "  --ini PATH   use PATH as the settings file instead of ~/.config/PELUMIRA.INI\n"
     "  --help       show this text\n"
     "\n"
-    "Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a usage error.\n";
+    "Exit status: 0 on success, 1 when a file cannot be read or written (scan: also when\n"
+    "the search did not run to its end), 2 on a usage error.\n";
 
 }  // namespace
 
@@ -62,6 +67,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   if (verb == "history") return RunHistory(inv);
   if (verb == "settings") return RunSettings(inv);
   if (verb == "extract") return RunExtract(inv);
+  if (verb == "scan") return RunScan(inv);
   return UsageError(err, "unknown verb '" + verb + "'");
 }
 

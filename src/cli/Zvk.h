@@ -29,6 +29,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
 int RunHistory(const Invocation& inv);
 int RunSettings(const Invocation& inv);
 int RunExtract(const Invocation& inv);
+int RunScan(const Invocation& inv);
 
 // "zvk: <text>" on err, then the exit status for a usage error.
 int UsageError(std::ostream& err, const std::string& text);

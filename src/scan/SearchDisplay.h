@@ -7,28 +7,25 @@
 #include <string>
 #include <string_view>
 
+#include "scan/ScanDisplay.h"
+
 namespace zvk {
 
-// The progress frame's caption and its lamps.
-inline constexpr std::u16string_view kProgressFrameCaption = u"進行状況　";
+// The progress frame's lamps (its caption is msg::kProgressCaption).
 inline constexpr std::u16string_view kReadingLampText = u"読込中";
 inline constexpr std::u16string_view kSearchingLampText = u"検索中";
 
 // The size label: NumberText of the size, then " バイト" (" 1234 バイト").
 std::u16string LogSizeText(std::uintmax_t bytes);
 
-class SearchDisplay {
+// The extractor's part (frame caption, the lamps, records as they are
+// counted) and what the run itself shows.
+class SearchDisplay : public ScanDisplay {
  public:
-  virtual ~SearchDisplay() = default;
-
   // Shown: the search panels' frame narrows and the progress frame appears
   // to its right (the opening steps of a run). Hidden: the progress frame
   // goes and the panels' frame takes the whole width again (closing steps).
   virtual void ShowProgressFrame(bool shown) = 0;
-  // "読込中" while a log is read; lit light cyan, grey otherwise.
-  virtual void SetReadingLamp(bool lit) = 0;
-  // "検索中" while the extractor works on a log; same colours.
-  virtual void SetSearchingLamp(bool lit) = 0;
   // The size label, normally LogSizeText of the log being read.
   virtual void SetLogSizeText(std::u16string_view text) = 0;
   // The search-file panel: the log being scanned, and the designated log

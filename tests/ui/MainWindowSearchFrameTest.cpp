@@ -136,7 +136,7 @@ void MainWindowSearchFrameTest::lampsLightCyanAndGoGrey() {
   auto* label = Child<QLabel>(qPrintable(lamp));
   auto* other = Child<QLabel>(reading ? "Label5" : "Label4");
   const auto light = [this, reading](bool lit) {
-    reading ? display_->SetReadingLamp(lit) : display_->SetSearchingLamp(lit);
+    display_->SetLamp(reading ? ScanLamp::kReading : ScanLamp::kSearching, lit);
   };
   light(true);
   QCOMPARE(LampColor(label), QColor(0, 255, 255));

@@ -1,0 +1,101 @@
+// zvk scan [--forced] [--yes]: the search run of ZOVEKA without a window, on
+// the same settings, history file and ReadFile.zvk.
+#include <iostream>
+
+#include "app/AppState.h"
+#include "app/StartUp.h"
+#include "cli/Zvk.h"
+#include "common/InstanceLock.h"
+#include "common/Messages.h"
+#include "common/ProgramPaths.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "history/Columns.h"
+#include "history/HistoryFile.h"
+#include "scan/SearchDisplay.h"
+#include "scan/SearchRun.h"
+#include "scan/SearchedLogs.h"
+
+namespace zvk::cli {
+
+namespace {
+
+constexpr std::string_view kZovekaRunning =
+    "ZOVEKA が動いています。履歴を上書きされないよう、ZOVEKA を終了してから実行して下さい。";
+
+// Messages go to stderr as "TITLE: TEXT"; a question is answered Cancel
+// unless the user said --yes.
+class ConsoleUserInterface : public SilentUserInterface {
+ public:
+  ConsoleUserInterface(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
+  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon,
+                            MessageButtons buttons) override {
+    err_ << ToUtf8(title) << ": " << ToUtf8(text) << "\n";
+    if (buttons == MessageButtons::kOkCancel && !yes_) return MessageAnswer::kCancel;
+    return MessageAnswer::kOk;
+  }
+
+ private:
+  std::ostream& err_;
+  bool yes_;
+};
+
+class NullSearchDisplay : public SearchDisplay {
+ public:
+  void SetFrameCaption(std::u16string_view) override {}
+  void SetLamp(ScanLamp, bool) override {}
+  void RecordAdded(int) override {}
+  void ShowProgressFrame(bool) override {}
+  void SetLogSizeText(std::u16string_view) override {}
+  void SetScanningLogText(std::u16string_view) override {}
+  void ShowUnscannedCount(int) override {}
+};
+
+}  // namespace
+
+int RunScan(const Invocation& inv) {
+  bool forced = false;
+  bool yes = false;
+  for (const std::string& a : inv.args) {
+    if (a == "--forced") {
+      forced = true;
+    } else if (a == "--yes") {
+      yes = true;
+    } else {
+      return UsageError(inv.err, "scan: unknown argument '" + a + "'");
+    }
+  }
+  // ZOVEKA would write its own copy of the history over the result; held
+  // for the whole run so that it cannot start meanwhile either.
+  InstanceLock zoveka("ZOVEKA");
+  if (!zoveka.Acquired()) {
+    inv.err << "zvk: " << kZovekaRunning << "\n";
+    return kExitFailure;
+  }
+
+  ConsoleUserInterface ui(inv.err, yes);
+  AppState state(inv.ini_path, ProgramDirectory());
+  SetUpColumns(state.settings, state.table);
+  state.save_style = ReadSaveStyle(state.settings.ReadSetting(u"File", u"SaveStyle"));
+  LoadHistoryAndLogLists(state, ui);
+  const SortSetting sort = ReadSortType(state.settings.ReadSetting(u"File", u"SortType"));
+  state.sort.ascending = sort.ascending;
+  if (sort.kind) state.sort.kind = *sort.kind;
+
+  NullSearchDisplay display;
+  SearchRunContext ctx{state.table,    state.history,         state.log_lists,
+                       state.search_path, state.target_log_file, state.sort,
+                       state.settings, ui,                    display};
+  const SearchOutcome outcome = RunSearchCommand(ctx, forced);
+
+  bool written = SaveHistoryFile(state.table, state.history, state.SaveDirectory(),
+                                 state.save_style, state.settings, ui)
+                     .ok();
+  written = SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui).ok() && written;
+  if (!written) return kExitFailure;
+  return outcome == SearchOutcome::kCompleted || outcome == SearchOutcome::kNothingToScan
+             ? kExitOk
+             : kExitFailure;
+}
+
+}  // namespace zvk::cli

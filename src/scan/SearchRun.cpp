@@ -1,0 +1,185 @@
+#include "scan/SearchRun.h"
+
+#include <ctime>
+#include <vector>
+
+#include "common/FileIo.h"
+#include "common/Messages.h"
+#include "common/SettingRules.h"
+#include "common/Settings.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryTable.h"
+#include "history/Sort.h"
+#include "scan/Extractor.h"
+#include "scan/LogText.h"
+#include "scan/ScanMessages.h"
+#include "scan/SearchDisplay.h"
+#include "scan/SearchMessages.h"
+#include "scan/SearchedLogs.h"
+
+namespace zvk {
+
+namespace {
+
+enum class ReadOutcome { kRead, kFailed };
+
+// Opening steps: make room for the progress frame and show it.
+void OpenProgressFrame(SearchRunContext& ctx) {
+  ctx.display.ShowProgressFrame(true);
+  ctx.ui.LetEventsRun();
+}
+
+// Closing steps 1 to 3, and the sort when asked.
+void CloseProgressFrame(SearchRunContext& ctx, bool sort) {
+  ctx.display.SetScanningLogText(ctx.target_log_file);
+  ctx.display.ShowProgressFrame(false);
+  if (sort) SortHistory(ctx.table, ctx.sort.kind, ctx.sort.ascending, ctx.ui);
+}
+
+// A log that cannot be read ends the run: the warning sound and the mapped
+// message, question icon, titled "注意".
+void ReportReadFailure(SearchRunContext& ctx, const FileStatus& status) {
+  ctx.ui.PlayWarningSound();
+  ctx.ui.ShowMessage(msg::ForError(status.kind), msg::kTitleCaution, MessageIcon::kQuestion,
+                     MessageButtons::kOk);
+}
+
+// Reads one log with the lamps and the size label, then extracts its records.
+struct LogScan {
+  ReadOutcome outcome = ReadOutcome::kRead;
+  FileStatus status;
+  std::u16string text;
+};
+
+LogScan ReadOneLog(SearchRunContext& ctx, const std::u16string& path, bool directory_run) {
+  LogScan scan;
+  const std::filesystem::path file = ToPath(path);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  ctx.display.SetLamp(ScanLamp::kReading, true);
+  if (directory_run) ctx.display.SetScanningLogText(path);
+  ctx.display.SetFrameCaption(msg::kProgressCaption);
+  ctx.display.SetLogSizeText(LogSizeText(ec ? 0 : size));
+  ctx.ui.LetEventsRun();
+
+  LogTextResult read = ReadLogText(file);
+  ctx.display.SetLamp(ScanLamp::kReading, false);
+  ctx.ui.LetEventsRun();
+  // Errors other than the four named ones are passed over: the run goes on
+  // with what was read (nothing).
+  if (!read.status.ok() && read.status.kind != ErrorKind::kOther) {
+    scan.outcome = ReadOutcome::kFailed;
+    scan.status = read.status;
+    return scan;
+  }
+  scan.text = std::move(read.text);
+  return scan;
+}
+
+ExtractResult Extract(SearchRunContext& ctx, const std::u16string& path, const LogScan& scan) {
+  const std::u16string stamp = FileTimestampText(ToPath(path)).value_or(u"");
+  return ExtractDownloadRecords(scan.text, stamp, ctx.table, ctx.ui, ctx.display);
+}
+
+void ShowUnscannedCount(SearchRunContext& ctx) {
+  const int count = static_cast<int>(ctx.lists.unscanned.size());
+  ctx.lists.shown.unscanned = count;
+  ctx.display.ShowUnscannedCount(count);
+}
+
+SearchOutcome SingleFileRun(SearchRunContext& ctx) {
+  OpenProgressFrame(ctx);
+  const std::u16string path = ctx.target_log_file;
+  LogScan scan = ReadOneLog(ctx, path, false);
+  if (scan.outcome == ReadOutcome::kFailed) {
+    ReportReadFailure(ctx, scan.status);
+    CloseProgressFrame(ctx, false);
+    return SearchOutcome::kFileError;
+  }
+  Extract(ctx, path, scan);
+  CloseProgressFrame(ctx, true);
+  return SearchOutcome::kCompleted;
+}
+
+SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
+  OpenProgressFrame(ctx);
+  const std::u16string target_before = ctx.target_log_file;
+  std::vector<std::u16string> to_scan;
+  if (forced) {
+    for (const LogFileEntry& entry : ctx.lists.log_files) to_scan.push_back(entry.path);
+  } else {
+    to_scan = ctx.lists.unscanned;
+    if (to_scan.empty()) {
+      CloseProgressFrame(ctx, false);
+      ctx.ui.ShowMessage(msg::kNothingToScan, msg::kTitleCaution, MessageIcon::kQuestion,
+                         MessageButtons::kOk);
+      return SearchOutcome::kNothingToScan;
+    }
+  }
+
+  bool limit_just_warned = false;
+  for (const std::u16string& path : to_scan) {
+    LogScan scan = ReadOneLog(ctx, path, true);
+    if (scan.outcome == ReadOutcome::kFailed) {
+      ReportReadFailure(ctx, scan.status);
+      ctx.target_log_file = target_before;
+      if (!forced) ShowUnscannedCount(ctx);
+      CloseProgressFrame(ctx, false);
+      return SearchOutcome::kFileError;
+    }
+    if (ctx.table.RecordCount() > kRecordLimitThreshold) {
+      if (!limit_just_warned) WarnRecordLimit(ctx.ui);
+      ctx.target_log_file = target_before;
+      if (!forced) ShowUnscannedCount(ctx);
+      CloseProgressFrame(ctx, true);
+      return SearchOutcome::kStopped;
+    }
+    limit_just_warned = Extract(ctx, path, scan).record_limit_warned;
+    if (!forced) AddSearchedLog(ctx.lists, path);
+  }
+
+  ctx.target_log_file = target_before;
+  ctx.settings.WriteSetting(u"AutoStart", u"LastTimeSearch", LastTimeSearchText(ctx.now()));
+  if (!forced) ShowUnscannedCount(ctx);
+  CloseProgressFrame(ctx, true);
+  return SearchOutcome::kCompleted;
+}
+
+}  // namespace
+
+std::u16string LastTimeSearchText(LogClock::time_point now) {
+  const std::time_t t = LogClock::to_time_t(now);
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return FromUtf8(buf);
+}
+
+SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced) {
+  if (ctx.target_log_file.empty() && ctx.search_path.empty()) {
+    ctx.ui.PlayWarningSound();
+    ctx.ui.ShowMessage(msg::kNoSearchTarget, msg::kTitleCaution, MessageIcon::kQuestion,
+                       MessageButtons::kOk);
+    return SearchOutcome::kNotStarted;
+  }
+  if (ctx.history.current_file.empty()) ctx.history.current_file = kMainHistoryFile;
+  if (ctx.history.current_file != kMainHistoryFile) {
+    ctx.ui.PlayWarningSound();
+    std::u16string question = ctx.history.current_file;
+    question += msg::kSplitHistorySuffix;
+    question += u'\n';
+    question += msg::kContinueWithSplitHistory;
+    if (ctx.ui.ShowMessage(question, msg::kTitleCaution, MessageIcon::kQuestion,
+                           MessageButtons::kOkCancel) != MessageAnswer::kOk) {
+      return SearchOutcome::kNotStarted;
+    }
+  }
+  if (!ctx.target_log_file.empty()) return SingleFileRun(ctx);
+  return DirectoryRun(ctx, forced);
+}
+
+}  // namespace zvk

@@ -1,0 +1,196 @@
+#include "scan/SearchRun.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "common/Text.h"
+#include "history/Columns.h"
+#include "scan/LogFiles.h"
+#include "scan/SearchDisplay.h"
+#include "scan/SearchedLogs.h"
+#include "support/LogDirectory.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+namespace zvk {
+namespace {
+
+// Remembers what the run showed.
+class RecordingDisplay : public SearchDisplay {
+ public:
+  std::vector<std::string> calls;
+  void SetFrameCaption(std::u16string_view c) override { calls.push_back("caption " + ToUtf8(c)); }
+  void SetLamp(ScanLamp lamp, bool lit) override {
+    calls.push_back(std::string(lamp == ScanLamp::kReading ? "reading " : "searching ") +
+                    (lit ? "on" : "off"));
+  }
+  void RecordAdded(int row) override { calls.push_back("record " + std::to_string(row)); }
+  void ShowProgressFrame(bool shown) override { calls.push_back(shown ? "frame" : "no frame"); }
+  void SetLogSizeText(std::u16string_view t) override { calls.push_back("size" + ToUtf8(t)); }
+  void SetScanningLogText(std::u16string_view t) override {
+    calls.push_back("panel1 " + ToUtf8(t));
+  }
+  void ShowUnscannedCount(int count) override {
+    calls.push_back("unscanned " + std::to_string(count));
+  }
+  bool Saw(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+};
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(ZVK_FIXTURES_DIR) + "/extract/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const std::time_t kYesterday = test::LocalTime(2026, 12, 15);
+const std::time_t kToday = test::LocalTime(2026, 12, 16, 9);
+const LogClock::time_point kNow = test::TimePoint(test::LocalTime(2026, 12, 16, 18));
+
+// A program with a log directory of three logs: one download in a.LOG,
+// two in b.LOG (both yesterday's), and today's c.LOG with one download.
+struct Program {
+  test::TempDir dir;
+  AppState state{dir / "PELUMIRA.INI", dir.path()};
+  test::RecordingUserInterface ui;
+  RecordingDisplay display;
+  std::filesystem::path logs = dir / "logs";
+
+  Program() {
+    std::filesystem::create_directories(logs);
+    test::WriteLog(logs / "a.LOG", kYesterday, Fixture("realistic_forum_menu_download.log"));
+    test::WriteLog(logs / "b.LOG", kYesterday, Fixture("realistic_two_downloads_in_a_row.log"));
+    test::WriteLog(logs / "c.log", kToday, Fixture("realistic_forum_menu_download.log"));
+    state.search_path = FromPath(logs) + u"/*.LOG";
+    ListLogFiles(state.search_path, state.log_lists, ui);
+    RecountUnscannedLogs(state.log_lists, ui, kNow);
+  }
+  SearchOutcome Search(bool forced = false) {
+    SearchRunContext ctx{state.table,       state.history,        state.log_lists,
+                         state.search_path, state.target_log_file, state.sort,
+                         state.settings,    ui,                   display,
+                         [] { return kNow; }};
+    return RunSearchCommand(ctx, forced);
+  }
+  std::u16string Cell(int row, int field) {
+    return state.table.Cell(row, state.table.Columns().ColumnMap(field));
+  }
+};
+
+TEST(SearchRun, NormalRunScansTheUnscannedLogsOnceAndSorts) {
+  Program r;
+  ASSERT_EQ(r.state.log_lists.unscanned.size(), 2u);  // today's log waits
+  r.state.sort = {SortKind::kData, true};
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(r.state.table.RecordCount(), 3);
+  // Sorted ascending by data name.
+  EXPECT_EQ(r.Cell(1, kFieldDataName), u"GLVIEW.LZH");
+  EXPECT_EQ(r.Cell(2, kFieldDataName), u"LHSTOOL.LZH");
+  EXPECT_EQ(r.Cell(3, kFieldDataName), u"SAKURA.GIF");
+  EXPECT_EQ(r.Cell(1, kFieldDate), u"26/12/15");
+  EXPECT_EQ(r.state.log_lists.searched.size(), 2u);
+  EXPECT_TRUE(r.state.log_lists.unscanned.empty());
+  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"12-16-2026");
+  EXPECT_TRUE(r.display.Saw("frame"));
+  EXPECT_TRUE(r.display.Saw("caption 進行状況　"));
+  EXPECT_TRUE(r.display.Saw("panel1 " + ToUtf8(FromPath(r.logs / "b.LOG"))));
+  EXPECT_TRUE(r.display.Saw("unscanned 0"));
+  EXPECT_EQ(r.display.calls.back(), "no frame");
+  EXPECT_TRUE(r.ui.messages.empty());
+
+  // A second run finds nothing to scan and does not sort.
+  r.state.table.SetCell(1, 2, u"ZZZ");
+  EXPECT_EQ(r.Search(), SearchOutcome::kNothingToScan);
+  ASSERT_EQ(r.ui.messages.size(), 1u);
+  EXPECT_EQ(r.ui.messages[0].title, u"注意");
+  EXPECT_EQ(r.ui.messages[0].text.rfind(u"検索するログファイルはありません。", 0), 0u);
+  EXPECT_EQ(r.Cell(1, kFieldDataName), u"ZZZ");
+}
+
+TEST(SearchRun, ATouchedLogIsScannedAgain) {
+  Program r;
+  r.Search();
+  test::SetModified(r.logs / "a.LOG", kYesterday + 60);
+  ListLogFiles(r.state.search_path, r.state.log_lists, r.ui);
+  RecountUnscannedLogs(r.state.log_lists, r.ui, kNow);
+  ASSERT_EQ(r.state.log_lists.unscanned.size(), 1u);
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(r.state.table.RecordCount(), 4);
+}
+
+TEST(SearchRun, ForcedRunReadsEveryLogAndLeavesTheListsAlone) {
+  Program r;
+  const auto unscanned = r.state.log_lists.unscanned;
+  EXPECT_EQ(r.Search(true), SearchOutcome::kCompleted);
+  EXPECT_EQ(r.state.table.RecordCount(), 4);  // today's log too
+  EXPECT_EQ(r.state.log_lists.unscanned, unscanned);
+  EXPECT_TRUE(r.state.log_lists.searched.empty());
+  EXPECT_FALSE(r.display.Saw("unscanned 0"));
+  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"12-16-2026");
+}
+
+TEST(SearchRun, SingleFileRunLeavesListsAndDateAlone) {
+  Program r;
+  r.state.target_log_file = FromPath(r.logs / "c.log");
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(r.state.table.RecordCount(), 1);
+  EXPECT_TRUE(r.state.log_lists.searched.empty());
+  EXPECT_EQ(r.state.target_log_file, FromPath(r.logs / "c.log"));
+  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"");
+}
+
+TEST(SearchRun, CommandsThatDoNotStartARun) {
+  Program r;
+  r.state.search_path.clear();
+  r.ui.calls.clear();
+  EXPECT_EQ(r.Search(), SearchOutcome::kNotStarted);
+  ASSERT_EQ(r.ui.calls.size(), 2u);
+  EXPECT_EQ(r.ui.calls[0], "sound");
+  EXPECT_EQ(r.ui.calls[1], "message: 注意: Fileを指定してください。");
+
+  Program split;
+  split.state.history.current_file = u"/OLD.DLO";
+  split.ui.answers = {MessageAnswer::kCancel};
+  EXPECT_EQ(split.Search(), SearchOutcome::kNotStarted);
+  ASSERT_EQ(split.ui.messages.size(), 1u);
+  EXPECT_EQ(split.ui.messages[0].text,
+            u"/OLD.DLO は分割保存した履歴です。\n続けてダウンロード履歴を取り出していいですか？");
+  EXPECT_EQ(split.ui.messages[0].buttons, MessageButtons::kOkCancel);
+  EXPECT_EQ(split.state.table.RecordCount(), 0);
+}
+
+TEST(SearchRun, AMissingLogEndsTheRunWithoutSortOrDate) {
+  Program r;
+  std::filesystem::remove(r.logs / "b.LOG");  // gone after the listing
+  EXPECT_EQ(r.Search(), SearchOutcome::kFileError);
+  EXPECT_EQ(r.state.table.RecordCount(), 1);  // a.LOG was read first
+  EXPECT_EQ(r.state.log_lists.unscanned.size(), 1u);
+  EXPECT_TRUE(r.display.Saw("unscanned 1"));
+  ASSERT_FALSE(r.ui.messages.empty());
+  EXPECT_EQ(r.ui.messages.back().text, u"指定されたファイルが見つかりません。");
+  EXPECT_EQ(r.ui.messages.back().icon, MessageIcon::kQuestion);
+  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"");
+  EXPECT_EQ(r.display.calls.back(), "no frame");
+}
+
+TEST(SearchRun, AFullTableStopsBeforeTheFirstLogWithOneWarning) {
+  Program r;
+  r.state.table.SetRecordCount(1292);
+  EXPECT_EQ(r.Search(), SearchOutcome::kStopped);
+  EXPECT_EQ(r.state.table.RecordCount(), 1292);
+  ASSERT_EQ(r.ui.messages.size(), 1u);
+  EXPECT_EQ(r.ui.messages[0].text, u"検索数がだいぶ増えました。\nデータを分割保存して下さい。");
+  EXPECT_EQ(r.state.log_lists.unscanned.size(), 2u);
+  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"");
+}
+
+TEST(SearchRun, LastTimeSearchIsMonthDayYear) {
+  EXPECT_EQ(LastTimeSearchText(test::TimePoint(test::LocalTime(1998, 5, 1, 23, 59))),
+            u"05-01-1998");
+}
+
+}  // namespace
+}  // namespace zvk
