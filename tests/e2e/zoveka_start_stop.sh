@@ -4,62 +4,22 @@
 set -u
 bin=$1
 work=$(mktemp -d)
-cleanup() {
-  [ -n "${zpid:-}" ] && kill -9 "$zpid" 2>/dev/null
-  [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
-  else
-    echo "ok   $1"
-  fi
-}
+source "$(dirname "$0")/lib/common.sh"
+trap cleanup_e2e EXIT
 
 # A program directory of its own, so "Original" is a scratch place.
 prog=$work/prog
 mkdir -p "$prog"
 cp "$bin/ZOVEKA" "$bin/ZOVEKA.html" "$prog/"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_scratch_home
 ini=$XDG_CONFIG_HOME/PELUMIRA.INI
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
-unset QT_QPA_PLATFORM
+start_xvfb
 
-value() {  # value SECTION ENTRY: the entry's value in the settings file
-  awk -v s="[$1]" -v e="$2" 'BEGIN{IGNORECASE=1} /^\[/{in_s=(tolower($0)==tolower(s"\r")||tolower($0)==tolower(s))} in_s{split($0,kv,"="); if(tolower(kv[1])==tolower(e)){sub(/^[^=]*=/,""); sub(/\r$/,""); sub(/^[ \t]+/,""); print; exit}}' "$ini" | iconv -f CP932 -t UTF-8
-}
+value() { "$bin/zvk" --ini "$ini" settings get "$1" "$2"; }
 
-wait_for_window() {  # waits until a ZOVEKA main window is mapped
-  for _ in $(seq 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"ZOVEKA" "ZOVEKA"'; then sleep 1.5; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-start() {
-  "$prog/ZOVEKA" 2>"$work/stderr" &
-  zpid=$!
-  wait_for_window
-}
-
-stop() {
-  kill -TERM "$zpid"
-  for _ in $(seq 100); do kill -0 "$zpid" 2>/dev/null || break; sleep 0.1; done
-  wait "$zpid"; local rc=$?
-  zpid=
-  return $rc
-}
+start() { start_zoveka "$prog/ZOVEKA"; }
+stop() { stop_zoveka; }
 
 # First start with nothing at all.
 start; check "main window shows" 0 $?

@@ -1,0 +1,53 @@
+# Shared by the end-to-end scripts: checks, a scratch HOME, and ZOVEKA under
+# its own Xvfb display. Source it after setting `work` to a fresh directory.
+fail=0
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
+  else
+    echo "ok   $1"
+  fi
+}
+
+# A home, config and runtime directory of the test's own.
+use_scratch_home() {
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_xvfb() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xpid=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -n1 "$work/display")
+  unset QT_QPA_PLATFORM
+}
+
+# Starts the ZOVEKA at $1 and waits until its window is mapped.
+start_zoveka() {
+  "$1" 2>"$work/stderr" &
+  zpid=$!
+  for _ in $(seq 150); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"ZOVEKA" "ZOVEKA"'; then sleep 1.5; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# SIGTERM, then the exit status.
+stop_zoveka() {
+  kill -TERM "$zpid"
+  for _ in $(seq 100); do kill -0 "$zpid" 2>/dev/null || break; sleep 0.1; done
+  wait "$zpid"; local rc=$?
+  zpid=
+  return $rc
+}
+
+cleanup_e2e() {
+  [ -n "${zpid:-}" ] && kill -9 "$zpid" 2>/dev/null
+  [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# zvk scan on a directory of logs: records appended and sorted, ReadFile.zvk
+# written, a second run scans nothing, today's new log waits, a touched log is
+# scanned again, the forced run reads all, and no run while ZOVEKA runs.
+set -u
+bin=$1
+fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
+zvk=$bin/zvk
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/logs" "$work/save"
+ini=$work/PELUMIRA.INI
+fail=0
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
+  else
+    echo "ok   $1"
+  fi
+}
+z() { "$zvk" --ini "$ini" "$@"; }
+
+cp "$fixtures/realistic_forum_menu_download.log" "$work/logs/a.LOG"
+cp "$fixtures/realistic_two_downloads_in_a_row.log" "$work/logs/b.log"
+cp "$fixtures/realistic_paging_inside_sequence.log" "$work/logs/today.LOG"
+touch -d "2 days ago" "$work/logs/a.LOG" "$work/logs/b.log"
+z settings set File SearchFile "$work/logs/*.LOG"
+z settings set File SaveDir "$work/save"
+z settings set File SortType "UP,Data"
+
+z scan 2>"$work/err"; check "first scan exits 0" 0 $?
+names() { z history | cut -f2 | tr '\n' ' '; }
+# Without ReadFile.zvk nothing says what was searched: every log is taken,
+# today's too.
+check "records appended, sorted by data name" \
+  "FAQ9606.TXT GLVIEW.LZH LHSTOOL.LZH SAKURA.GIF " "$(names)"
+check "ReadFile.zvk holds the three logs, CR LF" 3 "$(grep -c $'^".*"\r$' "$work/save/ReadFile.zvk")"
+check "LastTimeSearch" "$(date +%m-%d-%Y)" "$(z settings get AutoStart LastTimeSearch)"
+
+z scan 2>"$work/err"; check "second scan exits 0" 0 $?
+check "second scan finds nothing" 1 "$(grep -c '検索するログファイルはありません。' "$work/err")"
+check "no record added" 4 "$(z history | wc -l)"
+
+cp "$fixtures/realistic_forum_menu_download.log" "$work/logs/new.LOG"
+z scan 2>"$work/err"
+check "today's new log waits" 1 "$(grep -c '検索するログファイルはありません。' "$work/err")"
+
+touch -d "1 day ago" "$work/logs/a.LOG"
+z scan 2>"$work/err"; check "touched log scanned again" 5 "$(z history | wc -l)"
+
+z scan --forced 2>"$work/err"; check "forced scan exits 0" 0 $?
+check "forced scan reads all four, today's too" 10 "$(z history | wc -l)"
+
+flock -n "$XDG_RUNTIME_DIR/ZOVEKA.lock" sleep 3 &
+sleep 0.3
+z scan 2>"$work/err"; check "refused while ZOVEKA runs" 1 $?
+check "refusal says why" 1 "$(grep -c 'ZOVEKA' "$work/err")"
+check "nothing written meanwhile" 10 "$(z history | wc -l)"
+wait
+
+z scan --bogus 2>/dev/null; check "unknown argument exits 2" 2 $?
+exit $fail
