@@ -64,11 +64,15 @@ void ZovekaProgram::Start() {
   RunRequestedSearch(state_, commands);
   if (commands.offer_log_compression) commands.offer_log_compression();
   RestoreSortSetting(state_, *window_);
+  started_ = true;
 }
 
 void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {
   if (shut_down_ || !window_) return;
   shut_down_ = true;
+  // Ended during start-up (a requested search still running, say): the
+  // stored sort setting has not been restored yet and would be lost.
+  if (!started_) RestoreSortSetting(state_, *window_);
   RunShutDown(state_, *window_, ui_, mode);
   // Every other window ends with the program, without its own closing steps.
   QCoreApplication::exit(0);

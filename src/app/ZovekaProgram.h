@@ -23,6 +23,9 @@ class ZovekaProgram : public QObject {
 
   // Runs the start-up steps; the event loop takes over afterwards.
   void Start();
+  // True once the shut-down has run (it may run during Start, from a signal
+  // met while start-up let events run): then there is no event loop to enter.
+  bool HasShutDown() const { return shut_down_; }
 
   AppState& state() { return state_; }
   MainWindow* main_window() const { return window_.get(); }
@@ -36,6 +39,7 @@ class ZovekaProgram : public QObject {
   std::unique_ptr<MainWindow> window_;
   SignalBridge* signals_ = nullptr;
   bool shut_down_ = false;
+  bool started_ = false;  // the start-up steps have all run
 };
 
 }  // namespace zvk

@@ -16,5 +16,6 @@ int main(int argc, char* argv[]) {
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();
+  if (program.HasShutDown()) return 0;
   return app.exec();
 }

@@ -39,5 +39,16 @@ start_zoveka "$prog/ZOVEKA"; check "main window shows again" 0 $?
 stop_zoveka
 check "no record added" 3 "$(z history | wc -l)"
 
+# Stopped while a requested search waits on its message (no search directory
+# set): the program still ends, "NON" is written and the stored sort setting,
+# not yet restored when the signal came, is kept.
+z settings set File SearchFile ""
+z settings set File SortType "DOWN,Forum"
+z settings set AutoStart Search GO
+start_zoveka "$prog/ZOVEKA"; check "main window shows with the message up" 0 $?
+stop_zoveka; check "SIGTERM during start-up ends ZOVEKA" 0 $?
+check "sort setting kept" "DOWN,Forum" "$(z settings get File SortType)"
+check "history kept" 3 "$(z history | wc -l)"
+
 [ $fail -ne 0 ] && cat "$work/stderr"
 exit $fail
