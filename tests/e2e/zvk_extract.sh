@@ -7,15 +7,8 @@ zvk=$bin/zvk
 fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 export TZ=UTC
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
-  else
-    echo "ok   $1"
-  fi
-}
 log() {  # log NAME: a copy of the fixture last written on 21 May 1998
   cp "$fixtures/$1.log" "$work/$1.log"
   touch -d '1998-05-21 23:10:05' "$work/$1.log"

@@ -8,17 +8,10 @@ fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
 zvk=$bin/zvk
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/logs" "$work/save"
 ini=$work/PELUMIRA.INI
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo "  expected: $2"; echo "  actual:   $3"; fail=1
-  else
-    echo "ok   $1"
-  fi
-}
 z() { "$zvk" --ini "$ini" "$@"; }
 
 cp "$fixtures/realistic_forum_menu_download.log" "$work/logs/a.LOG"
