@@ -14,6 +14,7 @@
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
 #include "scan/LogText.h"
+#include "support/FileBytes.h"
 #include "support/ExtractTranscript.h"
 
 namespace zvk {
@@ -23,10 +24,7 @@ namespace fs = std::filesystem;
 
 fs::path FixtureDir() { return fs::path(ZVK_FIXTURES_DIR) / "extract"; }
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Slurp;
 
 struct FixtureCase {
   const char* log;       // <log>.log

@@ -10,15 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace zvk {
 namespace {
 
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Slurp;
 
 TEST(FileIo, AtomicWriteReplacesContentAndKeepsPermissions) {
   test::TempDir dir;

@@ -13,6 +13,7 @@
 #include "common/Text.h"
 #include "history/HistoryMessages.h"
 #include "history/HistoryTable.h"
+#include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
 
@@ -21,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Slurp;
 
 std::u16string SlurpText(const fs::path& p) { return cp932::Decode(Slurp(p)); }
 

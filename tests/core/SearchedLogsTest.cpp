@@ -11,6 +11,7 @@
 #include "common/Messages.h"
 #include "common/Text.h"
 #include "scan/LogListMessages.h"
+#include "support/FileBytes.h"
 #include "support/LogDirectory.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
@@ -23,10 +24,7 @@ using test::LocalTime;
 using test::WriteLog;
 using Entries = std::vector<std::u16string>;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Slurp;
 
 void WriteBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);

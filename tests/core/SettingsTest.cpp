@@ -8,15 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "common/FileIo.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace zvk {
 namespace {
 
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Slurp;
 
 void Put(const std::filesystem::path& p, const std::string& bytes) {
   ASSERT_TRUE(WriteFileAtomically(p, bytes).ok());

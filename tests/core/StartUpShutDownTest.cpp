@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "common/FileIo.h"
 #include "history/Columns.h"
+#include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
 
@@ -51,10 +52,7 @@ class FakeWindow : public MainWindowPort {
   }
 };
 
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Slurp;
 
 struct Program {
   test::TempDir dir;

@@ -10,15 +10,13 @@
 #include "app/ZovekaProgram.h"
 #include "common/FileIo.h"
 #include "common/Text.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 using namespace zvk;
 
 namespace {
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Slurp;
 }  // namespace
 
 class ZovekaProgramTest : public QObject {
