@@ -1,13 +1,11 @@
 #include "app/SaveDirDialog.h"
 
-#include <QDir>
-#include <QFileSystemModel>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 
+#include "app/DirectoryTree.h"
 #include "app/QtText.h"
 #include "app/SaveDestination.h"
 #include "app/ScreenPlacement.h"
@@ -21,38 +19,12 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
   setWindowTitle(QStringLiteral("保存先の指定"));
   setModal(true);
 
-  model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-  model_->setRootPath(QStringLiteral("/"));
-
-  auto* home = new QPushButton(QStringLiteral("ホーム"), this);
-  home->setObjectName("cmdHome");
-  home->setToolTip(QDir::homePath());
-  connect(home, &QPushButton::clicked, this, [this] { SetDirectory(QDir::homePath()); });
-
-  tree_ = new QTreeView(this);
-  tree_->setObjectName("Dir1");
-  tree_->setModel(model_);
-  tree_->setHeaderHidden(true);
-  for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
-  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tree_->setSortingEnabled(true);
-  tree_->sortByColumn(0, Qt::AscendingOrder);
-  tree_->setMinimumSize(320, 300);
-  // The model lists and sorts directories in the background: keep the
-  // chosen one in view until the user starts browsing.
-  const auto follow = [this] {
-    if (follow_chosen_) tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
-  };
-  connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
-  connect(model_, &QFileSystemModel::layoutChanged, this, follow);
-  connect(tree_, &QTreeView::expanded, this, [this] { follow_chosen_ = false; });
-  connect(tree_, &QTreeView::collapsed, this, [this] { follow_chosen_ = false; });
-  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            if (!current.isValid()) return;
-            follow_chosen_ = false;
-            chosen_ = model_->filePath(current);
+  directory_tree_ = new DirectoryTree(this);
+  directory_tree_->tree()->setMinimumSize(320, 300);
+  connect(directory_tree_, &DirectoryTree::HomeRequested, this, &SaveDirDialog::SetDirectory);
+  connect(directory_tree_, &DirectoryTree::DirectoryChanged, this,
+          [this](const QString& directory) {
+            chosen_ = directory;
             ShowInPanel(chosen_);
           });
 
@@ -71,8 +43,8 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
   panel_->setMinimumWidth(1);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(home, 0, 0, Qt::AlignLeft);
-  layout->addWidget(tree_, 1, 0, 3, 1);
+  layout->addWidget(directory_tree_->home_button(), 0, 0, Qt::AlignLeft);
+  layout->addWidget(directory_tree_->tree(), 1, 0, 3, 1);
   layout->addWidget(ok, 1, 1, Qt::AlignTop);
   layout->addWidget(cancel, 2, 1, Qt::AlignTop);
   layout->setRowStretch(3, 1);
@@ -85,12 +57,7 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
 void SaveDirDialog::SetDirectory(const QString& directory) {
   chosen_ = directory;
   ShowInPanel(directory);
-  const QModelIndex index = model_->index(directory);
-  if (!index.isValid()) return;
-  tree_->setCurrentIndex(index);
-  tree_->expand(index);
-  tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-  follow_chosen_ = true;
+  directory_tree_->SetDirectory(directory);
 }
 
 QString SaveDirDialog::ChosenDirectory() const { return chosen_; }

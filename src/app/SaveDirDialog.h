@@ -4,11 +4,11 @@
 // question. The caller turns the chosen directory into the setting.
 #include <QDialog>
 
-class QFileSystemModel;
 class QLabel;
-class QTreeView;
 
 namespace zvk {
+
+class DirectoryTree;
 
 class SaveDirDialog : public QDialog {
   Q_OBJECT
@@ -28,11 +28,9 @@ class SaveDirDialog : public QDialog {
  private:
   void ShowInPanel(const QString& directory);
 
-  QFileSystemModel* model_;
-  QTreeView* tree_;
+  DirectoryTree* directory_tree_;
   QLabel* panel_;
   QString chosen_;
-  bool follow_chosen_ = false;
 };
 
 }  // namespace zvk

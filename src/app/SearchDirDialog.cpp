@@ -1,7 +1,5 @@
 #include "app/SearchDirDialog.h"
 
-#include <QDir>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
@@ -10,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/DirectoryTree.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
 #include "common/Text.h"
@@ -27,39 +26,13 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
   setWindowTitle(ToQString(msg::kSearchDirectoryDialogTitle));
   setModal(true);
 
-  model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-  model_->setRootPath(QStringLiteral("/"));
-
-  auto* home = new QPushButton(QStringLiteral("ホーム"), this);
-  home->setObjectName("cmdHome");
-  home->setToolTip(QDir::homePath());
-  connect(home, &QPushButton::clicked, this, [this] { SetDirectory(QDir::homePath()); });
-
-  tree_ = new QTreeView(this);
-  tree_->setObjectName("Dir1");
-  tree_->setModel(model_);
-  tree_->setHeaderHidden(true);
-  for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
-  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tree_->setSortingEnabled(true);
-  tree_->sortByColumn(0, Qt::AscendingOrder);
-  tree_->setMinimumSize(280, 280);
-  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            if (moving_tree_ || !current.isValid()) return;
-            follow_chosen_ = false;
-            SetDirectory(model_->filePath(current));
+  directory_tree_ = new DirectoryTree(this);
+  directory_tree_->tree()->setMinimumSize(280, 280);
+  connect(directory_tree_, &DirectoryTree::HomeRequested, this, &SearchDirDialog::SetDirectory);
+  connect(directory_tree_, &DirectoryTree::DirectoryChanged, this,
+          [this](const QString& directory) {
+            if (!moving_tree_) SetDirectory(directory);
           });
-  // The model lists and sorts directories in the background: keep the
-  // chosen one in view until the user starts browsing.
-  const auto follow = [this] {
-    if (follow_chosen_) tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
-  };
-  connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
-  connect(model_, &QFileSystemModel::layoutChanged, this, follow);
-  connect(tree_, &QTreeView::expanded, this, [this] { follow_chosen_ = false; });
-  connect(tree_, &QTreeView::collapsed, this, [this] { follow_chosen_ = false; });
 
   // Shows the matching files only; nothing is picked here.
   files_ = new QListWidget(this);
@@ -88,8 +61,8 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(home, 0, 0, Qt::AlignLeft);
-  layout->addWidget(tree_, 1, 0, 4, 1);
+  layout->addWidget(directory_tree_->home_button(), 0, 0, Qt::AlignLeft);
+  layout->addWidget(directory_tree_->tree(), 1, 0, 4, 1);
   layout->addWidget(files_, 1, 1, 3, 1);
   layout->addWidget(pattern_frame, 4, 1);
   layout->addWidget(ok, 1, 2, Qt::AlignTop);
@@ -111,14 +84,10 @@ void SearchDirDialog::SetDirectory(const QString& directory) {
 
 void SearchDirDialog::ShowDirectory(const QString& directory) {
   directory_ = directory;
-  const QModelIndex index = model_->index(directory);
-  if (index.isValid() && index != tree_->currentIndex()) {
+  if (!directory_tree_->IsOn(directory)) {
     moving_tree_ = true;
-    tree_->setCurrentIndex(index);
-    tree_->expand(index);
-    tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    directory_tree_->SetDirectory(directory);
     moving_tree_ = false;
-    follow_chosen_ = true;
   }
   ShowFiles();
 }

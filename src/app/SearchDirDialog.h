@@ -7,13 +7,12 @@
 #include <optional>
 #include <string>
 
-class QFileSystemModel;
 class QListWidget;
-class QTreeView;
 
 namespace zvk {
 
 struct AppState;
+class DirectoryTree;
 class UserInterface;
 
 class SearchDirDialog : public QDialog {
@@ -41,13 +40,11 @@ class SearchDirDialog : public QDialog {
 
   AppState& state_;
   UserInterface& ui_;
-  QFileSystemModel* model_;
-  QTreeView* tree_;
+  DirectoryTree* directory_tree_;
   QListWidget* files_;
   QListWidget* patterns_;
   QString directory_;
-  bool moving_tree_ = false;    // the dialog moves the tree, not the user
-  bool follow_chosen_ = false;  // keep the chosen directory in view
+  bool moving_tree_ = false;  // the dialog moves the tree, not the user
 };
 
 }  // namespace zvk

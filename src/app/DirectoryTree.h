@@ -1,0 +1,49 @@
+#pragma once
+// The directory chooser of the dialogs that pick a directory: a tree of the
+// directories from "/" (hidden ones too) and a "ホーム" button for the home
+// directory. The button ("cmdHome") and the tree ("Dir1") are children of
+// the dialog, which places them in its own layout.
+#include <QObject>
+#include <QString>
+
+class QFileSystemModel;
+class QPushButton;
+class QTreeView;
+class QWidget;
+
+namespace zvk {
+
+class DirectoryTree : public QObject {
+  Q_OBJECT
+
+ public:
+  // Creates the button and the tree as children of `dialog`.
+  explicit DirectoryTree(QWidget* dialog);
+
+  QPushButton* home_button() const { return home_; }
+  QTreeView* tree() const { return tree_; }
+
+  // Makes `directory` the current item, expanded and centred, and keeps it
+  // in view while the model is still listing directories, until the user
+  // browses. Does nothing for a directory the model does not know.
+  void SetDirectory(const QString& directory);
+  // The directory of the current item; empty while there is none.
+  QString Directory() const;
+  // Whether the current item is `directory`.
+  bool IsOn(const QString& directory) const;
+
+ signals:
+  // The current item moved to `directory`: the user moved there, or
+  // SetDirectory did.
+  void DirectoryChanged(const QString& directory);
+  // The home button was clicked; the dialog decides how to go to `home`.
+  void HomeRequested(const QString& home);
+
+ private:
+  QFileSystemModel* model_;
+  QPushButton* home_;
+  QTreeView* tree_;
+  bool follow_chosen_ = false;  // keep the current directory in view
+};
+
+}  // namespace zvk
