@@ -43,6 +43,19 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   RegisterSortCommands();
   RegisterSearchCommands();
   connect(model_, &HistoryTableModel::currentCellChanged, this, &MainWindow::OnCurrentCellChanged);
+  // The current cell's text can change under the edit box (loading, a sort,
+  // a search): the box follows unless the user is typing in it, so that
+  // Enter never writes a stale text over the cell.
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& top_left, const QModelIndex& bottom_right) {
+            const int row = state_.table.CurrentRow() - 1;
+            const int column = state_.table.CurrentColumn() - 1;
+            if (row < top_left.row() || row > bottom_right.row() || column < top_left.column() ||
+                column > bottom_right.column() || text1_->isModified()) {
+              return;
+            }
+            OnCurrentCellChanged(row + 1, column + 1);
+          });
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);
   color_dialog_start_ = grid_->appearance().back_color;

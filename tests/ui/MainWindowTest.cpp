@@ -50,6 +50,7 @@ class MainWindowTest : public QObject {
   void editBoxFollowsTheCurrentCell();
   void enterWritesTheCellAndMovesRight_data();
   void enterWritesTheCellAndMovesRight();
+  void editBoxFollowsTextChangesUnderIt();
   void downScrollsBeforeTheBottomButNotAtTheLastRecord();
 
   void fontDialogCancelledLeavesTheTable();
@@ -234,6 +235,25 @@ void MainWindowTest::enterWritesTheCellAndMovesRight() {
   QCOMPARE(text1->text(), QStringLiteral("r3c%1").arg(next));
   QCOMPARE(table().RecordCount(), 3);
   QCOMPARE(window_->grid()->currentIndex(), window_->model()->IndexOfCell(3, next));
+}
+
+void MainWindowTest::editBoxFollowsTextChangesUnderIt() {
+  // Records arrive under the current cell (loading, a sort): Enter must not
+  // write the box's old text over them.
+  auto* text1 = Child<QLineEdit>("Text1");
+  table().SetCurrentCell(1, 1);
+  QCOMPARE(text1->text(), QString());
+  FillRecords(2);
+  QCOMPARE(text1->text(), QStringLiteral("r1c1"));
+  QTest::keyClick(text1, Qt::Key_Return);
+  QCOMPARE(table().Cell(1, 1), u"r1c1");
+
+  // What the user is typing stays.
+  table().SetCurrentCell(2, 2);
+  text1->setFocus();
+  QTest::keyClicks(text1, "x");
+  table().SetCell(2, 2, u"changed elsewhere");
+  QCOMPARE(text1->text(), QStringLiteral("r2c2x"));
 }
 
 void MainWindowTest::downScrollsBeforeTheBottomButNotAtTheLastRecord() {
