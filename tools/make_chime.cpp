@@ -47,9 +47,9 @@ int main(int argc, char* argv[]) {
   out.write("RIFF", 4);
   PutLE(out, 36 + data_bytes, 4);
   out.write("WAVEfmt ", 8);
-  PutLE(out, 16, 4);         // fmt chunk size
-  PutLE(out, 1, 2);          // PCM
-  PutLE(out, 1, 2);          // mono
+  PutLE(out, 16, 4);  // fmt chunk size
+  PutLE(out, 1, 2);   // PCM
+  PutLE(out, 1, 2);   // mono
   PutLE(out, kRate, 4);
   PutLE(out, kRate * 2, 4);  // bytes per second
   PutLE(out, 2, 2);          // block align

@@ -9,9 +9,15 @@ namespace zvk {
 void MainWindow::RegisterSearchCommands() {
   for (const bool forced : {false, true}) {
     SetCommand(QStringLiteral("mnuLook%1").arg(forced ? 1 : 0), [this, forced] {
-      SearchRunContext ctx{state_.table,    state_.history,         state_.log_lists,
-                           state_.search_path, state_.target_log_file, state_.sort,
-                           state_.settings, *ui_,                   *this};
+      SearchRunContext ctx{state_.table,
+                           state_.history,
+                           state_.log_lists,
+                           state_.search_path,
+                           state_.target_log_file,
+                           state_.sort,
+                           state_.settings,
+                           *ui_,
+                           *this};
       RunSearchCommand(ctx, forced);
       RefreshLogPanels();
     });

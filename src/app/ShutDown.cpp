@@ -35,8 +35,7 @@ std::filesystem::path UnattendedRescueDirectory() {
 
 // The history could not be written to the save directory: find it another
 // place, and make that place the save directory so the next start finds it.
-void RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui,
-                   ShutDownMode mode) {
+void RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui, ShutDownMode mode) {
   for (;;) {
     std::filesystem::path dir;
     if (mode == ShutDownMode::kUnattended) {

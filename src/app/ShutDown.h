@@ -16,7 +16,6 @@ enum class ShutDownMode {
   kUnattended,
 };
 
-void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& ui,
-                 ShutDownMode mode);
+void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& ui, ShutDownMode mode);
 
 }  // namespace zvk

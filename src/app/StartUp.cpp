@@ -20,10 +20,10 @@ std::u16string SplashMessage(const AppState& state) {
 void ApplyStartUpSettings(AppState& state, MainWindowPort& window) {
   const Settings& s = state.settings;
   const TwipsRect screen = window.ScreenTwips();
-  window.PlaceWindow(PlaceMainWindow(s.ReadSetting(u"File", u"Left"), s.ReadSetting(u"File", u"Top"),
-                                     s.ReadSetting(u"File", u"Width"),
-                                     s.ReadSetting(u"File", u"Height"), screen.width,
-                                     screen.height));
+  window.PlaceWindow(
+      PlaceMainWindow(s.ReadSetting(u"File", u"Left"), s.ReadSetting(u"File", u"Top"),
+                      s.ReadSetting(u"File", u"Width"), s.ReadSetting(u"File", u"Height"),
+                      screen.width, screen.height));
 
   state.save_style = ReadSaveStyle(s.ReadSetting(u"File", u"SaveStyle"));
   window.ShowSaveStyle(state.save_style);
@@ -63,8 +63,8 @@ void LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
     if (status.IsNotFound()) TakeAllLogsAsUnscanned(state.log_lists);
   };
 
-  FileStatus loaded = LoadHistoryFile(state.table, state.history, state.SaveDirectory(),
-                                      state.settings, ui);
+  FileStatus loaded =
+      LoadHistoryFile(state.table, state.history, state.SaveDirectory(), state.settings, ui);
   if (!loaded.ok()) return missing(loaded);
 
   ui.SetPhaseText(msg::kCheckingLogFiles);

@@ -13,8 +13,7 @@
 
 namespace zvk {
 
-ZovekaProgram::ZovekaProgram(std::filesystem::path settings_path,
-                             std::filesystem::path program_dir)
+ZovekaProgram::ZovekaProgram(std::filesystem::path settings_path, std::filesystem::path program_dir)
     : state_(std::move(settings_path), std::move(program_dir)) {
   ui_.SetWarningSoundFile(WarningSoundPath(state_.program_dir));
   // The program ends through ShutDownOnce, not when the last window goes:

@@ -92,7 +92,8 @@ int RunExtract(const Invocation& inv) {
       status = kExitFailure;
       continue;
     }
-    ExtractDownloadRecords(read.text, FileTimestampText(path).value_or(u""), table, printer, printer);
+    ExtractDownloadRecords(read.text, FileTimestampText(path).value_or(u""), table, printer,
+                           printer);
   }
   return status;
 }

@@ -28,15 +28,14 @@ int RunHistory(const Invocation& inv) {
   }
   if (!file) {
     Settings settings(inv.ini_path);
-    auto save_dir = ResolveSaveDirectory(settings.ReadSetting(u"File", u"SaveDir"),
-                                         ProgramDirectory());
+    auto save_dir =
+        ResolveSaveDirectory(settings.ReadSetting(u"File", u"SaveDir"), ProgramDirectory());
     file = JoinPath(save_dir, kMainHistoryFile);
   }
 
   TextReadResult read = ReadTextFile(*file);
   if (!read.status.ok()) {
-    inv.err << "zvk: " << file->string() << ": " << ToUtf8(msg::ForError(read.status.kind))
-            << "\n";
+    inv.err << "zvk: " << file->string() << ": " << ToUtf8(msg::ForError(read.status.kind)) << "\n";
     return kExitFailure;
   }
   const auto lines = SplitLines(read.text);

@@ -83,9 +83,15 @@ int RunScan(const Invocation& inv) {
   if (sort.kind) state.sort.kind = *sort.kind;
 
   NullSearchDisplay display;
-  SearchRunContext ctx{state.table,    state.history,         state.log_lists,
-                       state.search_path, state.target_log_file, state.sort,
-                       state.settings, ui,                    display};
+  SearchRunContext ctx{state.table,
+                       state.history,
+                       state.log_lists,
+                       state.search_path,
+                       state.target_log_file,
+                       state.sort,
+                       state.settings,
+                       ui,
+                       display};
   const SearchOutcome outcome = RunSearchCommand(ctx, forced);
 
   bool written = SaveHistoryFile(state.table, state.history, state.SaveDirectory(),

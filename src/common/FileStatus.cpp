@@ -7,14 +7,21 @@ namespace zvk {
 
 int FileStatus::DesignErrorNumber() const {
   switch (kind) {
-    case ErrorKind::kNone: return 0;
-    case ErrorKind::kFileNotFound: return 53;
-    case ErrorKind::kPathNotFound: return 76;
-    case ErrorKind::kAccessDenied: return 75;
-    case ErrorKind::kDeviceIo: return 57;
-    case ErrorKind::kNotReady: return 71;
+    case ErrorKind::kNone:
+      return 0;
+    case ErrorKind::kFileNotFound:
+      return 53;
+    case ErrorKind::kPathNotFound:
+      return 76;
+    case ErrorKind::kAccessDenied:
+      return 75;
+    case ErrorKind::kDeviceIo:
+      return 57;
+    case ErrorKind::kNotReady:
+      return 71;
     case ErrorKind::kUnencodable:
-    case ErrorKind::kOther: return 70;
+    case ErrorKind::kOther:
+      return 70;
   }
   return 0;
 }

@@ -7,13 +7,19 @@ namespace zvk::msg {
 std::u16string_view ForError(ErrorKind kind) {
   switch (kind) {
     case ErrorKind::kFileNotFound:
-    case ErrorKind::kPathNotFound: return kFileNotFound;
-    case ErrorKind::kAccessDenied: return kFileInUse;
-    case ErrorKind::kDeviceIo: return kDeviceIo;
-    case ErrorKind::kNotReady: return kCheckDisk;
-    case ErrorKind::kUnencodable: return kUnencodable;
+    case ErrorKind::kPathNotFound:
+      return kFileNotFound;
+    case ErrorKind::kAccessDenied:
+      return kFileInUse;
+    case ErrorKind::kDeviceIo:
+      return kDeviceIo;
+    case ErrorKind::kNotReady:
+      return kCheckDisk;
+    case ErrorKind::kUnencodable:
+      return kUnencodable;
     case ErrorKind::kNone:
-    case ErrorKind::kOther: break;
+    case ErrorKind::kOther:
+      break;
   }
   return kUnexpected;
 }

@@ -34,8 +34,7 @@ double LeadingNumber(std::u16string_view text) {
   std::string run;
   for (; i < text.size() && run.size() < 400; ++i) {
     char16_t c = text[i];
-    if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' ||
-        c == u'E') {
+    if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' || c == u'E') {
       run += static_cast<char>(c);
     } else {
       break;
@@ -73,8 +72,8 @@ int StoredOr(std::u16string_view stored, int limit, int outside, int missing) {
 }  // namespace
 
 TwipsRect PlaceMainWindow(std::u16string_view left, std::u16string_view top,
-                          std::u16string_view width, std::u16string_view height,
-                          int screen_width, int screen_height) {
+                          std::u16string_view width, std::u16string_view height, int screen_width,
+                          int screen_height) {
   TwipsRect r;
   r.left = StoredOr(left, screen_width, 0, screen_width / 8);
   r.top = StoredOr(top, screen_height, 0, screen_height / 8);

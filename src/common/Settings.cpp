@@ -176,8 +176,7 @@ std::filesystem::path DefaultSettingsPath() {
 
 Settings::Settings(std::filesystem::path ini_path) : path_(std::move(ini_path)) {}
 
-std::u16string Settings::ReadSetting(std::u16string_view section,
-                                     std::u16string_view entry) const {
+std::u16string Settings::ReadSetting(std::u16string_view section, std::u16string_view entry) const {
   ReadResult file;
   {
     IniLock lock(path_, LOCK_SH);

@@ -14,14 +14,14 @@ inline constexpr int kFieldCount = 8;
 
 // Fields of a download record, in their fixed order.
 enum Field : int {
-  kFieldDate = 1,      // "DL年月日"
-  kFieldDataName,      // "データ名"
-  kFieldForum,         // "フォーラム名"
-  kFieldLibNo,         // "Lib No"
-  kFieldAuthorId,      // "製作者 ID"
-  kFieldRemarks,       // "備　考"
-  kFieldFileName,      // "DL FileName"
-  kFieldFileSize,      // "File Size"
+  kFieldDate = 1,  // "DL年月日"
+  kFieldDataName,  // "データ名"
+  kFieldForum,     // "フォーラム名"
+  kFieldLibNo,     // "Lib No"
+  kFieldAuthorId,  // "製作者 ID"
+  kFieldRemarks,   // "備　考"
+  kFieldFileName,  // "DL FileName"
+  kFieldFileSize,  // "File Size"
 };
 
 // Header text of field f at [f]; [0] is "No", the row-number column.

@@ -14,8 +14,8 @@
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
 #include "scan/LogText.h"
-#include "support/FileBytes.h"
 #include "support/ExtractTranscript.h"
+#include "support/FileBytes.h"
 
 namespace zvk {
 namespace {

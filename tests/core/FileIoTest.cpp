@@ -41,7 +41,9 @@ TEST(FileIo, FullDiskLeavesOldFileWholeAndNoTemporaryFile) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit {1024, 1024};
+    struct rlimit limit {
+      1024, 1024
+    };
     ::setrlimit(RLIMIT_FSIZE, &limit);
     FileStatus st = WriteFileAtomically(file, std::string(4096, 'x'));
     ::_exit(st.ok() ? 1 : 0);

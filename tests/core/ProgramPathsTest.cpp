@@ -30,7 +30,10 @@ TEST(ProgramPaths, SettingsFileFollowsTheXdgConfigDirectory) {
   ::setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
   ::setenv("HOME", "/home/u", 1);
   EXPECT_EQ(DefaultSettingsPath(), "/home/u/.config/PELUMIRA.INI");
-  if (old_xdg) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+  if (old_xdg)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(ProgramPaths, ErrorsMapToTheFourMessages) {

@@ -13,10 +13,10 @@ TEST(QuotedItems, ReadsItemsTheWayTheyWereWritten) {
     Items items;
   } cases[] = {
       {u"\"a\",\"b\",\"\"", {u"a", u"b", u""}},
-      {u"\"a,b\"", {u"a,b"}},                          // a comma inside quotes belongs to the item
-      {u"\"a\tb\tc\"", {u"a\tb\tc"}},                  // TABs too
-      {u"\"abc\" junk ,\"d\"", {u"abc", u"d"}},        // after the closing quote: skipped
-      {u"  plain , \"q\"", {u"plain", u"q"}},          // unquoted items are trimmed
+      {u"\"a,b\"", {u"a,b"}},                    // a comma inside quotes belongs to the item
+      {u"\"a\tb\tc\"", {u"a\tb\tc"}},            // TABs too
+      {u"\"abc\" junk ,\"d\"", {u"abc", u"d"}},  // after the closing quote: skipped
+      {u"  plain , \"q\"", {u"plain", u"q"}},    // unquoted items are trimmed
       {u"\"unterminated", {u"unterminated"}},
       {u"", {}},
       {u"\"\"", {u""}},

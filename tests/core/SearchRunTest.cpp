@@ -69,9 +69,15 @@ struct Program {
     RecountUnscannedLogs(state.log_lists, ui, kNow);
   }
   SearchOutcome Search(bool forced = false) {
-    SearchRunContext ctx{state.table,       state.history,        state.log_lists,
-                         state.search_path, state.target_log_file, state.sort,
-                         state.settings,    ui,                   display,
+    SearchRunContext ctx{state.table,
+                         state.history,
+                         state.log_lists,
+                         state.search_path,
+                         state.target_log_file,
+                         state.sort,
+                         state.settings,
+                         ui,
+                         display,
                          [] { return kNow; }};
     return RunSearchCommand(ctx, forced);
   }

@@ -19,10 +19,18 @@ TEST(SettingRules, LeadingNumberTakesTheLongestRunAfterBlanks) {
     std::u16string text;
     double value;
   } cases[] = {
-      {u" 1068", 1068},       {u"1068abc", 1068},   {u"abc", 0},
-      {u"", 0},               {u"  -15", -15},      {u"10.25pt", 10.25},
-      {u"1e3", 1000},         {u"7e", 7},           {u"DL年月日, 1000", 0},
-      {u"\t 42 43", 42},      {u"-", 0},            {u"--3", 0},
+      {u" 1068", 1068},
+      {u"1068abc", 1068},
+      {u"abc", 0},
+      {u"", 0},
+      {u"  -15", -15},
+      {u"10.25pt", 10.25},
+      {u"1e3", 1000},
+      {u"7e", 7},
+      {u"DL年月日, 1000", 0},
+      {u"\t 42 43", 42},
+      {u"-", 0},
+      {u"--3", 0},
       {u"99999999999999999999999999999", 1e29},  // no overflow, no wrap
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value);

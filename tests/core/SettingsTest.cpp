@@ -70,8 +70,7 @@ TEST(Settings, WriteLeavesEveryOtherLineAsItWas) {
   test::TempDir dir;
   Settings s(dir / "PELUMIRA.INI");
   // A comment, an unknown entry, a bad CP932 byte and LF-only line ends.
-  Put(s.Path(),
-      "; my notes\n[File]\nSaveDir=Original\nUnknown=\x81\n\n[Font]\r\nName=X\r\n");
+  Put(s.Path(), "; my notes\n[File]\nSaveDir=Original\nUnknown=\x81\n\n[Font]\r\nName=X\r\n");
   ASSERT_TRUE(s.WriteSetting(u"file", u"SortType", u"UP,Day").ok());
   ASSERT_TRUE(s.WriteSetting(u"Font", u"name", u"ＭＳ Ｐゴシック").ok());
   ASSERT_TRUE(s.WriteSetting(u"ColItem", u"Col_1", u"DL年月日, 1000").ok());

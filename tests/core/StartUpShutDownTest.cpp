@@ -118,10 +118,10 @@ TEST(StartUpShutDown, ShutDownWritesInTheFixedOrder) {
   p.ShutDown();
   // A new file lists each section's entries in the order they were written.
   const std::string ini = Slurp(p.state.settings.Path());
-  const char* order[] = {"[File]",   "SearchFile=", "Left=",        "Top=",     "Width=",
-                         "Height=",  "ChangeWin32=", "SortType=",   "SaveDir=", "[ColItem]",
-                         "Col_1=",   "Col_2=",      "Col_8=",       "[Font]",   "Name=",
-                         "Size=",    "Bold=",       "Italic=",      "Underline=", "Strikethru=",
+  const char* order[] = {"[File]",     "SearchFile=",  "Left=",     "Top=",       "Width=",
+                         "Height=",    "ChangeWin32=", "SortType=", "SaveDir=",   "[ColItem]",
+                         "Col_1=",     "Col_2=",       "Col_8=",    "[Font]",     "Name=",
+                         "Size=",      "Bold=",        "Italic=",   "Underline=", "Strikethru=",
                          "ForeColor=", "BkColor="};
   std::size_t last = 0;
   for (const char* entry : order) {

@@ -11,7 +11,9 @@ TEST(Text, Utf8RoundTripKeepsJapaneseAndAstralCharacters) {
 }
 
 TEST(Text, MalformedUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(FromUtf8("a\xE3\x81" "b"), u"a\uFFFDb");
+  EXPECT_EQ(FromUtf8("a\xE3\x81"
+                     "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(FromUtf8("\xC0\xAF"), u"\uFFFD");  // overlong '/'
   EXPECT_EQ(FromUtf8("\xFF"), u"\uFFFD");
 }

@@ -59,8 +59,9 @@ class ZovekaProgramTest : public QObject {
     exit->trigger();
 
     QCOMPARE(Slurp(prog / "logdata.zvk"),
-             std::string("\"98/05/21\",\"A\",\"F\",\"1\",\"ID\",\" \",\"A.LZH\",\"1\"\r\n"
-                         "\"98/05/22\",\"\x82\x61\x82\x61\",\"F\",\"2\",\"ID\",\" \",\"B.LZH\",\"2\"\r\n"));
+             std::string(
+                 "\"98/05/21\",\"A\",\"F\",\"1\",\"ID\",\" \",\"A.LZH\",\"1\"\r\n"
+                 "\"98/05/22\",\"\x82\x61\x82\x61\",\"F\",\"2\",\"ID\",\" \",\"B.LZH\",\"2\"\r\n"));
     Settings settings(dir / "PELUMIRA.INI");
     QCOMPARE(settings.ReadSetting(u"File", u"SaveStyle"), std::u16string(u"csv"));
     QCOMPARE(settings.ReadSetting(u"File", u"ChangeWin32"), std::u16string(u"OK"));
