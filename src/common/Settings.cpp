@@ -145,6 +145,10 @@ std::optional<std::size_t> FindEntry(const std::vector<IniLine>& lines, std::siz
   return std::nullopt;
 }
 
+bool IsBlankLine(std::string_view raw) {
+  return raw.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 bool IsSafeText(std::u16string_view text) {
   return text.find_first_of(u"\r\n") == std::u16string_view::npos;
 }
@@ -238,11 +242,7 @@ FileStatus Settings::WriteSetting(std::u16string_view section, std::u16string_vi
   } else {
     // After the section's last entry, before any blank lines that close it.
     std::size_t pos = SectionEnd(lines, *header);
-    while (pos > *header + 1 && lines[pos - 1].kind != IniLine::kEntry &&
-           TrimSpaces(cp932::Decode(lines[pos - 1].raw)).find_first_not_of(u"\r\n") ==
-               std::u16string_view::npos) {
-      --pos;
-    }
+    while (pos > *header + 1 && IsBlankLine(lines[pos - 1].raw)) --pos;
     IniLine item;
     item.raw = *entry_bytes;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), item);
