@@ -5,7 +5,7 @@
 
 namespace zvk {
 
-int FileStatus::DesignErrorNumber() const {
+int FileStatus::ClassicErrorNumber() const {
   switch (kind) {
     case ErrorKind::kNone:
       return 0;

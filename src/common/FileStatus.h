@@ -8,8 +8,8 @@ namespace zvk {
 
 enum class ErrorKind {
   kNone,
-  kFileNotFound,  // the design's error 53
-  kPathNotFound,  // the design's error 76: a directory on the way is missing
+  kFileNotFound,  // error 53 of the Windows edition
+  kPathNotFound,  // error 76: a directory on the way is missing
   kAccessDenied,  // permission denied, file in use, read-only file system
   kDeviceIo,      // input/output error
   kNotReady,      // device or medium not available, disk full
@@ -27,7 +27,7 @@ struct FileStatus {
     return kind == ErrorKind::kFileNotFound || kind == ErrorKind::kPathNotFound;
   }
   // 53 / 76 for the not-found kinds, 75 / 57 / 71 / 70 for the others, 0 when ok.
-  int DesignErrorNumber() const;
+  int ClassicErrorNumber() const;
 
   static FileStatus Ok() { return {}; }
   // Classifies an errno from an operation on `path`. ENOENT means the file is

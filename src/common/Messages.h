@@ -23,7 +23,7 @@ inline constexpr std::u16string_view kDeviceIo = u"デバイスＩ／Ｏエラ�
 inline constexpr std::u16string_view kCheckDisk = u"ディスクを確認して下さい。";
 inline constexpr std::u16string_view kFileInUse =
     u"このファイルは使用中です.ファイルを覗いていませんか？";
-// Not one of the design's four: a character that Shift-JIS cannot hold.
+// Beyond the four shared texts: a character that Shift-JIS cannot hold.
 inline constexpr std::u16string_view kUnencodable =
     u"Shift-JIS で表せない文字が含まれているため書き込めません。";
 inline constexpr std::u16string_view kUnexpected = u"予期されないエラーが発生しました。";

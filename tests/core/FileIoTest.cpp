@@ -58,8 +58,8 @@ TEST(FileIo, FullDiskLeavesOldFileWholeAndNoTemporaryFile) {
 
 TEST(FileIo, MissingFileAndMissingDirectoryAreTold) {
   test::TempDir dir;
-  EXPECT_EQ(ReadWholeFile(dir / "none.zvk").status.DesignErrorNumber(), 53);
-  EXPECT_EQ(ReadWholeFile(dir / "nodir" / "none.zvk").status.DesignErrorNumber(), 76);
+  EXPECT_EQ(ReadWholeFile(dir / "none.zvk").status.ClassicErrorNumber(), 53);
+  EXPECT_EQ(ReadWholeFile(dir / "nodir" / "none.zvk").status.ClassicErrorNumber(), 76);
   FileStatus w = WriteFileAtomically(dir / "nodir" / "x.zvk", "x");
   EXPECT_EQ(w.kind, ErrorKind::kPathNotFound);
   EXPECT_EQ(w.path, dir / "nodir" / "x.zvk");

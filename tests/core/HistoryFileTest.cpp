@@ -226,7 +226,7 @@ TEST_F(HistoryFileTest, MissingFileOrDirectoryLeavesTheTableEmpty) {
     test::RecordingUserInterface ui;
     state_.current_file = u"/old.DLO";
     const FileStatus status = LoadHistoryFile(table, state_, c.save_dir, settings_, ui);
-    EXPECT_EQ(status.DesignErrorNumber(), c.error_number);
+    EXPECT_EQ(status.ClassicErrorNumber(), c.error_number);
     EXPECT_EQ(table.RecordCount(), 0);
     EXPECT_EQ(state_.current_file, kMainHistoryFile);  // set even when the load fails
     EXPECT_TRUE(ui.title.empty());

@@ -49,11 +49,11 @@ TEST(ProgramPaths, ErrorsMapToTheFourMessages) {
   };
   for (const auto& c : cases) {
     FileStatus s = FileStatus::FromErrno(c.err, "/");
-    EXPECT_EQ(s.DesignErrorNumber(), c.number) << c.err;
+    EXPECT_EQ(s.ClassicErrorNumber(), c.number) << c.err;
     EXPECT_EQ(msg::ForError(s.kind), c.text) << c.err;
   }
   // ENOENT under a missing directory is "path not found".
-  EXPECT_EQ(FileStatus::FromErrno(ENOENT, "/no/such/dir/file").DesignErrorNumber(), 76);
+  EXPECT_EQ(FileStatus::FromErrno(ENOENT, "/no/such/dir/file").ClassicErrorNumber(), 76);
 }
 
 }  // namespace
