@@ -98,7 +98,7 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
   void SetFrameCaption(std::u16string_view caption) override;
   // Lit light cyan, grey otherwise.
   void SetLamp(ScanLamp lamp, bool lit) override;
-  void RecordAdded(int row) override;
+  void RecordAdded(int row, const FoundFields& fields) override;
   void SetLogSizeText(std::u16string_view text) override;
   void SetScanningLogText(std::u16string_view text) override;
   void ShowUnscannedCount(int count) override;

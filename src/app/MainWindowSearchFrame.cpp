@@ -37,7 +37,7 @@ void MainWindow::SetLamp(ScanLamp lamp, bool lit) {
 }
 
 // The grid follows the table's top row by itself; nothing more to show.
-void MainWindow::RecordAdded(int) {}
+void MainWindow::RecordAdded(int, const FoundFields&) {}
 
 void MainWindow::SetLogSizeText(std::u16string_view text) { size_label_->setText(ToQString(text)); }
 

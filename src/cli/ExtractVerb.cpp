@@ -37,12 +37,9 @@ class ExtractPrinter : public SilentUserInterface, public NullScanDisplay {
     }
   }
 
-  void RecordAdded(int row) override {
-    // Field order, whatever the column order of the table.
-    std::vector<std::u16string> fields;
-    for (int field = 1; field <= kFieldCount; ++field) {
-      fields.push_back(table_.Cell(row, table_.Columns().ColumnMap(field)));
-    }
+  void RecordAdded(int, const FoundFields& found) override {
+    // The fields as the log gave them, in field order.
+    const std::vector<std::u16string> fields(found.begin(), found.end());
     if (as_json_) {
       inv_.out << "{\"log\": " << log_ << ", \"fields\": " << json::Array(fields) << "}\n";
       return;

@@ -44,7 +44,7 @@ class NullSearchDisplay : public SearchDisplay {
  public:
   void SetFrameCaption(std::u16string_view) override {}
   void SetLamp(ScanLamp, bool) override {}
-  void RecordAdded(int) override {}
+  void RecordAdded(int, const FoundFields&) override {}
   void ShowProgressFrame(bool) override {}
   void SetLogSizeText(std::u16string_view) override {}
   void SetScanningLogText(std::u16string_view) override {}

@@ -40,10 +40,12 @@ void ScrollIntoView(HistoryTable& table, int row) {
 }
 
 // StartRecordRow: every field one blank, then the DL date.
-void StartRecordRow(HistoryTable& table, int row, std::u16string_view date) {
+void StartRecordRow(HistoryTable& table, int row, std::u16string_view date, FoundFields& found) {
   for (int column = 1; column <= kFieldCount; ++column) table.SetCell(row, column, u" ");
+  found.fill(u" ");
   ScrollIntoView(table, row);
   table.SetCell(row, table.Columns().ColumnMap(kFieldDate), date);
+  found[kFieldDate - 1] = date;
 }
 
 }  // namespace
@@ -81,8 +83,9 @@ ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
   std::size_t window_start = 0;
   for (const std::size_t record_end : downloads.record_ends) {
     const int row_index = table.RecordCount() + 1;
-    extract::RecordRow row(table, ui, row_index);
-    StartRecordRow(table, row_index, date);
+    FoundFields found_fields;
+    extract::RecordRow row(table, ui, row_index, found_fields);
+    StartRecordRow(table, row_index, date, found_fields);
 
     const extract::SizeAndName& found = size_and_name.Read(record_end);
     if (found.failed) row.Fail(msg::kSizeAndNameMayFail);
@@ -107,7 +110,7 @@ ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
     if (found.file_name) row.Set(kFieldFileName, *found.file_name);
     table.SetRecordCount(row_index);
     ++result.records_added;
-    display.RecordAdded(row_index);
+    display.RecordAdded(row_index, found_fields);
     if (table.RecordCount() > kRecordLimitThreshold) {
       WarnRecordLimit(ui);
       result.record_limit_warned = true;

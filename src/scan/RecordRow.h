@@ -7,16 +7,19 @@
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
+#include "scan/ScanDisplay.h"
 
 namespace zvk::extract {
 
 class RecordRow {
  public:
-  RecordRow(HistoryTable& table, UserInterface& ui, int row) : table_(table), ui_(ui), row_(row) {}
+  RecordRow(HistoryTable& table, UserInterface& ui, int row, FoundFields& found)
+      : table_(table), ui_(ui), row_(row), found_(found) {}
 
   int row() const { return row_; }
   void Set(Field field, std::u16string_view text) {
     table_.SetCell(row_, table_.Columns().ColumnMap(field), text);
+    found_[field - 1] = text;
   }
   void SetRowNumber() { table_.SetCell(row_, 0, RowNumberText(row_)); }
   // A record step's failure: its message, OK only, title "エラー".
@@ -29,6 +32,7 @@ class RecordRow {
   HistoryTable& table_;
   UserInterface& ui_;
   int row_;
+  FoundFields& found_;  // the same fields as found, for whoever prints them
 };
 
 }  // namespace zvk::extract

@@ -153,7 +153,7 @@ std::u16string LastTimeSearchText(LogClock::time_point now) {
   const std::time_t t = LogClock::to_time_t(now);
   std::tm local{};
   ::localtime_r(&t, &local);
-  char buf[16];
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                 local.tm_year + 1900);
   return FromUtf8(buf);

@@ -62,6 +62,8 @@ const FixtureCase kCases[] = {
     {"record_limit", "record_limit", 1289},
     {"record_limit", "record_limit_table_already_full", 1292},
     {"realistic_forum_menu_download", "realistic_forum_menu_download"},
+    // The table holds quotes as ”, so no saved line can break.
+    {"data_name_with_quotes", "data_name_with_quotes"},
     {"realistic_two_downloads_in_a_row", "realistic_two_downloads_in_a_row"},
     {"realistic_direct_command_and_gateway", "realistic_direct_command_and_gateway"},
     {"realistic_cancelled_failed_deleted", "realistic_cancelled_failed_deleted"},

@@ -57,6 +57,10 @@ check "its message in JSON" \
   "{\"log\": \"$work/none.log\", \"title\": \"注意\", \"message\": \"指定されたファイルが見つかりません。\"}" \
   "$(cat "$work/out")"
 
+# The fields as the log gave them, before the table's cell rule.
+check "a quote in a data name is printed as found" 1 \
+  "$("$zvk" extract --json "$(log data_name_with_quotes)" | grep -cF '"\"LHS\" TOOL"')"
+
 "$zvk" extract >/dev/null 2>&1; check "no log exits 2" 2 $?
 "$zvk" extract --bogus "$example" >/dev/null 2>&1; check "unknown option exits 2" 2 $?
 "$zvk" --help | grep -q "extract"; check "help names extract" 0 $?

@@ -38,7 +38,7 @@ class ExtractTranscript : public SilentUserInterface, public NullScanDisplay {
   }
   void PlayWarningSound() override { text_ += kWarningSoundLine; }
   void Beep() override { text_ += "{\"sound\": \"beep\"}\n"; }
-  void RecordAdded(int row) override {
+  void RecordAdded(int row, const FoundFields&) override {
     std::vector<std::u16string> fields;
     for (int field = 1; field <= kFieldCount; ++field) {
       fields.push_back(table_.Cell(row, table_.Columns().ColumnMap(field)));
