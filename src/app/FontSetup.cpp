@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "app/QtText.h"
-#include "app/TableAppearance.h"
+#include "program/TableAppearance.h"
 
 namespace zvk {
 

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/HelpFile.h"
+#include "program/HelpFile.h"
 #include "app/QtText.h"
 #include "common/Text.h"
 

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
-#include "app/GridEditing.h"
+#include "program/GridEditing.h"
 #include "app/HistoryTableModel.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"

@@ -4,7 +4,7 @@
 // user does, and follows the table when the core changes them.
 #include <QTableView>
 
-#include "app/TableAppearance.h"
+#include "program/TableAppearance.h"
 
 namespace zvk {
 

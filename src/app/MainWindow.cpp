@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <exception>
 
-#include "app/AppState.h"
-#include "app/GridEditing.h"
-#include "app/HelpFile.h"
+#include "program/AppState.h"
+#include "program/GridEditing.h"
+#include "program/HelpFile.h"
 #include "app/HelpWindow.h"
 #include "app/HistoryGrid.h"
 #include "app/HistoryTableModel.h"
-#include "app/MainLayout.h"
+#include "program/MainLayout.h"
 #include "app/QtText.h"
 #include "app/QtUserInterface.h"
 #include "app/ScreenUnits.h"

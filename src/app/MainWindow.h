@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "app/HelpWindow.h"
-#include "app/MainWindowPort.h"
+#include "program/MainWindowPort.h"
 #include "app/OpenFileDialog.h"
-#include "app/TableAppearance.h"
+#include "program/TableAppearance.h"
 #include "common/SettingRules.h"
 #include "scan/SearchDisplay.h"
 

@@ -4,11 +4,11 @@
 #include <QFontDialog>
 #include <QFontInfo>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/HistoryGrid.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
-#include "app/SaveDestination.h"
+#include "program/SaveDestination.h"
 #include "app/SaveDirDialog.h"
 #include "app/ScreenUnits.h"
 #include "app/VersionDialog.h"

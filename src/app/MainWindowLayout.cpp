@@ -6,15 +6,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/AppState.h"
-#include "app/AppTexts.h"
-#include "app/ColorNumber.h"
+#include "program/AppState.h"
+#include "program/AppTexts.h"
+#include "program/ColorNumber.h"
 #include "app/HistoryGrid.h"
-#include "app/MainLayout.h"
+#include "program/MainLayout.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
-#include "app/TableAppearance.h"
+#include "program/TableAppearance.h"
 #include "scan/ScanMessages.h"
 #include "scan/SearchDisplay.h"
 

@@ -1,7 +1,7 @@
 // The File menu's commands on the logs a search reads: the search directory
 // and the designated log, chosen or cleared. Each ends by showing the panels
 // and counts as they now are.
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/SearchDirDialog.h"

@@ -1,6 +1,6 @@
 // The search commands of the Run menu and the toolbar ("search",
 // "hardsearch"): the run itself lives in the core.
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/MainWindow.h"
 #include "scan/SearchRun.h"
 

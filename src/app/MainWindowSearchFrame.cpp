@@ -3,8 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/AppState.h"
-#include "app/ColorNumber.h"
+#include "program/AppState.h"
+#include "program/ColorNumber.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 

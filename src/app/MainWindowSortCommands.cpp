@@ -1,5 +1,5 @@
 // The sort commands of the View menu and the toolbar's two sort groups.
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/HistoryGrid.h"
 #include "app/MainWindow.h"
 #include "history/Sort.h"

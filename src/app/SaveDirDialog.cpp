@@ -7,7 +7,7 @@
 
 #include "app/DirectoryTree.h"
 #include "app/QtText.h"
-#include "app/SaveDestination.h"
+#include "program/SaveDestination.h"
 #include "app/ScreenPlacement.h"
 
 namespace zvk {

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/ColorNumber.h"
-#include "app/Twips.h"
+#include "program/ColorNumber.h"
+#include "program/Twips.h"
 
 namespace zvk {
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <cstdint>
 
-#include "common/SettingRules.h"
+#include "program/Twips.h"
 
 namespace zvk {
 

@@ -7,7 +7,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/DirectoryTree.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"

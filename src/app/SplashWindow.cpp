@@ -4,11 +4,11 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "app/AppTexts.h"
-#include "app/ColorNumber.h"
+#include "program/AppTexts.h"
+#include "program/ColorNumber.h"
 #include "app/QtText.h"
 #include "app/ScreenPlacement.h"
-#include "app/TableAppearance.h"
+#include "program/TableAppearance.h"
 
 namespace zvk {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/AppTexts.h"
+#include "program/AppTexts.h"
 #include "app/QtText.h"
 #include "app/ScreenPlacement.h"
 #include "app/ToolbarIcons.h"

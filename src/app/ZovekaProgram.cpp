@@ -7,7 +7,7 @@
 #include "app/QtText.h"
 #include "app/SignalBridge.h"
 #include "app/SplashWindow.h"
-#include "app/StartUp.h"
+#include "program/StartUp.h"
 #include "history/Columns.h"
 #include "scan/WarningSound.h"
 

@@ -5,9 +5,9 @@
 #include <QObject>
 #include <memory>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/QtUserInterface.h"
-#include "app/ShutDown.h"
+#include "program/ShutDown.h"
 
 namespace zvk {
 

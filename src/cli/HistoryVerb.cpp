@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "history/HistoryFile.h"
+#include "history/SaveDirectory.h"
 
 namespace zvk::cli {
 

@@ -2,8 +2,8 @@
 // the same settings, history file and ReadFile.zvk.
 #include <iostream>
 
-#include "app/AppState.h"
-#include "app/StartUp.h"
+#include "program/AppState.h"
+#include "program/StartUp.h"
 #include "cli/Zvk.h"
 #include "common/InstanceLock.h"
 #include "common/Messages.h"

@@ -4,7 +4,6 @@
 
 #include <climits>
 
-#include "common/SettingRules.h"
 #include "common/Text.h"
 
 namespace zvk {
@@ -14,12 +13,6 @@ std::filesystem::path ProgramDirectory() {
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::filesystem::current_path(ec);
   return exe.parent_path();
-}
-
-std::filesystem::path ResolveSaveDirectory(std::u16string_view save_dir_setting,
-                                           const std::filesystem::path& program_dir) {
-  if (IsProgramDirectorySetting(save_dir_setting)) return program_dir;
-  return ToPath(TrimSpaces(save_dir_setting));
 }
 
 std::filesystem::path JoinPath(const std::filesystem::path& dir, std::u16string_view name) {

@@ -1,7 +1,6 @@
 #pragma once
 // Number form and the tests the programs make on single setting values.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,41 +21,6 @@ double LeadingNumber(std::u16string_view text);
 std::u16string TruthText(bool value);
 // "True" (any case) or a number other than 0 is true.
 bool ReadTruth(std::u16string_view text);
-
-// Window rectangle in twips.
-struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const TwipsRect&) const = default;
-};
-
-// Placement of the main window from the stored [File] Left, Top, Width and
-// Height texts (empty = missing) on a screen of the given size in twips.
-TwipsRect PlaceMainWindow(std::u16string_view left, std::u16string_view top,
-                          std::u16string_view width, std::u16string_view height, int screen_width,
-                          int screen_height);
-
-enum class SaveStyle { kTab, kCsv };
-// [File] SaveStyle: contains "csv" -> CSV, otherwise TAB.
-SaveStyle ReadSaveStyle(std::u16string_view value);
-std::u16string_view SaveStyleText(SaveStyle style);  // "original" / "csv"
-
-enum class SortKind { kDay, kData, kForum, kProgramer };
-struct SortSetting {
-  bool ascending = false;
-  std::optional<SortKind> kind;  // none: the kind stays as it is
-};
-// [File] SortType: "UP" anywhere means ascending; the last of the kind words
-// "Day", "Data", "Forum", "Programer" found (tested in that order) wins.
-SortSetting ReadSortType(std::u16string_view value);
-// "UP," or "DOWN," followed by the kind word.
-std::u16string SortTypeText(bool ascending, SortKind kind);
-
-// [File] SaveDir: empty or exactly "Original" (blanks around it aside)
-// means the program's directory.
-bool IsProgramDirectorySetting(std::u16string_view save_dir);
 
 // [AutoStart] Search contains "GO"; [File] ChangeWin32 contains "OK";
 // [LZH] DispSet / AfterLzh contain "ON".

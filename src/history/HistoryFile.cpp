@@ -10,6 +10,7 @@
 #include "common/ProgramPaths.h"
 #include "common/QuotedItems.h"
 #include "common/Settings.h"
+#include "common/SettingRules.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "history/HistoryMessages.h"

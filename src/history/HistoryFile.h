@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/FileStatus.h"
-#include "common/SettingRules.h"
+#include "history/SaveStyle.h"
 
 namespace zvk {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SettingRules.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
@@ -40,6 +41,26 @@ struct SortRow {
 
 }  // namespace
 
+namespace {
+// The kind words of [File] SortType, in SortKind's order.
+constexpr std::u16string_view kSortWords[] = {u"Day", u"Data", u"Forum", u"Programer"};
+}  // namespace
+
+SortSetting ReadSortType(std::u16string_view value) {
+  SortSetting s;
+  s.ascending = ContainsWord(value, u"UP");
+  for (int k = 0; k < 4; ++k) {
+    if (ContainsWord(value, kSortWords[k])) s.kind = static_cast<SortKind>(k);
+  }
+  return s;
+}
+
+std::u16string SortTypeText(bool ascending, SortKind kind) {
+  std::u16string text = ascending ? u"UP," : u"DOWN,";
+  text += kSortWords[static_cast<int>(kind)];
+  return text;
+}
+
 int SortField(SortKind kind) {
   switch (kind) {
     case SortKind::kDay:
@@ -48,7 +69,7 @@ int SortField(SortKind kind) {
       return kFieldDataName;
     case SortKind::kForum:
       return kFieldForum;
-    case SortKind::kProgramer:
+    case SortKind::kAuthor:
       return kFieldAuthorId;
   }
   return kFieldDate;

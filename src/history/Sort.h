@@ -1,14 +1,28 @@
 #pragma once
 // Sorting the history: the records are rewritten in the new order (there is
 // no sorted view), the "No" column goes on numbering positions 1..N.
+#include <optional>
+#include <string>
 #include <string_view>
-
-#include "common/SettingRules.h"
 
 namespace zvk {
 
 class HistoryTable;
 class UserInterface;
+
+// What the history is sorted by: DL date, data name, forum name, author ID.
+enum class SortKind { kDay, kData, kForum, kAuthor };
+
+// [File] SortType as read: the direction, and the kind when one is named.
+struct SortSetting {
+  bool ascending = false;
+  std::optional<SortKind> kind;  // none: the kind stays as it is
+};
+// [File] SortType: "UP" anywhere means ascending; the last of the kind words
+// "Day", "Data", "Forum", "Programer" found (tested in that order) wins.
+SortSetting ReadSortType(std::u16string_view value);
+// "UP," or "DOWN," followed by the kind word.
+std::u16string SortTypeText(bool ascending, SortKind kind);
 
 struct SortState {
   SortKind kind = SortKind::kDay;

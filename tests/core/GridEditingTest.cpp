@@ -1,4 +1,4 @@
-#include "app/GridEditing.h"
+#include "program/GridEditing.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 
 #include "common/Messages.h"
 #include "common/Settings.h"
+#include "history/SaveDirectory.h"
 
 namespace zvk {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/SaveDestination.h"
+#include "program/SaveDestination.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "app/ColorNumber.h"
-#include "app/Twips.h"
+#include "program/ColorNumber.h"
+#include "program/Twips.h"
 
 namespace zvk {
 namespace {

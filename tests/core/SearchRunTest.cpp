@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "scan/LogFiles.h"

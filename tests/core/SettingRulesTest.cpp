@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "history/SaveDirectory.h"
+#include "history/SaveStyle.h"
+#include "history/Sort.h"
+#include "program/WindowPlacement.h"
+
 namespace zvk {
 namespace {
 
@@ -81,10 +86,10 @@ TEST(SettingRules, SortTypeWords) {
   EXPECT_FALSE(s.ascending);
   EXPECT_FALSE(s.kind.has_value());
   // Tested in order Day, Data, Forum, Programer: a later match wins.
-  EXPECT_EQ(ReadSortType(u"UP,Programer,Day").kind, SortKind::kProgramer);
+  EXPECT_EQ(ReadSortType(u"UP,Programer,Day").kind, SortKind::kAuthor);
   EXPECT_EQ(ReadSortType(u"up,day").kind, std::nullopt);  // exact as to case
   EXPECT_EQ(SortTypeText(true, SortKind::kData), u"UP,Data");
-  EXPECT_EQ(SortTypeText(false, SortKind::kProgramer), u"DOWN,Programer");
+  EXPECT_EQ(SortTypeText(false, SortKind::kAuthor), u"DOWN,Programer");
 }
 
 TEST(SettingRules, SaveStyleAndSaveDirectoryWords) {

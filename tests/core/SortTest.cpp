@@ -62,7 +62,7 @@ const KindCase kKindCases[] = {
     {SortKind::kDay, {u"R4", u"R2", u"R3", u"R5", u"R1"}},        // equal dates: by data, forum
     {SortKind::kData, {u"R2", u"R3", u"R5", u"R1", u"R4"}},       // alpha = ALPHA: by date
     {SortKind::kForum, {u"R2", u"R5", u"R4", u"R1", u"R3"}},      // equal forums: by data
-    {SortKind::kProgramer, {u"R2", u"R5", u"R3", u"R1", u"R4"}},  // equal IDs: by data
+    {SortKind::kAuthor, {u"R2", u"R5", u"R3", u"R1", u"R4"}},  // equal IDs: by data
 };
 
 TEST(SortHistory, EachKindBothDirections) {

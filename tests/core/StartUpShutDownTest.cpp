@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/MainWindowPort.h"
-#include "app/ShutDown.h"
-#include "app/StartUp.h"
+#include "program/AppState.h"
+#include "program/MainWindowPort.h"
+#include "program/ShutDown.h"
+#include "program/StartUp.h"
 #include "common/FileIo.h"
 #include "history/Columns.h"
 #include "support/FileBytes.h"

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
 #include "app/OpenFileDialog.h"

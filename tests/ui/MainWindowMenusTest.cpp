@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
 #include "history/Columns.h"
@@ -307,11 +307,11 @@ void MainWindowMenusTest::sortDisplayWithAKindMarksBoth() {
   QVERIFY(Checked("mnuSortKind2"));
   QVERIFY(!Checked("mnuSortKind0"));
   QCOMPARE(CheckedKindButtons(), QStringList{"forum"});
-  window_->ShowSortState(true, SortKind::kProgramer);
+  window_->ShowSortState(true, SortKind::kAuthor);
   QVERIFY(Checked("mnuSortKind3"));
   QVERIFY(!Checked("mnuSortKind2"));
   QCOMPARE(CheckedKindButtons(), QStringList{"programer"});
-  QCOMPARE(window_->SortKindShown(), SortKind::kProgramer);
+  QCOMPARE(window_->SortKindShown(), SortKind::kAuthor);
 }
 
 void MainWindowMenusTest::aClickShowsOnlyWhatItsCommandSets() {

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/HistoryGrid.h"
 #include "app/MainWindow.h"

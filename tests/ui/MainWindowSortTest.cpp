@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/HistoryGrid.h"
 #include "app/MainWindow.h"

@@ -16,9 +16,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/FontSetup.h"
-#include "app/HelpFile.h"
+#include "program/HelpFile.h"
 #include "app/HelpWindow.h"
 #include "app/HistoryGrid.h"
 #include "app/HistoryTableModel.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/AppState.h"
+#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/ScreenUnits.h"
 #include "app/SearchDirDialog.h"

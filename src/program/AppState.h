@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/SettingRules.h"
+#include "history/SaveDirectory.h"
+#include "history/SaveStyle.h"
 #include "common/Settings.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryTable.h"

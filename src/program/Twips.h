@@ -14,4 +14,13 @@ int TwipsToPixels(int twips, double dpi);
 // in twips must not read back below that minimum.
 int TwipsToPixelsAtLeast(int twips, double dpi);
 
+// A window rectangle in twips.
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const TwipsRect&) const = default;
+};
+
 }  // namespace zvk

@@ -8,7 +8,6 @@
 
 namespace zvk {
 
-inline constexpr std::u16string_view kProgramDirectoryWord = u"Original";
 inline constexpr std::u16string_view kSaveDirPanelPrefix = u"保存先 ";
 
 // The directory the dialog opens on: the one the setting means, or its

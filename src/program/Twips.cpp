@@ -1,4 +1,4 @@
-#include "app/Twips.h"
+#include "program/Twips.h"
 
 #include <cmath>
 

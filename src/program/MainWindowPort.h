@@ -5,8 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "app/TableAppearance.h"
-#include "common/SettingRules.h"
+#include "program/TableAppearance.h"
+#include "history/SaveStyle.h"
+#include "history/Sort.h"
+#include "program/Twips.h"
 
 namespace zvk {
 

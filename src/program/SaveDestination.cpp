@@ -1,8 +1,8 @@
-#include "app/SaveDestination.h"
+#include "program/SaveDestination.h"
 
 #include <system_error>
 
-#include "common/ProgramPaths.h"
+#include "history/SaveDirectory.h"
 #include "common/Text.h"
 
 namespace zvk {

@@ -1,6 +1,6 @@
-#include "app/AppState.h"
+#include "program/AppState.h"
 
-#include "common/ProgramPaths.h"
+#include "history/SaveDirectory.h"
 
 namespace zvk {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ColorNumber.h"
+#include "program/ColorNumber.h"
 
 namespace zvk {
 

@@ -1,4 +1,4 @@
-#include "app/ColorNumber.h"
+#include "program/ColorNumber.h"
 
 namespace zvk {
 

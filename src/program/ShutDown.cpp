@@ -1,11 +1,11 @@
-#include "app/ShutDown.h"
+#include "program/ShutDown.h"
 
 #include <cstdlib>
 #include <iostream>
 
-#include "app/AppMessages.h"
-#include "app/AppState.h"
-#include "app/MainWindowPort.h"
+#include "program/AppMessages.h"
+#include "program/AppState.h"
+#include "program/MainWindowPort.h"
 #include "common/Messages.h"
 #include "common/SettingRules.h"
 #include "common/Text.h"

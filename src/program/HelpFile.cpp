@@ -1,4 +1,4 @@
-#include "app/HelpFile.h"
+#include "program/HelpFile.h"
 
 #include <system_error>
 

@@ -3,7 +3,7 @@
 // pixels into twips, asks for the rectangles and places its controls.
 #include <optional>
 
-#include "common/SettingRules.h"
+#include "program/Twips.h"
 
 namespace zvk {
 

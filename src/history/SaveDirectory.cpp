@@ -1,0 +1,18 @@
+#include "history/SaveDirectory.h"
+
+#include "common/Text.h"
+
+namespace zvk {
+
+bool IsProgramDirectorySetting(std::u16string_view save_dir) {
+  std::u16string_view t = TrimSpaces(save_dir);
+  return t.empty() || t == kProgramDirectoryWord;
+}
+
+std::filesystem::path ResolveSaveDirectory(std::u16string_view save_dir_setting,
+                                           const std::filesystem::path& program_dir) {
+  if (IsProgramDirectorySetting(save_dir_setting)) return program_dir;
+  return ToPath(TrimSpaces(save_dir_setting));
+}
+
+}  // namespace zvk
