@@ -1,4 +1,6 @@
 #include "app/DirectoryTree.h"
+#include "app/QtText.h"
+#include "program/ProgramTexts.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -12,7 +14,7 @@ DirectoryTree::DirectoryTree(QWidget* dialog) : QObject(dialog) {
   model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
   model_->setRootPath(QStringLiteral("/"));
 
-  home_ = new QPushButton(QStringLiteral("ホーム"), dialog);
+  home_ = new QPushButton(ToQString(msg::kHomeButton), dialog);
   home_->setObjectName("cmdHome");
   home_->setToolTip(QDir::homePath());
   connect(home_, &QPushButton::clicked, this, [this] { emit HomeRequested(QDir::homePath()); });

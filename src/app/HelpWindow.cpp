@@ -7,12 +7,13 @@
 #include "program/HelpFile.h"
 #include "app/QtText.h"
 #include "common/Text.h"
+#include "program/ProgramTexts.h"
 
 namespace zvk {
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("HelpWindow");
-  setWindowTitle(ToQString(kHelpWindowTitle));
+  setWindowTitle(ToQString(msg::kHelpWindowTitle));
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("helpBrowser");
   browser_->setOpenExternalLinks(true);
@@ -29,7 +30,7 @@ void HelpWindow::ShowContents(const std::optional<std::filesystem::path>& file,
     browser_->home();
     browser_->scrollToAnchor("contents");
   } else {
-    browser_->setPlainText(ToQString(kHelpFileMissing) + ToQString(FromPath(path)));
+    browser_->setPlainText(ToQString(msg::kHelpFileMissing) + ToQString(FromPath(path)));
   }
   show();
   raise();

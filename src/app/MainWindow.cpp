@@ -17,6 +17,7 @@
 #include "app/QtUserInterface.h"
 #include "app/ScreenUnits.h"
 #include "app/ToolbarIcons.h"
+#include "history/HistoryTexts.h"
 
 namespace zvk {
 
@@ -32,7 +33,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
                        QWidget* parent)
     : QMainWindow(parent), own_ui_(std::move(own_ui)), ui_(ui ? ui : own_ui_.get()), state_(state) {
   setObjectName("Form1");
-  setWindowTitle(QStringLiteral("ダウンロード履歴"));
+  setWindowTitle(ToQString(msg::kHistoryWindowTitle));
   setWindowIcon(ProgramIcon());
   model_ = new HistoryTableModel(state_.table, this);
   CreateControls();

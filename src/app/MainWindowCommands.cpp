@@ -13,6 +13,7 @@
 #include "app/ScreenUnits.h"
 #include "app/VersionDialog.h"
 #include "common/Text.h"
+#include "program/ProgramTexts.h"
 
 namespace zvk {
 
@@ -40,7 +41,7 @@ void MainWindow::ChooseFont() {
   const QString installed = QFontInfo(preset).family();
   preset.setFamily(installed);
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, preset, this, QStringLiteral("フォント"),
+  const QFont font = QFontDialog::getFont(&ok, preset, this, ToQString(msg::kFontDialogTitle),
                                           QFontDialog::DontUseNativeDialog);
   if (!ok) return;
   if (font.family() != installed) appearance.name = FromQString(font.family());
@@ -54,7 +55,7 @@ void MainWindow::ChooseFont() {
 
 void MainWindow::ChooseBackColor() {
   const QColor start = ColorFromNumber(color_dialog_start_, palette());
-  const QColor color = QColorDialog::getColor(start, this, QStringLiteral("色の設定"),
+  const QColor color = QColorDialog::getColor(start, this, ToQString(msg::kColorDialogTitle),
                                               QColorDialog::DontUseNativeDialog);
   // Cancel leaves the background as it is.
   if (!color.isValid()) return;

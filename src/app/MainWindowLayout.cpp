@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "program/AppState.h"
-#include "program/AppTexts.h"
+#include "program/ProgramTexts.h"
 #include "program/ColorNumber.h"
 #include "app/HistoryGrid.h"
 #include "program/MainLayout.h"
@@ -15,7 +15,7 @@
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
 #include "program/TableAppearance.h"
-#include "scan/ScanMessages.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
 
 namespace zvk {
@@ -74,7 +74,7 @@ void MainWindow::CreateControls() {
   toolbar_->setFloatable(false);
   toolbar_->setIconSize(QSize(16, 16));
 
-  label1_ = MakeLabel(central, "Label1", QStringLiteral("編集"));
+  label1_ = MakeLabel(central, "Label1", ToQString(msg::kEditBoxLabel));
   label1_->setFont(GothicFont(9, true));
   label1_->setAttribute(Qt::WA_TranslucentBackground);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -89,8 +89,8 @@ void MainWindow::CreateControls() {
   frame1_->setObjectName("SSFrame1");
   frame1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   frame1_->setFixedHeight(ToPixels(kFrame1Height));
-  QLabel* label2 = MakeLabel(frame1_, "Label2", QStringLiteral("検索デイレクトリィー"));
-  QLabel* label3 = MakeLabel(frame1_, "Label3", QStringLiteral("検索ファイル"));
+  QLabel* label2 = MakeLabel(frame1_, "Label2", ToQString(msg::kSearchDirectoryLabel));
+  QLabel* label3 = MakeLabel(frame1_, "Label3", ToQString(msg::kSearchFileLabel));
   panel2_ = MakePanel(frame1_, "SSPanel2");
   panel1_ = MakePanel(frame1_, "SSPanel1");
   const int panel_height = ToPixels(kPanelHeight);
@@ -125,7 +125,7 @@ void MainWindow::CreateControls() {
   status_bar_ = new QStatusBar(central);
   status_bar_->setObjectName("StatusBar1");
   status_bar_->setSizeGripEnabled(false);
-  const std::u16string_view panel_texts[2] = {app::kLogCountLabel, app::kUnscannedCountLabel};
+  const std::u16string_view panel_texts[2] = {msg::kLogCountLabel, msg::kUnscannedCountLabel};
   for (int i = 0; i < 2; ++i) {
     status_panels_[i] =
         MakeLabel(status_bar_, i == 0 ? "Panel1" : "Panel2", ToQString(panel_texts[i]));

@@ -7,7 +7,7 @@
 #include "app/SearchDirDialog.h"
 #include "scan/LogFiles.h"
 #include "scan/LogFilesDialogs.h"
-#include "scan/LogListMessages.h"
+#include "scan/ScanTexts.h"
 
 namespace zvk {
 

@@ -9,6 +9,7 @@
 #include "app/QtText.h"
 #include "program/SaveDestination.h"
 #include "app/ScreenPlacement.h"
+#include "program/ProgramTexts.h"
 
 namespace zvk {
 
@@ -16,7 +17,7 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form3");
-  setWindowTitle(QStringLiteral("保存先の指定"));
+  setWindowTitle(ToQString(msg::kSaveDirDialogTitle));
   setModal(true);
 
   directory_tree_ = new DirectoryTree(this);
@@ -28,11 +29,11 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
             ShowInPanel(chosen_);
           });
 
-  auto* ok = new QPushButton(QStringLiteral("Ｏ　　Ｋ"), this);
+  auto* ok = new QPushButton(ToQString(msg::kSaveDirOk), this);
   ok->setObjectName("SSCommand1");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancel = new QPushButton(QStringLiteral("Ｃａｎｎｓｅｌ"), this);
+  auto* cancel = new QPushButton(ToQString(msg::kSaveDirCancel), this);
   cancel->setObjectName("SSCommand2");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -13,7 +13,7 @@
 #include "app/ScreenUnits.h"
 #include "common/Text.h"
 #include "scan/LogFilesDialogs.h"
-#include "scan/LogListMessages.h"
+#include "scan/ScanTexts.h"
 
 namespace zvk {
 

@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "program/AppTexts.h"
+#include "program/ProgramTexts.h"
 #include "program/ColorNumber.h"
 #include "app/QtText.h"
 #include "app/ScreenPlacement.h"
@@ -30,7 +30,7 @@ QLabel* MakeLabel(const char* name, const QString& text, double points, QWidget*
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("Form14");
-  setWindowTitle(ToQString(app::kSplashWindowTitle));
+  setWindowTitle(ToQString(msg::kSplashWindowTitle));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Grey());
   setPalette(pal);
@@ -41,7 +41,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   frame->setLineWidth(2);
 
-  QLabel* title = MakeLabel("Label1", ToQString(app::kSplashTitle), 12.0, frame);
+  QLabel* title = MakeLabel("Label1", ToQString(msg::kSplashTitle), 12.0, frame);
   QFont title_font = title->font();
   title_font.setBold(true);
   title_font.setItalic(true);
@@ -51,7 +51,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   title_palette.setColor(QPalette::WindowText, QColor(128, 0, 128));
   title->setPalette(title_palette);
 
-  message_ = MakeLabel("Label2", ToQString(app::kLastSearchPrefix), 10.2, frame);
+  message_ = MakeLabel("Label2", ToQString(msg::kLastSearchPrefix), 10.2, frame);
   QFont message_font = message_->font();
   message_font.setBold(true);
   message_->setFont(message_font);
@@ -73,7 +73,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   progress_->setSizePolicy(keep);
   progress_->hide();
 
-  QLabel* credit = MakeLabel("Label3", ToQString(app::kCredit), 9.0, frame);
+  QLabel* credit = MakeLabel("Label3", ToQString(msg::kCredit), 9.0, frame);
 
   auto* inner = new QVBoxLayout(frame);
   inner->setContentsMargins(24, 16, 24, 16);

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "program/AppTexts.h"
+#include "program/ProgramTexts.h"
 #include "app/QtText.h"
 #include "app/ScreenPlacement.h"
 #include "app/ToolbarIcons.h"
@@ -26,14 +26,14 @@ VersionDialog::VersionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form7");
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(ToQString(msg::kVersionWindowTitle));
   setModal(true);
 
   auto* icon = new QLabel(this);
   icon->setObjectName("Image1");
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
-  QLabel* version = MakePanel("SSPanel1", ToQString(app::kVersionText), this);
-  QLabel* credit = MakePanel("SSPanel2", ToQString(app::kCredit), this);
+  QLabel* version = MakePanel("SSPanel1", ToQString(msg::kVersionText), this);
+  QLabel* credit = MakePanel("SSPanel2", ToQString(msg::kCredit), this);
   auto* ok = new QPushButton(QStringLiteral("O K"), this);
   ok->setObjectName("Command1");
   ok->setDefault(true);

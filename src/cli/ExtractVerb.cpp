@@ -3,7 +3,7 @@
 
 #include "cli/Json.h"
 #include "cli/Zvk.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"

@@ -4,7 +4,7 @@
 #include "cli/Json.h"
 #include "cli/Zvk.h"
 #include "common/FileIo.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"

@@ -4,9 +4,10 @@
 
 #include "program/AppState.h"
 #include "program/StartUp.h"
+#include "cli/CliTexts.h"
 #include "cli/Zvk.h"
 #include "common/InstanceLock.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
@@ -19,9 +20,6 @@
 namespace zvk::cli {
 
 namespace {
-
-constexpr std::string_view kZovekaRunning =
-    "ZOVEKA が動いています。履歴を上書きされないよう、ZOVEKA を終了してから実行して下さい。";
 
 // Messages go to stderr as "TITLE: TEXT"; a question is answered Cancel
 // unless the user said --yes.
@@ -69,7 +67,7 @@ int RunScan(const Invocation& inv) {
   // for the whole run so that it cannot start meanwhile either.
   InstanceLock zoveka("ZOVEKA");
   if (!zoveka.Acquired()) {
-    inv.err << "zvk: " << kZovekaRunning << "\n";
+    inv.err << "zvk: " << msg::kZovekaRunning << "\n";
     return kExitFailure;
   }
 

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "cli/Zvk.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 

@@ -10,11 +10,6 @@
 
 namespace zvk {
 
-const std::array<std::u16string_view, 9> kHeaderText = {
-    u"No",        u"DL年月日", u"データ名",    u"フォーラム名", u"Lib No",
-    u"製作者 ID", u"備　考",   u"DL FileName", u"File Size",
-};
-
 const std::array<int, 9> kDefaultWidths = {700, 1000, 2500, 4000, 4000, 1500, 2500, 1500, 1000};
 
 namespace {

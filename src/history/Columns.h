@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "history/HistoryTexts.h"
+
 namespace zvk {
 
 class HistoryTable;
@@ -25,7 +27,7 @@ enum Field : int {
 };
 
 // Header text of field f at [f]; [0] is "No", the row-number column.
-extern const std::array<std::u16string_view, 9> kHeaderText;
+using msg::kHeaderText;
 // Default widths in twips of columns 0..8.
 extern const std::array<int, 9> kDefaultWidths;
 

@@ -6,14 +6,14 @@
 
 #include "common/Cp932.h"
 #include "common/FileIo.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
 #include "common/QuotedItems.h"
 #include "common/Settings.h"
 #include "common/SettingRules.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
-#include "history/HistoryMessages.h"
+#include "history/HistoryTexts.h"
 #include "history/HistoryTable.h"
 
 namespace zvk {
@@ -83,7 +83,7 @@ void ConvertSurplus(std::vector<RecordTexts>& surplus) {
 }  // namespace
 
 std::u16string HistoryTitle(std::u16string_view current_file) {
-  return std::u16string(msg::kHistoryTitlePrefix) + std::u16string(current_file);
+  return std::u16string(msg::kHistoryWindowTitle) + u"  " + std::u16string(current_file);
 }
 
 SaveStyle DetectHistoryStyle(std::u16string_view first_line) {

@@ -7,9 +7,6 @@
 namespace zvk {
 
 inline constexpr std::u16string_view kHelpFileName = u"ZOVEKA.html";
-inline constexpr std::u16string_view kHelpWindowTitle = u"ZOVEKA ヘルプ";
-// Shown in the help window in place of a missing file, before its path.
-inline constexpr std::u16string_view kHelpFileMissing = u"ヘルプファイルが見つかりません：";
 
 std::filesystem::path HelpFilePath(const std::filesystem::path& program_dir);
 // The help file's path when the file is there.

@@ -4,6 +4,7 @@
 
 #include "history/SaveDirectory.h"
 #include "common/Text.h"
+#include "program/ProgramTexts.h"
 
 namespace zvk {
 namespace {
@@ -38,7 +39,7 @@ std::optional<std::u16string> SaveDirSettingFromChoice(std::u16string_view chose
 }
 
 std::u16string SaveDirPanelText(std::u16string_view directory) {
-  std::u16string text(kSaveDirPanelPrefix);
+  std::u16string text(msg::kSaveDirPanelPrefix);
   text += directory;
   return text;
 }

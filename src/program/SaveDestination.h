@@ -8,7 +8,6 @@
 
 namespace zvk {
 
-inline constexpr std::u16string_view kSaveDirPanelPrefix = u"保存先 ";
 
 // The directory the dialog opens on: the one the setting means, or its
 // nearest existing parent when it has gone ("/" at worst).

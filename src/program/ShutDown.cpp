@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "program/AppMessages.h"
+#include "program/ProgramTexts.h"
 #include "program/AppState.h"
 #include "program/MainWindowPort.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/SettingRules.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"

@@ -1,6 +1,6 @@
 #include "program/StartUp.h"
 
-#include "program/AppMessages.h"
+#include "program/ProgramTexts.h"
 #include "program/AppState.h"
 #include "program/MainWindowPort.h"
 #include "common/SettingRules.h"
@@ -9,12 +9,13 @@
 #include "common/UserInterface.h"
 #include "history/HistoryFile.h"
 #include "scan/LogFiles.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchedLogs.h"
 
 namespace zvk {
 
 std::u16string SplashMessage(const AppState& state) {
-  std::u16string text(msg::kSplashLastSearch);
+  std::u16string text(msg::kLastSearchPrefix);
   text += state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch").substr(0, 10);
   return text;
 }
@@ -69,7 +70,7 @@ void LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
       LoadHistoryFile(state.table, state.history, state.SaveDirectory(), state.settings, ui);
   if (!loaded.ok()) return missing(loaded);
 
-  ui.SetPhaseText(msg::kCheckingLogFiles);
+  ui.SetPhaseText(msg::kPhaseCheckingLogs);
   ui.LetEventsRun();
   FileStatus listed = LoadSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
   if (!listed.ok()) return missing(listed);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "scan/DownloadPass.h"
 #include "scan/ForumLibrary.h"
 #include "scan/RecordFields.h"
 #include "scan/RecordRow.h"
-#include "scan/ScanMessages.h"
+#include "scan/ScanTexts.h"
 
 namespace zvk {
 

@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "common/Cp932.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/SettingRules.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
-#include "scan/LogListMessages.h"
+#include "scan/ScanTexts.h"
 
 namespace zvk {
 

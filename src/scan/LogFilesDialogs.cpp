@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
-#include "scan/LogListMessages.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchedLogs.h"
 
 namespace zvk {

@@ -2,7 +2,7 @@
 
 #include "common/Text.h"
 #include "scan/LogMarkers.h"
-#include "scan/ScanMessages.h"
+#include "scan/ScanTexts.h"
 
 namespace zvk::extract {
 

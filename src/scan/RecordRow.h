@@ -3,7 +3,7 @@
 // see it: fields go through the column map, failures become message boxes.
 #include <string_view>
 
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"

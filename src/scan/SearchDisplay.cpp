@@ -1,11 +1,12 @@
 #include "scan/SearchDisplay.h"
 
 #include "common/SettingRules.h"
+#include "scan/ScanTexts.h"
 
 namespace zvk {
 
 std::u16string LogSizeText(std::uintmax_t bytes) {
-  return NumberText(static_cast<std::int64_t>(bytes)) + u" バイト";
+  return NumberText(static_cast<std::int64_t>(bytes)) + std::u16string(msg::kBytesSuffix);
 }
 
 }  // namespace zvk

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/FileIo.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/SettingRules.h"
 #include "common/Settings.h"
 #include "common/Text.h"
@@ -14,9 +14,9 @@
 #include "history/Sort.h"
 #include "scan/Extractor.h"
 #include "scan/LogText.h"
-#include "scan/ScanMessages.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
-#include "scan/SearchMessages.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchedLogs.h"
 
 namespace zvk {

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "common/FileIo.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
 #include "common/QuotedItems.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
-#include "scan/LogListMessages.h"
+#include "scan/ScanTexts.h"
 
 namespace zvk {
 

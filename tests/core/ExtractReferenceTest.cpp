@@ -12,7 +12,7 @@
 #include "common/Text.h"
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
-#include "scan/ScanMessages.h"
+#include "scan/ScanTexts.h"
 #include "support/ExtractTranscript.h"
 
 namespace zvk {

@@ -12,7 +12,7 @@
 
 #include "history/HistoryTable.h"
 #include "scan/LogText.h"
-#include "scan/ScanMessages.h"
+#include "scan/ScanTexts.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
 

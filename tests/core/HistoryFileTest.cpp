@@ -11,7 +11,7 @@
 #include "common/FileIo.h"
 #include "common/Settings.h"
 #include "common/Text.h"
-#include "history/HistoryMessages.h"
+#include "history/HistoryTexts.h"
 #include "history/HistoryTable.h"
 #include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"

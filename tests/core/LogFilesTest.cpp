@@ -11,7 +11,7 @@
 
 #include "common/Text.h"
 #include "scan/LogFilesDialogs.h"
-#include "scan/LogListMessages.h"
+#include "scan/ScanTexts.h"
 #include "support/LogDirectory.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"

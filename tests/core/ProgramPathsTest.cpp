@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/Settings.h"
 #include "history/SaveDirectory.h"
 

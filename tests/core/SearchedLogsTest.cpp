@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Cp932.h"
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 #include "common/Text.h"
-#include "scan/LogListMessages.h"
+#include "scan/ScanTexts.h"
 #include "support/FileBytes.h"
 #include "support/LogDirectory.h"
 #include "support/RecordingUserInterface.h"

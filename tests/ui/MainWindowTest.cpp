@@ -19,6 +19,7 @@
 #include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "program/HelpFile.h"
+#include "program/ProgramTexts.h"
 #include "app/HelpWindow.h"
 #include "app/HistoryGrid.h"
 #include "app/HistoryTableModel.h"
@@ -438,7 +439,7 @@ void MainWindowTest::helpOpensAtContentsAndClosesWithTheWindow() {
 void MainWindowTest::missingHelpFileIsSaidInTheHelpWindow() {
   window_->OpenHelp();
   QVERIFY(window_->help_window()->browser()->toPlainText().startsWith(
-      QString::fromStdU16String(std::u16string(kHelpFileMissing))));
+      QString::fromStdU16String(std::u16string(msg::kHelpFileMissing))));
 }
 
 void MainWindowTest::versionDialogFromTheMenu() {

@@ -1,4 +1,4 @@
-#include "common/Messages.h"
+#include "common/CommonTexts.h"
 
 #include "common/Text.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Texts the history table and its file show to the user.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,16 @@ namespace zvk::msg {
 inline constexpr std::u16string_view kPhaseLoadingHistory = u"履歴Ｄａｔａ読込中．．．";
 inline constexpr std::u16string_view kPhaseConvertingHistory =
     u"Win31 履歴を Win95 に変換中です．．";
-inline constexpr std::u16string_view kHistoryTitlePrefix = u"ダウンロード履歴  ";
+// The main window's title before any history is loaded; after loading it is
+// followed by two blanks and the history file (HistoryTitle).
+inline constexpr std::u16string_view kHistoryWindowTitle = u"ダウンロード履歴";
+
+// Header texts of the grid: [0] is "No", the row-number column, [f] the
+// caption of field f in its fixed order.
+inline constexpr std::array<std::u16string_view, 9> kHeaderText = {
+    u"No",        u"DL年月日", u"データ名",    u"フォーラム名", u"Lib No",
+    u"製作者 ID", u"備　考",   u"DL FileName", u"File Size",
+};
 inline constexpr std::u16string_view kHistorySaveFailed = u"履歴ファイルを保存できませんでした。";
 
 // The history file holds more records than the table has rows.

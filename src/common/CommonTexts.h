@@ -1,6 +1,8 @@
 #pragma once
-// Message texts and titles shown to the user. Texts the programs share live
-// here; a subsystem keeps its own texts in its own Messages header.
+// The texts every program shares: message-box titles and the messages of
+// failed file operations. Each subsystem keeps the rest of its texts in its
+// own catalogue (history/HistoryTexts.h, scan/ScanTexts.h,
+// program/ProgramTexts.h, cli/CliTexts.h); no text is defined twice.
 #include <string>
 #include <string_view>
 
