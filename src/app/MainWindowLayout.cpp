@@ -141,35 +141,35 @@ void MainWindow::ApplyLayout() {
   in.inner_width = ToTwips(central->width());
   in.inner_height = ToTwips(central->height());
   in.toolbar_height = ToTwips(toolbar_->sizeHint().height());
-  in.label1_width = ToTwips(label1_->sizeHint().width());
-  in.label1_height = ToTwips(label1_->sizeHint().height());
-  in.text1_height = ToTwips(text1_->sizeHint().height());
-  in.frame1_height = ToTwips(frame1_->height());
+  in.edit_label_width = ToTwips(label1_->sizeHint().width());
+  in.edit_label_height = ToTwips(label1_->sizeHint().height());
+  in.edit_box_height = ToTwips(text1_->sizeHint().height());
+  in.search_panels_height = ToTwips(frame1_->height());
   in.status_height = ToTwips(status_bar_->sizeHint().height());
-  in.panel1_left = ToTwips(panel1_->x());
-  in.panel2_left = ToTwips(panel2_->x());
+  in.target_file_panel_left = ToTwips(panel1_->x());
+  in.search_dir_panel_left = ToTwips(panel2_->x());
   const MainLayoutRects rects = LayoutMainWindow(in);
 
   toolbar_->setGeometry(ToPixels(rects.toolbar));
-  label1_->setGeometry(ToPixels(rects.label1));
-  text1_->setGeometry(ToPixels(rects.text1));
+  label1_->setGeometry(ToPixels(rects.edit_label));
+  text1_->setGeometry(ToPixels(rects.edit_box));
   grid_->setGeometry(ToPixels(rects.grid));
   status_bar_->setGeometry(ToPixels(rects.status_bar));
-  TwipsRect frame1 = rects.frame1;
-  int panel1_width = rects.panel1_width;
-  int panel2_width = rects.panel2_width;
+  TwipsRect frame1 = rects.search_panels;
+  int target_file_panel_width = rects.target_file_panel_width;
+  int search_dir_panel_width = rects.search_dir_panel_width;
   // A resize during a search keeps the progress frame beside the panels.
   if (progress_frame_shown_) {
     const ProgressFrameLayout progress =
         LayoutProgressFrame(in, {kFrame2Rect.width, kFrame2Rect.height});
-    frame1 = progress.frame1;
-    panel1_width = progress.panel1_width;
-    panel2_width = progress.panel2_width;
-    frame2_->setGeometry(ToPixels(progress.frame2));
+    frame1 = progress.search_panels;
+    target_file_panel_width = progress.target_file_panel_width;
+    search_dir_panel_width = progress.search_dir_panel_width;
+    frame2_->setGeometry(ToPixels(progress.progress_frame));
   }
   frame1_->setGeometry(ToPixels(frame1));
-  panel1_->resize(ToPixels(panel1_width), panel1_->height());
-  panel2_->resize(ToPixels(panel2_width), panel2_->height());
+  panel1_->resize(ToPixels(target_file_panel_width), panel1_->height());
+  panel2_->resize(ToPixels(search_dir_panel_width), panel2_->height());
 }
 
 }  // namespace zvk

@@ -37,7 +37,7 @@ class ColumnLayout {
   void SetDefault();
 
   // Display column (1..8) that shows field (1..8).
-  int ColumnMap(int field) const { return column_of_field_[field]; }
+  int ColumnOfField(int field) const { return column_of_field_[field]; }
   // Field shown in display column (1..8).
   int FieldOf(int column) const;
   // Header text shown in display column (1..8).

@@ -90,7 +90,7 @@ void SortHistory(HistoryTable& table, SortKind kind, bool ascending, UserInterfa
   const int n = table.RecordCount();
   if (n == 0) return;
   ui.SetBusy(true);
-  const int sort_column = table.Columns().ColumnMap(SortField(kind));
+  const int sort_column = table.Columns().ColumnOfField(SortField(kind));
   table.SetCurrentCell(table.CurrentRow(), sort_column);
 
   // The sort field's cell stands first and display column 1's cell in its

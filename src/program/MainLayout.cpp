@@ -21,30 +21,30 @@ MainLayoutRects LayoutMainWindow(const MainLayoutInput& in) {
   out.status_bar = {0, in.inner_height - in.status_height, size(in.inner_width), in.status_height};
   const int toolbar_bottom = out.toolbar.top + out.toolbar.height;
 
-  out.label1 = {m, toolbar_bottom + 20, in.label1_width, in.label1_height};
-  out.text1 = {out.label1.left + out.label1.width + 20, toolbar_bottom + 20,
-               size(in.inner_width - in.label1_width - 480), in.text1_height};
-  out.grid = {m, out.text1.top + out.text1.height + 50, size(in.inner_width - 2 * m),
-              size(in.inner_height - out.text1.top - out.text1.height - in.frame1_height -
+  out.edit_label = {m, toolbar_bottom + 20, in.edit_label_width, in.edit_label_height};
+  out.edit_box = {out.edit_label.left + out.edit_label.width + 20, toolbar_bottom + 20,
+               size(in.inner_width - in.edit_label_width - 480), in.edit_box_height};
+  out.grid = {m, out.edit_box.top + out.edit_box.height + 50, size(in.inner_width - 2 * m),
+              size(in.inner_height - out.edit_box.top - out.edit_box.height - in.search_panels_height -
                    in.status_height - 150)};
-  out.frame1 = {m, in.inner_height - in.status_height - in.frame1_height - 50,
-                size(in.inner_width - 2 * m), in.frame1_height};
-  out.panel1_width = size(out.frame1.width - in.panel1_left - 50);
-  out.panel2_width = size(out.frame1.width - in.panel2_left - 50);
+  out.search_panels = {m, in.inner_height - in.status_height - in.search_panels_height - 50,
+                size(in.inner_width - 2 * m), in.search_panels_height};
+  out.target_file_panel_width = size(out.search_panels.width - in.target_file_panel_left - 50);
+  out.search_dir_panel_width = size(out.search_panels.width - in.search_dir_panel_left - 50);
   return out;
 }
 
-ProgressFrameLayout LayoutProgressFrame(const MainLayoutInput& in, TwipsSize frame2_size) {
+ProgressFrameLayout LayoutProgressFrame(const MainLayoutInput& in, TwipsSize progress_frame_size) {
   constexpr int m = kMainMargin;
   auto size = [](int v) { return std::max(v, 0); };
   ProgressFrameLayout out;
-  out.frame1 = {m, in.inner_height - in.status_height - in.frame1_height - 50,
-                size(in.inner_width - 2 * m - frame2_size.width), in.frame1_height};
-  out.frame2 = {out.frame1.left + out.frame1.width + 50,
-                in.inner_height - in.status_height - frame2_size.height - 50, frame2_size.width,
-                frame2_size.height};
-  out.panel1_width = size(out.frame1.width - in.panel1_left - 50);
-  out.panel2_width = size(out.frame1.width - in.panel2_left - 50);
+  out.search_panels = {m, in.inner_height - in.status_height - in.search_panels_height - 50,
+                size(in.inner_width - 2 * m - progress_frame_size.width), in.search_panels_height};
+  out.progress_frame = {out.search_panels.left + out.search_panels.width + 50,
+                in.inner_height - in.status_height - progress_frame_size.height - 50, progress_frame_size.width,
+                progress_frame_size.height};
+  out.target_file_panel_width = size(out.search_panels.width - in.target_file_panel_left - 50);
+  out.search_dir_panel_width = size(out.search_panels.width - in.search_dir_panel_left - 50);
   return out;
 }
 

@@ -25,24 +25,24 @@ struct MainLayoutInput {
   int inner_width = 0;  // client area, below the menu bar
   int inner_height = 0;
   int toolbar_height = 0;
-  int label1_width = 0;
-  int label1_height = 0;
-  int text1_height = 0;
-  int frame1_height = 0;
+  int edit_label_width = 0;  // Label1
+  int edit_label_height = 0;
+  int edit_box_height = 0;       // Text1
+  int search_panels_height = 0;  // SSFrame1
   int status_height = 0;
-  int panel1_left = 0;  // SSPanel1 inside SSFrame1
-  int panel2_left = 0;  // SSPanel2 inside SSFrame1
+  int target_file_panel_left = 0;  // SSPanel1 inside SSFrame1
+  int search_dir_panel_left = 0;   // SSPanel2 inside SSFrame1
 };
 
 struct MainLayoutRects {
   TwipsRect toolbar;
-  TwipsRect label1;
-  TwipsRect text1;
+  TwipsRect edit_label;
+  TwipsRect edit_box;
   TwipsRect grid;
-  TwipsRect frame1;
+  TwipsRect search_panels;
   TwipsRect status_bar;
-  int panel1_width = 0;
-  int panel2_width = 0;
+  int target_file_panel_width = 0;
+  int search_dir_panel_width = 0;
 };
 
 // Widths and heights that would come out negative are 0.
@@ -53,12 +53,12 @@ MainLayoutRects LayoutMainWindow(const MainLayoutInput& in);
 // its right on the same bottom line, and the panels follow their frame. When
 // the run ends, LayoutMainWindow's frame and panel widths apply again.
 struct ProgressFrameLayout {
-  TwipsRect frame1;
-  TwipsRect frame2;
-  int panel1_width = 0;
-  int panel2_width = 0;
+  TwipsRect search_panels;
+  TwipsRect progress_frame;
+  int target_file_panel_width = 0;
+  int search_dir_panel_width = 0;
   bool operator==(const ProgressFrameLayout&) const = default;
 };
-ProgressFrameLayout LayoutProgressFrame(const MainLayoutInput& in, TwipsSize frame2_size);
+ProgressFrameLayout LayoutProgressFrame(const MainLayoutInput& in, TwipsSize progress_frame_size);
 
 }  // namespace zvk

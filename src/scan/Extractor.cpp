@@ -44,7 +44,7 @@ void StartRecordRow(HistoryTable& table, int row, std::u16string_view date, Foun
   for (int column = 1; column <= kFieldCount; ++column) table.SetCell(row, column, u" ");
   found.fill(u" ");
   ScrollIntoView(table, row);
-  table.SetCell(row, table.Columns().ColumnMap(kFieldDate), date);
+  table.SetCell(row, table.Columns().ColumnOfField(kFieldDate), date);
   found[kFieldDate - 1] = date;
 }
 

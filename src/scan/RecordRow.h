@@ -18,7 +18,7 @@ class RecordRow {
 
   int row() const { return row_; }
   void Set(Field field, std::u16string_view text) {
-    table_.SetCell(row_, table_.Columns().ColumnMap(field), text);
+    table_.SetCell(row_, table_.Columns().ColumnOfField(field), text);
     found_[field - 1] = text;
   }
   void SetRowNumber() { table_.SetCell(row_, 0, RowNumberText(row_)); }

@@ -36,7 +36,7 @@ class ColumnsTest : public ::testing::Test {
       EXPECT_EQ(table.Cell(0, c), kHeaderText[c]) << c;
       EXPECT_EQ(table.ColumnWidth(c), kDefaultWidths[c]) << c;
       if (c > 0) {
-        EXPECT_EQ(table.Columns().ColumnMap(c), c);
+        EXPECT_EQ(table.Columns().ColumnOfField(c), c);
         EXPECT_EQ(table.Columns().ColumnCaption(c), kHeaderText[c]);
       }
     }
@@ -53,7 +53,7 @@ TEST_F(ColumnsTest, StoredLayoutSetsMapCaptionsHeadersAndWidths) {
   for (int c = 1; c <= 8; ++c) {
     const int field = kShuffled[c - 1];
     EXPECT_EQ(table.Columns().FieldOf(c), field);
-    EXPECT_EQ(table.Columns().ColumnMap(field), c);
+    EXPECT_EQ(table.Columns().ColumnOfField(field), c);
     EXPECT_EQ(table.Columns().ColumnCaption(c), kHeaderText[field]);
     EXPECT_EQ(table.Cell(0, c), kHeaderText[field]);
     EXPECT_EQ(table.ColumnWidth(c), 1000 + c);
@@ -113,7 +113,7 @@ TEST_F(ColumnsTest, NoSettingsFileGivesTheDefaultLayoutOverAnEarlierOne) {
   StoreShuffled();
   HistoryTable table;
   SetUpColumns(settings_, table);
-  ASSERT_NE(table.Columns().ColumnMap(1), 1);
+  ASSERT_NE(table.Columns().ColumnOfField(1), 1);
   Settings none(dir_ / "absent.ini");
   SetUpColumns(none, table);
   ExpectDefaultLayout(table);
@@ -146,7 +146,7 @@ TEST(ColumnLayout, DefaultIsTheIdentity) {
   layout.Assign(kFieldDate, 3);
   layout.SetDefault();
   for (int f = 1; f <= kFieldCount; ++f) {
-    EXPECT_EQ(layout.ColumnMap(f), f);
+    EXPECT_EQ(layout.ColumnOfField(f), f);
     EXPECT_EQ(layout.FieldOf(f), f);
   }
   EXPECT_EQ(layout.ColumnCaption(kFieldRemarks), u"備　考");

@@ -160,7 +160,7 @@ TEST(ExtractDownloadRecords, WindowBoundariesAtTheRecordEnd) {
     test::RecordingUserInterface ui;
     NullScanDisplay display;
     ExtractDownloadRecords(text, kStamp, table, ui, display);
-    EXPECT_EQ(table.Cell(1, table.Columns().ColumnMap(c.field)), c.expected)
+    EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(c.field)), c.expected)
         << ToUtf8(c.after_marker);
   }
 }

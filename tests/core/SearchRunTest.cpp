@@ -82,7 +82,7 @@ struct Program {
     return RunSearchCommand(ctx, forced);
   }
   std::u16string Cell(int row, int field) {
-    return state.table.Cell(row, state.table.Columns().ColumnMap(field));
+    return state.table.Cell(row, state.table.Columns().ColumnOfField(field));
   }
 };
 

@@ -31,7 +31,7 @@ void Fill(HistoryTable& table, const std::vector<Fields>& records) {
   for (int r = 0; r < static_cast<int>(records.size()); ++r) {
     table.SetCell(r + 1, 0, RowNumberText(r + 1));
     for (int f = 1; f <= kFieldCount; ++f) {
-      table.SetCell(r + 1, table.Columns().ColumnMap(f), records[r][f - 1]);
+      table.SetCell(r + 1, table.Columns().ColumnOfField(f), records[r][f - 1]);
     }
   }
   table.SetRecordCount(static_cast<int>(records.size()));
@@ -41,7 +41,7 @@ void Fill(HistoryTable& table, const std::vector<Fields>& records) {
 std::vector<std::u16string> Names(const HistoryTable& table) {
   std::vector<std::u16string> names;
   for (int r = 1; r <= table.RecordCount(); ++r) {
-    names.push_back(table.Cell(r, table.Columns().ColumnMap(kFieldFileName)));
+    names.push_back(table.Cell(r, table.Columns().ColumnOfField(kFieldFileName)));
   }
   return names;
 }

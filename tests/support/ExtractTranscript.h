@@ -41,7 +41,7 @@ class ExtractTranscript : public SilentUserInterface, public NullScanDisplay {
   void RecordAdded(int row, const FoundFields&) override {
     std::vector<std::u16string> fields;
     for (int field = 1; field <= kFieldCount; ++field) {
-      fields.push_back(table_.Cell(row, table_.Columns().ColumnMap(field)));
+      fields.push_back(table_.Cell(row, table_.Columns().ColumnOfField(field)));
     }
     text_ += RecordLine(row, fields);
   }
