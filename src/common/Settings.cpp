@@ -12,7 +12,6 @@
 
 #include "common/Cp932.h"
 #include "common/FileIo.h"
-#include "common/SettingKeys.h"
 #include "common/Text.h"
 
 namespace zvk {
@@ -245,15 +244,6 @@ FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
   std::string out;
   for (const IniLine& line : lines) out += line.raw;
   return WriteFileAtomically(path_, out);
-}
-
-std::u16string Settings::ReadSetting(std::u16string_view section, std::u16string_view entry) const {
-  return Read(setting::Named(section, entry));
-}
-
-FileStatus Settings::WriteSetting(std::u16string_view section, std::u16string_view entry,
-                                  std::u16string_view value) {
-  return Write(setting::Named(section, entry), value);
 }
 
 }  // namespace zvk

@@ -46,15 +46,29 @@ class Settings {
   // cannot hold, is refused and the file is left as it was.
   FileStatus Write(const SettingKey& key, std::u16string_view value);
 
-  // By name, with the catalogue's length; until every caller has a key.
-  std::u16string ReadSetting(std::u16string_view section, std::u16string_view entry) const;
-  FileStatus WriteSetting(std::u16string_view section, std::u16string_view entry,
-                          std::u16string_view value);
-
   const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;
+};
+
+// Runs a series of writes and keeps the first that failed, so that the user
+// hears of a failure once and the later writes still happen.
+class SettingsWriter {
+ public:
+  explicit SettingsWriter(Settings& settings) : settings_(settings) {}
+  void Write(const SettingKey& key, std::u16string_view value) {
+    Keep(settings_.Write(key, value));
+  }
+  // The outcome of a write made elsewhere, e.g. by a record's own writer.
+  void Keep(const FileStatus& status) {
+    if (!status.ok() && first_failure_.ok()) first_failure_ = status;
+  }
+  const FileStatus& FirstFailure() const { return first_failure_; }
+
+ private:
+  Settings& settings_;
+  FileStatus first_failure_;
 };
 
 }  // namespace zvk

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,27 @@ TEST(Settings, RefusesValuesThatWouldBreakTheFile) {
   FileStatus st = s.Write(path, u"/home/\U0001F600");
   EXPECT_EQ(st.kind, ErrorKind::kUnencodable);
   EXPECT_EQ(Slurp(s.Path()), before);
+}
+
+TEST(SettingsWriter, KeepsTheFirstFailureAndGoesOnWriting) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  SettingsWriter w(s);
+  w.Write({u"Sec", u"A"}, u"a");
+  EXPECT_TRUE(w.FirstFailure().ok());
+  w.Write({u"Sec", u"B"}, u"\U0001F600");  // unencodable
+  w.Write({u"Sec", u"C"}, u"c");
+  w.Write({u"Sec", u"D=E"}, u"d");  // a bad name: another kind of failure
+  w.Keep(FileStatus::FromErrno(EACCES, s.Path()));
+  w.Keep(FileStatus::Ok());
+  w.Write({u"Sec", u"F"}, u"f");
+  EXPECT_EQ(w.FirstFailure().kind, ErrorKind::kUnencodable);
+  EXPECT_EQ(Slurp(s.Path()), "[Sec]\r\nA=a\r\nC=c\r\nF=f\r\n");
+
+  SettingsWriter kept(s);
+  kept.Keep(FileStatus::FromErrno(EACCES, s.Path()));
+  kept.Write({u"Sec", u"B"}, u"\U0001F600");
+  EXPECT_EQ(kept.FirstFailure().kind, ErrorKind::kAccessDenied);
 }
 
 TEST(Settings, TwoProcessesWritingAThousandTimesLoseNothing) {
