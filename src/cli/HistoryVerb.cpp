@@ -29,8 +29,7 @@ int RunHistory(const Invocation& inv) {
   }
   if (!file) {
     Settings settings(inv.ini_path);
-    auto save_dir =
-        ResolveSaveDirectory(settings.ReadSetting(u"File", u"SaveDir"), ProgramDirectory());
+    auto save_dir = ResolveSaveDirectory(ReadSaveDirSetting(settings), ProgramDirectory());
     file = JoinPath(save_dir, kMainHistoryFile);
   }
 

@@ -13,6 +13,8 @@
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryFile.h"
+#include "history/SaveStyle.h"
+#include "history/Sort.h"
 #include "scan/SearchDisplay.h"
 #include "scan/SearchRun.h"
 #include "scan/SearchedLogs.h"
@@ -73,12 +75,11 @@ int RunScan(const Invocation& inv) {
 
   ConsoleUserInterface ui(inv.err, yes);
   AppState state(inv.ini_path, ProgramDirectory());
+  // The settings the search depends on, read as ZOVEKA's start-up reads them.
   SetUpColumns(state.settings, state.table);
-  state.save_style = ReadSaveStyle(state.settings.ReadSetting(u"File", u"SaveStyle"));
+  state.save_style = ReadSaveStyleSetting(state.settings);
   LoadHistoryAndLogLists(state, ui);
-  const SortSetting sort = ReadSortType(state.settings.ReadSetting(u"File", u"SortType"));
-  state.sort.ascending = sort.ascending;
-  if (sort.kind) state.sort.kind = *sort.kind;
+  ApplySortSetting(ReadSortSetting(state.settings), state.sort);
 
   NullSearchDisplay display;
   SearchRunContext ctx{state.table,

@@ -3,6 +3,7 @@
 
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
+#include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 
@@ -14,12 +15,16 @@ int RunSettings(const Invocation& inv) {
   Settings settings(inv.ini_path);
   if (a[0] == "get") {
     if (a.size() != 3) return UsageError(inv.err, "settings get SECTION ENTRY");
-    inv.out << ToUtf8(settings.ReadSetting(FromUtf8(a[1]), FromUtf8(a[2]))) << "\n";
+    const std::u16string section = FromUtf8(a[1]);
+    const std::u16string entry = FromUtf8(a[2]);
+    inv.out << ToUtf8(settings.Read(setting::Named(section, entry))) << "\n";
     return kExitOk;
   }
   if (a[0] == "set") {
     if (a.size() != 4) return UsageError(inv.err, "settings set SECTION ENTRY VALUE");
-    FileStatus st = settings.WriteSetting(FromUtf8(a[1]), FromUtf8(a[2]), FromUtf8(a[3]));
+    const std::u16string section = FromUtf8(a[1]);
+    const std::u16string entry = FromUtf8(a[2]);
+    FileStatus st = settings.Write(setting::Named(section, entry), FromUtf8(a[3]));
     if (!st.ok()) {
       inv.err << "zvk: " << settings.Path().string() << ": " << ToUtf8(msg::ForError(st.kind))
               << "\n";

@@ -26,14 +26,6 @@ std::filesystem::path HomeDirectory() {
   return "/";
 }
 
-// Entries that hold paths come back whole: a path cut at 79 bytes would send
-// the search or the history somewhere else after a restart.
-bool IsPathEntry(std::u16string_view section, std::u16string_view entry) {
-  if (!EqualsIgnoringAsciiCase(section, u"File")) return false;
-  return EqualsIgnoringAsciiCase(entry, u"SearchFile") ||
-         EqualsIgnoringAsciiCase(entry, u"SaveDir") || EqualsIgnoringAsciiCase(entry, u"Editor");
-}
-
 // At most 79 bytes of CP932, never half a two-byte character.
 std::u16string CutToValueLimit(std::u16string_view value) {
   std::size_t bytes = 0;
@@ -180,7 +172,7 @@ std::filesystem::path DefaultSettingsPath() {
 
 Settings::Settings(std::filesystem::path ini_path) : path_(std::move(ini_path)) {}
 
-std::u16string Settings::ReadSetting(std::u16string_view section, std::u16string_view entry) const {
+std::u16string Settings::Read(const SettingKey& key) const {
   ReadResult file;
   {
     IniLock lock(path_, LOCK_SH);
@@ -188,16 +180,17 @@ std::u16string Settings::ReadSetting(std::u16string_view section, std::u16string
   }
   if (!file.status.ok()) return {};
   const std::vector<IniLine> lines = ParseIni(file.bytes);
-  auto header = FindSection(lines, section);
+  auto header = FindSection(lines, key.section);
   if (!header) return {};
-  auto at = FindEntry(lines, *header, entry);
+  auto at = FindEntry(lines, *header, key.entry);
   if (!at) return {};
   const std::u16string& value = lines[*at].value;
-  return IsPathEntry(section, entry) ? value : CutToValueLimit(value);
+  return key.length == SettingLength::kWhole ? value : CutToValueLimit(value);
 }
 
-FileStatus Settings::WriteSetting(std::u16string_view section, std::u16string_view entry,
-                                  std::u16string_view value) {
+FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
+  const std::u16string_view section = key.section;
+  const std::u16string_view entry = key.entry;
   // A line break in a value or name would add lines of its own to the file.
   if (!IsSafeName(section) || !IsSafeName(entry) || !IsSafeText(value)) {
     return Refused(path_, ErrorKind::kOther);

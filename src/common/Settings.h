@@ -2,6 +2,7 @@
 // The settings file "PELUMIRA.INI", shared by ZOVEKA, VESKORA and zvk.
 // Format: "[Section]" lines and "Entry=Value" lines in CP932 with CR LF.
 // Names compare without regard to ASCII case; values are trimmed on reading.
+// Entries are named by keys; the programs' keys are in common/SettingKeys.h.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,20 @@ namespace zvk {
 
 inline constexpr std::string_view kSettingsFileName = "PELUMIRA.INI";
 
+// How much of a stored value comes back.
+enum class SettingLength {
+  kCut,    // at most 79 bytes of CP932, cut at a character boundary
+  kWhole,  // all of it: paths, which cut short would lead somewhere else
+};
+
+// One entry of the settings file: its section, its name, and how much of
+// its value is read.
+struct SettingKey {
+  std::u16string_view section;
+  std::u16string_view entry;
+  SettingLength length = SettingLength::kCut;
+};
+
 // $XDG_CONFIG_HOME/PELUMIRA.INI, or ~/.config/PELUMIRA.INI. The one place
 // every program looks for its settings.
 std::filesystem::path DefaultSettingsPath();
@@ -21,23 +36,39 @@ class Settings {
   explicit Settings(std::filesystem::path ini_path);
 
   // The entry's value, trimmed; empty when the entry or the file is missing.
-  // Cut to at most 79 bytes of CP932 at a character boundary, except for
-  // the entries that hold paths ([File] SearchFile, SaveDir, Editor),
-  // which come back whole.
-  std::u16string ReadSetting(std::u16string_view section, std::u16string_view entry) const;
+  // Cut or whole as the key says.
+  std::u16string Read(const SettingKey& key) const;
 
   // Replaces the entry's value, or adds the entry (and its section). Takes
   // effect in the file at once; every other line stays as it was. Writers
   // are serialised with an advisory lock on "<ini>.lock"; the file is
   // replaced atomically. A value holding CR or LF, or a character CP932
   // cannot hold, is refused and the file is left as it was.
-  FileStatus WriteSetting(std::u16string_view section, std::u16string_view entry,
-                          std::u16string_view value);
+  FileStatus Write(const SettingKey& key, std::u16string_view value);
 
   const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;
+};
+
+// Runs a series of writes and keeps the first that failed, so that the user
+// hears of a failure once and the later writes still happen.
+class SettingsWriter {
+ public:
+  explicit SettingsWriter(Settings& settings) : settings_(settings) {}
+  void Write(const SettingKey& key, std::u16string_view value) {
+    Keep(settings_.Write(key, value));
+  }
+  // The outcome of a write made elsewhere, e.g. by a record's own writer.
+  void Keep(const FileStatus& status) {
+    if (!status.ok() && first_failure_.ok()) first_failure_ = status;
+  }
+  const FileStatus& FirstFailure() const { return first_failure_; }
+
+ private:
+  Settings& settings_;
+  FileStatus first_failure_;
 };
 
 }  // namespace zvk

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/SettingKeys.h"
 #include "common/SettingRules.h"
 #include "common/Settings.h"
 #include "history/HistoryTable.h"
@@ -14,7 +15,6 @@ const std::array<int, 9> kDefaultWidths = {700, 1000, 2500, 4000, 4000, 1500, 25
 
 namespace {
 
-constexpr std::u16string_view kColItemSection = u"ColItem";
 constexpr int kNarrowWidth = 100;  // a stored width below one twip
 // Keeps a silly stored number from overflowing an int; far wider than any screen.
 constexpr double kWidestColumn = 1'000'000;
@@ -39,7 +39,7 @@ std::optional<StoredColumns> ReadStoredColumns(const Settings& settings) {
   StoredColumns stored;
   std::array<bool, 9> field_taken{};
   for (int column = 1; column <= kFieldCount; ++column) {
-    std::u16string value = settings.ReadSetting(kColItemSection, ColItemEntry(column));
+    std::u16string value = settings.Read(setting::kColItem[column - 1]);
     if (value.empty()) value = u"NON";
     if (value.starts_with(u"NON")) return std::nullopt;
     int field = 0;
@@ -102,14 +102,16 @@ void SetUpColumns(const Settings& settings, HistoryTable& table) {
   ShowRowNumberColumn(table);
 }
 
-std::u16string ColItemValue(const HistoryTable& table, int column) {
-  return table.Columns().ColumnCaption(column) + u"," + NumberText(table.ColumnWidth(column));
+FileStatus WriteColumnLayout(Settings& settings, const HistoryTable& table) {
+  SettingsWriter w(settings);
+  for (int column = 1; column <= kFieldCount; ++column) {
+    w.Write(setting::kColItem[column - 1], ColItemValue(table, column));
+  }
+  return w.FirstFailure();
 }
 
-std::u16string ColItemEntry(int column) {
-  std::u16string entry = u"Col_";
-  entry += static_cast<char16_t>(u'0' + column);
-  return entry;
+std::u16string ColItemValue(const HistoryTable& table, int column) {
+  return table.Columns().ColumnCaption(column) + u"," + NumberText(table.ColumnWidth(column));
 }
 
 }  // namespace zvk

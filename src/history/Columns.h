@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/FileStatus.h"
 #include "history/HistoryTexts.h"
 
 namespace zvk {
@@ -55,9 +56,10 @@ void SetDefaultColumns(HistoryTable& table);
 // The layout from [ColItem]; any missing entry, or a damaged set (a value
 // naming no field, two values naming one field), gives the default layout.
 void SetUpColumns(const Settings& settings, HistoryTable& table);
+// Stores the table's layout in [ColItem], display columns 1..8 in order;
+// every entry is written, the first failure returned.
+FileStatus WriteColumnLayout(Settings& settings, const HistoryTable& table);
 // The [ColItem] value of a display column: caption, "," and NumberText(width).
 std::u16string ColItemValue(const HistoryTable& table, int column);
-// "Col_1" .. "Col_8".
-std::u16string ColItemEntry(int column);
 
 }  // namespace zvk

@@ -9,8 +9,9 @@
 #include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
 #include "common/QuotedItems.h"
-#include "common/Settings.h"
+#include "common/SettingKeys.h"
 #include "common/SettingRules.h"
+#include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "history/HistoryTexts.h"
@@ -21,6 +22,7 @@ namespace zvk {
 namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
+constexpr std::u16string_view kConvertedWord = u"OK";
 
 struct ParsedLine {
   RecordTexts texts;
@@ -182,12 +184,20 @@ FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
   ScrollToNewest(table);
   ui.LetEventsRun();
 
-  if (!ContainsWord(settings.ReadSetting(u"File", u"ChangeWin32"), u"OK")) {
+  if (!ReadHistoryConverted(settings)) {
     ConvertOldHistory(table, ui);
     ConvertSurplus(state.surplus);
   }
   ui.SetTitle(HistoryTitle(state.current_file));
   return FileStatus::Ok();
+}
+
+bool ReadHistoryConverted(const Settings& settings) {
+  return ContainsWord(settings.Read(setting::kChangeWin32), kConvertedWord);
+}
+
+FileStatus WriteHistoryConverted(Settings& settings) {
+  return settings.Write(setting::kChangeWin32, kConvertedWord);
 }
 
 void ConvertOldHistory(HistoryTable& table, UserInterface& ui) {
@@ -231,7 +241,7 @@ FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& st
                    MessageIcon::kStop, MessageButtons::kOk);
     return status;
   }
-  settings.WriteSetting(u"File", u"SaveStyle", SaveStyleText(style));
+  WriteSaveStyleSetting(settings, style);
   return status;
 }
 

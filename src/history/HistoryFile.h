@@ -69,6 +69,11 @@ FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
 // 20th row.
 void ConvertOldHistory(HistoryTable& table, UserInterface& ui);
 
+// [File] ChangeWin32: whether the one-time conversion is done (the value
+// contains "OK"), and marking it done.
+bool ReadHistoryConverted(const Settings& settings);
+FileStatus WriteHistoryConverted(Settings& settings);
+
 // Writes the table (and state.surplus after it) to save_dir + current_file
 // in `style`, with the split-file header when the file is not the main one,
 // then [File] SaveStyle. No records: nothing is written. A failure is shown

@@ -1,5 +1,7 @@
 #include "history/SaveDirectory.h"
 
+#include "common/SettingKeys.h"
+#include "common/Settings.h"
 #include "common/Text.h"
 
 namespace zvk {
@@ -13,6 +15,16 @@ std::filesystem::path ResolveSaveDirectory(std::u16string_view save_dir_setting,
                                            const std::filesystem::path& program_dir) {
   if (IsProgramDirectorySetting(save_dir_setting)) return program_dir;
   return ToPath(TrimSpaces(save_dir_setting));
+}
+
+std::u16string ReadSaveDirSetting(const Settings& settings) {
+  std::u16string stored = settings.Read(setting::kSaveDir);
+  if (IsProgramDirectorySetting(stored)) return std::u16string(kProgramDirectoryWord);
+  return stored;
+}
+
+FileStatus WriteSaveDirSetting(Settings& settings, std::u16string_view save_dir_setting) {
+  return settings.Write(setting::kSaveDir, save_dir_setting);
 }
 
 }  // namespace zvk

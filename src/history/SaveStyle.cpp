@@ -1,6 +1,8 @@
 #include "history/SaveStyle.h"
 
+#include "common/SettingKeys.h"
 #include "common/SettingRules.h"
+#include "common/Settings.h"
 
 namespace zvk {
 
@@ -10,6 +12,14 @@ SaveStyle ReadSaveStyle(std::u16string_view value) {
 
 std::u16string_view SaveStyleText(SaveStyle style) {
   return style == SaveStyle::kCsv ? u"csv" : u"original";
+}
+
+SaveStyle ReadSaveStyleSetting(const Settings& settings) {
+  return ReadSaveStyle(settings.Read(setting::kSaveStyle));
+}
+
+FileStatus WriteSaveStyleSetting(Settings& settings, SaveStyle style) {
+  return settings.Write(setting::kSaveStyle, SaveStyleText(style));
 }
 
 }  // namespace zvk

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/SettingKeys.h"
 #include "common/SettingRules.h"
+#include "common/Settings.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
@@ -59,6 +61,19 @@ std::u16string SortTypeText(bool ascending, SortKind kind) {
   std::u16string text = ascending ? u"UP," : u"DOWN,";
   text += kSortWords[static_cast<int>(kind)];
   return text;
+}
+
+SortSetting ReadSortSetting(const Settings& settings) {
+  return ReadSortType(settings.Read(setting::kSortType));
+}
+
+FileStatus WriteSortSetting(Settings& settings, const SortState& state) {
+  return settings.Write(setting::kSortType, SortTypeText(state.ascending, state.kind));
+}
+
+void ApplySortSetting(const SortSetting& stored, SortState& state) {
+  state.ascending = stored.ascending;
+  if (stored.kind) state.kind = *stored.kind;
 }
 
 int SortField(SortKind kind) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/FileStatus.h"
+
 namespace zvk {
 
 class HistoryTable;
+class Settings;
 class UserInterface;
 
 // What the history is sorted by: DL date, data name, forum name, author ID.
@@ -32,6 +35,12 @@ struct SortState {
   bool kind_changed = false;
   bool operator==(const SortState&) const = default;
 };
+
+// The stored [File] SortType, and storing the state's direction and kind.
+SortSetting ReadSortSetting(const Settings& settings);
+FileStatus WriteSortSetting(Settings& settings, const SortState& state);
+// The stored direction, and the stored kind when one is named, into `state`.
+void ApplySortSetting(const SortSetting& stored, SortState& state);
 
 // The field a kind orders by: DL date, data name, forum name, author ID.
 int SortField(SortKind kind);

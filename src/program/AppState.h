@@ -25,7 +25,7 @@ struct AppState {
   HistoryTable table;
   HistoryFileState history;
   // [File] SaveDir as the user chose it: "Original" or a directory path.
-  std::u16string save_dir_setting{u"Original"};
+  std::u16string save_dir_setting{kProgramDirectoryWord};
   SaveStyle save_style = SaveStyle::kTab;
   // The search directory joined with one pattern; empty when none is set.
   std::u16string search_path;

@@ -3,15 +3,20 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "program/ProgramTexts.h"
-#include "program/AppState.h"
-#include "program/MainWindowPort.h"
 #include "common/CommonTexts.h"
-#include "common/SettingRules.h"
+#include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryFile.h"
+#include "history/SaveDirectory.h"
+#include "history/Sort.h"
+#include "program/AppState.h"
+#include "program/MainWindowPort.h"
+#include "program/ProgramTexts.h"
+#include "program/TableAppearance.h"
+#include "program/WindowPlacement.h"
+#include "scan/LogFiles.h"
 #include "scan/SearchedLogs.h"
 
 namespace zvk {
@@ -53,7 +58,8 @@ void RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui, S
     }
     if (SaveHistoryFile(state.table, state.history, dir, state.save_style, state.settings, ui)
             .ok()) {
-      state.save_dir_setting = dir == state.program_dir ? u"Original" : FromPath(dir);
+      state.save_dir_setting =
+          dir == state.program_dir ? std::u16string(kProgramDirectoryWord) : FromPath(dir);
       return;
     }
     if (mode == ShutDownMode::kUnattended) {
@@ -63,22 +69,6 @@ void RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui, S
     }
   }
 }
-
-// Runs every settings write and remembers the first that failed, so the
-// user hears of it once and the later writes still happen.
-class SettingsWriter {
- public:
-  explicit SettingsWriter(Settings& settings) : settings_(settings) {}
-  void Write(std::u16string_view section, std::u16string_view entry, std::u16string_view value) {
-    FileStatus st = settings_.WriteSetting(section, entry, value);
-    if (!st.ok() && first_failure_.ok()) first_failure_ = st;
-  }
-  const FileStatus& FirstFailure() const { return first_failure_; }
-
- private:
-  Settings& settings_;
-  FileStatus first_failure_;
-};
 
 }  // namespace
 
@@ -96,32 +86,17 @@ void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& interac
   }
   SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
 
-  SettingsWriter w(state.settings);
-  w.Write(u"File", u"SearchFile", state.search_path);
-
-  const TwipsRect place = window.WindowPlacement();
-  w.Write(u"File", u"Left", NumberText(place.left));
-  w.Write(u"File", u"Top", NumberText(place.top));
-  w.Write(u"File", u"Width", NumberText(place.width));
-  w.Write(u"File", u"Height", NumberText(place.height));
-
-  for (int c = 1; c <= kFieldCount; ++c) {
-    w.Write(u"ColItem", ColItemEntry(c), ColItemValue(state.table, c));
-  }
-  w.Write(u"File", u"ChangeWin32", u"OK");
-
-  const TableAppearance a = window.Appearance();
-  w.Write(u"Font", u"Name", a.name);
-  w.Write(u"Font", u"Size", NumberText(a.size));
-  w.Write(u"Font", u"Bold", TruthText(a.bold));
-  w.Write(u"Font", u"Italic", TruthText(a.italic));
-  w.Write(u"Font", u"Underline", TruthText(a.underline));
-  w.Write(u"Font", u"Strikethru", TruthText(a.strikethru));
-  w.Write(u"Font", u"ForeColor", NumberText(a.fore_color));
-  w.Write(u"Font", u"BkColor", NumberText(a.back_color));
-
-  w.Write(u"File", u"SortType", SortTypeText(state.sort.ascending, state.sort.kind));
-  w.Write(u"File", u"SaveDir", state.save_dir_setting);
+  // Every record is written, in this order, even after a failure; the user
+  // hears of the first failure only.
+  Settings& s = state.settings;
+  SettingsWriter w(s);
+  w.Keep(WriteSearchPathSetting(s, state.search_path));
+  w.Keep(WriteMainWindowPlacement(s, window.WindowPlacement()));
+  w.Keep(WriteColumnLayout(s, state.table));
+  w.Keep(WriteHistoryConverted(s));
+  w.Keep(WriteTableAppearance(s, window.Appearance()));
+  w.Keep(WriteSortSetting(s, state.sort));
+  w.Keep(WriteSaveDirSetting(s, state.save_dir_setting));
 
   if (!w.FirstFailure().ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, w.FirstFailure()), msg::kTitleError,

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/FileStatus.h"
 #include "program/ColorNumber.h"
 
 namespace zvk {
+
+class Settings;
 
 inline constexpr std::u16string_view kGothicFont = u"ＭＳ Ｐゴシック";
 inline constexpr std::u16string_view kMinchoFont = u"ＭＳ Ｐ明朝";
@@ -21,5 +24,12 @@ struct TableAppearance {
   std::int64_t back_color = ColorNumber({255, 255, 255});
   bool operator==(const TableAppearance&) const = default;
 };
+
+// The stored [Font] entries over `appearance`. They are written together:
+// without a stored name none applies and false comes back. A missing BkColor
+// keeps the background colour; any other missing entry reads as 0 or false.
+bool ReadTableAppearance(const Settings& settings, TableAppearance& appearance);
+// Stores every [Font] entry; all are written, the first failure returned.
+FileStatus WriteTableAppearance(Settings& settings, const TableAppearance& appearance);
 
 }  // namespace zvk

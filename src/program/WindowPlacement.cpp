@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/SettingKeys.h"
 #include "common/SettingRules.h"
+#include "common/Settings.h"
 
 namespace zvk {
 
@@ -33,6 +35,21 @@ TwipsRect PlaceMainWindow(std::u16string_view left, std::u16string_view top,
   r.width = StoredOr(width, screen_width, screen_width, screen_width - screen_width / 4);
   r.height = StoredOr(height, screen_height, screen_height, screen_height - screen_height / 4);
   return r;
+}
+
+TwipsRect ReadMainWindowPlacement(const Settings& settings, int screen_width, int screen_height) {
+  return PlaceMainWindow(settings.Read(setting::kLeft), settings.Read(setting::kTop),
+                         settings.Read(setting::kWidth), settings.Read(setting::kHeight),
+                         screen_width, screen_height);
+}
+
+FileStatus WriteMainWindowPlacement(Settings& settings, const TwipsRect& placement) {
+  SettingsWriter w(settings);
+  w.Write(setting::kLeft, NumberText(placement.left));
+  w.Write(setting::kTop, NumberText(placement.top));
+  w.Write(setting::kWidth, NumberText(placement.width));
+  w.Write(setting::kHeight, NumberText(placement.height));
+  return w.FirstFailure();
 }
 
 }  // namespace zvk

@@ -3,14 +3,23 @@
 // against the screen.
 #include <string_view>
 
+#include "common/FileStatus.h"
 #include "program/Twips.h"
 
 namespace zvk {
+
+class Settings;
 
 // Placement of the main window from the stored [File] Left, Top, Width and
 // Height texts (empty = missing) on a screen of the given size in twips.
 TwipsRect PlaceMainWindow(std::u16string_view left, std::u16string_view top,
                           std::u16string_view width, std::u16string_view height, int screen_width,
                           int screen_height);
+
+// PlaceMainWindow on the stored entries.
+TwipsRect ReadMainWindowPlacement(const Settings& settings, int screen_width, int screen_height);
+// Stores the placement as it is, also off the screen; all four entries are
+// written, the first failure returned.
+FileStatus WriteMainWindowPlacement(Settings& settings, const TwipsRect& placement);
 
 }  // namespace zvk

@@ -10,6 +10,8 @@
 
 #include "common/Cp932.h"
 #include "common/CommonTexts.h"
+#include "common/SettingKeys.h"
+#include "common/Settings.h"
 #include "common/SettingRules.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
@@ -209,6 +211,14 @@ FileStatus ListLogFiles(std::u16string& search_path, LogLists& lists, UserInterf
 }
 
 void ClearSearchDirectory(std::u16string& search_path) { search_path.clear(); }
+
+std::u16string ReadSearchPathSetting(const Settings& settings) {
+  return settings.Read(setting::kSearchFile);
+}
+
+FileStatus WriteSearchPathSetting(Settings& settings, std::u16string_view search_path) {
+  return settings.Write(setting::kSearchFile, search_path);
+}
 
 void ClearTargetLogFile(std::u16string& target_log_file) { target_log_file.clear(); }
 

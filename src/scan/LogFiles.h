@@ -14,6 +14,7 @@
 
 namespace zvk {
 
+class Settings;
 class UserInterface;
 
 using LogClock = std::chrono::system_clock;
@@ -98,6 +99,10 @@ FileStatus ListLogFiles(std::u16string& search_path, LogLists& lists, UserInterf
 // "Clear search directory": the search path empties; the listed logs and the
 // status-bar counts stay.
 void ClearSearchDirectory(std::u16string& search_path);
+
+// The stored [File] SearchFile (empty when none is set), and storing it.
+std::u16string ReadSearchPathSetting(const Settings& settings);
+FileStatus WriteSearchPathSetting(Settings& settings, std::u16string_view search_path);
 // "Clear search file".
 void ClearTargetLogFile(std::u16string& target_log_file);
 

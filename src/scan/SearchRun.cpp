@@ -5,6 +5,7 @@
 
 #include "common/FileIo.h"
 #include "common/CommonTexts.h"
+#include "common/SettingKeys.h"
 #include "common/SettingRules.h"
 #include "common/Settings.h"
 #include "common/Text.h"
@@ -22,6 +23,9 @@
 namespace zvk {
 
 namespace {
+
+constexpr std::u16string_view kSearchRequestedWord = u"GO";
+constexpr std::u16string_view kNoSearchRequestedWord = u"NON";
 
 enum class ReadOutcome { kRead, kFailed };
 
@@ -141,7 +145,7 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
   }
 
   ctx.target_log_file = target_before;
-  ctx.settings.WriteSetting(u"AutoStart", u"LastTimeSearch", LastTimeSearchText(ctx.now()));
+  WriteLastTimeSearch(ctx.settings, ctx.now());
   if (!forced) ShowUnscannedCount(ctx);
   CloseProgressFrame(ctx, true);
   return SearchOutcome::kCompleted;
@@ -157,6 +161,23 @@ std::u16string LastTimeSearchText(LogClock::time_point now) {
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                 local.tm_year + 1900);
   return FromUtf8(buf);
+}
+
+std::u16string ReadLastTimeSearch(const Settings& settings) {
+  return settings.Read(setting::kLastTimeSearch);
+}
+
+FileStatus WriteLastTimeSearch(Settings& settings, LogClock::time_point now) {
+  return settings.Write(setting::kLastTimeSearch, LastTimeSearchText(now));
+}
+
+bool ReadSearchRequested(const Settings& settings) {
+  return ContainsWord(settings.Read(setting::kSearch), kSearchRequestedWord);
+}
+
+FileStatus WriteSearchRequested(Settings& settings, bool requested) {
+  return settings.Write(setting::kSearch,
+                        requested ? kSearchRequestedWord : kNoSearchRequestedWord);
 }
 
 SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced) {

@@ -44,4 +44,14 @@ SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced);
 // MM-DD-YYYY of the local date of `now`.
 std::u16string LastTimeSearchText(LogClock::time_point now);
 
+// [AutoStart] LastTimeSearch as stored (empty when no search ran to its
+// end), and storing LastTimeSearchText(now).
+std::u16string ReadLastTimeSearch(const Settings& settings);
+FileStatus WriteLastTimeSearch(Settings& settings, LogClock::time_point now);
+
+// [AutoStart] Search: the monitor asks for a search at ZOVEKA's next start
+// with "GO" (the value contains it); "NON" answers the request.
+bool ReadSearchRequested(const Settings& settings);
+FileStatus WriteSearchRequested(Settings& settings, bool requested);
+
 }  // namespace zvk

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "history/HistoryTable.h"
@@ -28,7 +29,7 @@ class ColumnsTest : public ::testing::Test {
     }
   }
   void Store(int column, std::u16string_view value) {
-    ASSERT_TRUE(settings_.WriteSetting(u"ColItem", ColItemEntry(column), value).ok());
+    ASSERT_TRUE(settings_.Write(setting::kColItem[column - 1], value).ok());
   }
 
   static void ExpectDefaultLayout(const HistoryTable& table) {
@@ -119,19 +120,19 @@ TEST_F(ColumnsTest, NoSettingsFileGivesTheDefaultLayoutOverAnEarlierOne) {
   ExpectDefaultLayout(table);
 }
 
-TEST_F(ColumnsTest, ColItemValuesReadBackToTheSameLayout) {
+TEST_F(ColumnsTest, WrittenLayoutReadsBackToTheSameLayout) {
   StoreShuffled();
   HistoryTable table;
   SetUpColumns(settings_, table);
   table.SetColumnWidth(3, 2222);
-  EXPECT_EQ(ColItemEntry(1), u"Col_1");
-  EXPECT_EQ(ColItemEntry(8), u"Col_8");
   EXPECT_EQ(ColItemValue(table, 3), u"データ名, 2222");
 
   test::TempDir other;
   Settings stored(other / "PELUMIRA.INI");
-  for (int c = 1; c <= 8; ++c)
-    stored.WriteSetting(u"ColItem", ColItemEntry(c), ColItemValue(table, c));
+  ASSERT_TRUE(WriteColumnLayout(stored, table).ok());
+  for (int c = 1; c <= 8; ++c) {
+    EXPECT_EQ(stored.Read(setting::kColItem[c - 1]), ColItemValue(table, c)) << c;
+  }
   HistoryTable again;
   SetUpColumns(stored, again);
   for (int c = 0; c <= 8; ++c) {

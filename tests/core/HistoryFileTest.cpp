@@ -9,6 +9,7 @@
 
 #include "common/Cp932.h"
 #include "common/FileIo.h"
+#include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "history/HistoryTexts.h"
@@ -119,7 +120,7 @@ class HistoryFileTest : public ::testing::Test {
   fs::path MainFile() const { return save_dir_ / "logdata.zvk"; }
   void WriteMain(std::u16string_view text) { ASSERT_TRUE(WriteTextFile(MainFile(), text).ok()); }
   void CopyFixture(const char* name) { fs::copy_file(Fixture(name), MainFile()); }
-  void MarkConverted() { settings_.WriteSetting(u"File", u"ChangeWin32", u"OK"); }
+  void MarkConverted() { ASSERT_TRUE(WriteHistoryConverted(settings_).ok()); }
 
   FileStatus Load() { return LoadHistoryFile(table_, state_, save_dir_, settings_, ui_); }
   FileStatus Save(SaveStyle style) {
@@ -171,7 +172,7 @@ TEST_F(HistoryFileTest, OldHistoriesAreConvertedUntilChangeWin32IsOk) {
   EXPECT_EQ(table_.Cell(1, 1), u" ");
   EXPECT_EQ(table_.Cell(4, 1), u"");  // rows past the records stay empty
 
-  settings_.WriteSetting(u"File", u"ChangeWin32", u"OK,");
+  settings_.Write(setting::kChangeWin32, u"OK,");
   HistoryTable again;
   ASSERT_TRUE(LoadHistoryFile(again, state_, save_dir_, settings_, ui_).ok());
   EXPECT_EQ(again.Cell(1, 1), u"");
@@ -304,7 +305,8 @@ TEST_F(HistoryFileTest, SavedInOneStyleLoadsBackInTheOther) {
   for (SaveStyle style : {SaveStyle::kCsv, SaveStyle::kTab}) {
     SCOPED_TRACE(ToUtf8(SaveStyleText(style)));
     ASSERT_TRUE(Save(style).ok());
-    EXPECT_EQ(settings_.ReadSetting(u"File", u"SaveStyle"), SaveStyleText(style));
+    EXPECT_EQ(settings_.Read(setting::kSaveStyle), SaveStyleText(style));
+    EXPECT_EQ(ReadSaveStyleSetting(settings_), style);
     const std::u16string text = SlurpText(MainFile());
     const std::vector<std::u16string_view> lines = SplitLines(text);
     ASSERT_EQ(lines.size(), 4u);
@@ -372,12 +374,12 @@ TEST_F(HistoryFileTest, EmptyTableLeavesTheFileAndSaveStyleAlone) {
   const std::string before = Slurp(MainFile());
   ASSERT_TRUE(Save(SaveStyle::kCsv).ok());
   EXPECT_EQ(Slurp(MainFile()), before);
-  EXPECT_EQ(settings_.ReadSetting(u"File", u"SaveStyle"), u"");
+  EXPECT_EQ(settings_.Read(setting::kSaveStyle), u"");
   EXPECT_TRUE(ui_.calls.empty());
 }
 
 TEST_F(HistoryFileTest, FailedSaveTellsTheUserAndKeepsSaveStyle) {
-  settings_.WriteSetting(u"File", u"SaveStyle", u"original");
+  settings_.Write(setting::kSaveStyle, u"original");
   table_.SetRecordCount(1);
   table_.SetCell(1, 1, u"x");
   const fs::path gone = dir_ / "gone";
@@ -388,7 +390,7 @@ TEST_F(HistoryFileTest, FailedSaveTellsTheUserAndKeepsSaveStyle) {
   EXPECT_EQ(ui_.messages[0].icon, MessageIcon::kStop);
   EXPECT_TRUE(ui_.messages[0].text.starts_with(msg::kHistorySaveFailed));
   EXPECT_NE(ui_.messages[0].text.find(FromPath(gone / "logdata.zvk")), std::u16string::npos);
-  EXPECT_EQ(settings_.ReadSetting(u"File", u"SaveStyle"), u"original");
+  EXPECT_EQ(settings_.Read(setting::kSaveStyle), u"original");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(SearchRun, NormalRunScansTheUnscannedLogsOnceAndSorts) {
   EXPECT_EQ(r.Cell(1, kFieldDate), u"26/12/15");
   EXPECT_EQ(r.state.log_lists.searched.size(), 2u);
   EXPECT_TRUE(r.state.log_lists.unscanned.empty());
-  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"12-16-2026");
+  EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"12-16-2026");
   EXPECT_TRUE(r.display.Saw("frame"));
   EXPECT_TRUE(r.display.Saw("caption 進行状況　"));
   EXPECT_TRUE(r.display.Saw("panel1 " + ToUtf8(FromPath(r.logs / "b.LOG"))));
@@ -135,7 +135,7 @@ TEST(SearchRun, ForcedRunReadsEveryLogAndLeavesTheListsAlone) {
   EXPECT_EQ(r.state.log_lists.unscanned, unscanned);
   EXPECT_TRUE(r.state.log_lists.searched.empty());
   EXPECT_FALSE(r.display.Saw("unscanned 0"));
-  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"12-16-2026");
+  EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"12-16-2026");
 }
 
 TEST(SearchRun, SingleFileRunLeavesListsAndDateAlone) {
@@ -145,7 +145,7 @@ TEST(SearchRun, SingleFileRunLeavesListsAndDateAlone) {
   EXPECT_EQ(r.state.table.RecordCount(), 1);
   EXPECT_TRUE(r.state.log_lists.searched.empty());
   EXPECT_EQ(r.state.target_log_file, FromPath(r.logs / "c.log"));
-  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"");
+  EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
 }
 
 TEST(SearchRun, CommandsThatDoNotStartARun) {
@@ -178,7 +178,7 @@ TEST(SearchRun, AMissingLogEndsTheRunWithoutSortOrDate) {
   ASSERT_FALSE(r.ui.messages.empty());
   EXPECT_EQ(r.ui.messages.back().text, u"指定されたファイルが見つかりません。");
   EXPECT_EQ(r.ui.messages.back().icon, MessageIcon::kQuestion);
-  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"");
+  EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
   EXPECT_EQ(r.display.calls.back(), "no frame");
 }
 
@@ -190,7 +190,7 @@ TEST(SearchRun, AFullTableStopsBeforeTheFirstLogWithOneWarning) {
   ASSERT_EQ(r.ui.messages.size(), 1u);
   EXPECT_EQ(r.ui.messages[0].text, u"検索数がだいぶ増えました。\nデータを分割保存して下さい。");
   EXPECT_EQ(r.state.log_lists.unscanned.size(), 2u);
-  EXPECT_EQ(r.state.settings.ReadSetting(u"AutoStart", u"LastTimeSearch"), u"");
+  EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
 }
 
 TEST(SearchRun, LastTimeSearchIsMonthDayYear) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -23,20 +24,20 @@ void Put(const std::filesystem::path& p, const std::string& bytes) {
 TEST(Settings, MissingFileReadsEmptyAndFirstWriteCreatesFileAndDirectory) {
   test::TempDir dir;
   Settings s(dir / "cfg" / "PELUMIRA.INI");
-  EXPECT_EQ(s.ReadSetting(u"File", u"SaveDir"), u"");
-  ASSERT_TRUE(s.WriteSetting(u"AutoStart", u"Search", u"GO").ok());
-  EXPECT_EQ(Slurp(s.Path()), "[AutoStart]\r\nSearch=GO\r\n");
-  EXPECT_EQ(s.ReadSetting(u"AutoStart", u"Search"), u"GO");
+  EXPECT_EQ(s.Read({u"Sec", u"Path", SettingLength::kWhole}), u"");
+  ASSERT_TRUE(s.Write({u"Auto", u"Key"}, u"GO").ok());
+  EXPECT_EQ(Slurp(s.Path()), "[Auto]\r\nKey=GO\r\n");
+  EXPECT_EQ(s.Read({u"Auto", u"Key"}), u"GO");
 }
 
 TEST(Settings, NamesIgnoreCaseAndValuesAreTrimmed) {
   test::TempDir dir;
   Settings s(dir / "PELUMIRA.INI");
-  Put(s.Path(), "[file]\r\n  savestyle =  csv \t\r\nLeft= 1068\r\n");
-  EXPECT_EQ(s.ReadSetting(u"File", u"SaveStyle"), u"csv");
-  EXPECT_EQ(s.ReadSetting(u"FILE", u"left"), u"1068");
-  EXPECT_EQ(s.ReadSetting(u"File", u"Top"), u"");
-  EXPECT_EQ(s.ReadSetting(u"Font", u"Left"), u"");  // entries belong to their section
+  Put(s.Path(), "[sec]\r\n  style =  csv \t\r\nPos= 1068\r\n");
+  EXPECT_EQ(s.Read({u"Sec", u"Style"}), u"csv");
+  EXPECT_EQ(s.Read({u"SEC", u"pos"}), u"1068");
+  EXPECT_EQ(s.Read({u"Sec", u"Missing"}), u"");
+  EXPECT_EQ(s.Read({u"Other", u"Pos"}), u"");  // entries belong to their section
 }
 
 TEST(Settings, LongValuesAreCutAt79BytesOnACharacterBoundary) {
@@ -46,50 +47,73 @@ TEST(Settings, LongValuesAreCutAt79BytesOnACharacterBoundary) {
   // 39 two-byte characters are 78 bytes; the 40th would make 80.
   const std::u16string kanji(45, u'漢');
   const std::u16string mixed = u"a" + std::u16string(45, u'漢');  // 1 + 78 bytes fits exactly
-  ASSERT_TRUE(s.WriteSetting(u"LZH", u"A", ascii).ok());
-  ASSERT_TRUE(s.WriteSetting(u"LZH", u"K", kanji).ok());
-  ASSERT_TRUE(s.WriteSetting(u"LZH", u"M", mixed).ok());
-  EXPECT_EQ(s.ReadSetting(u"LZH", u"A"), std::u16string(79, u'a'));
-  EXPECT_EQ(s.ReadSetting(u"LZH", u"K"), std::u16string(39, u'漢'));
-  EXPECT_EQ(s.ReadSetting(u"LZH", u"M"), u"a" + std::u16string(39, u'漢'));
+  ASSERT_TRUE(s.Write({u"Sec", u"A"}, ascii).ok());
+  ASSERT_TRUE(s.Write({u"Sec", u"K"}, kanji).ok());
+  ASSERT_TRUE(s.Write({u"Sec", u"M"}, mixed).ok());
+  EXPECT_EQ(s.Read({u"Sec", u"A"}), std::u16string(79, u'a'));
+  EXPECT_EQ(s.Read({u"Sec", u"K"}), std::u16string(39, u'漢'));
+  EXPECT_EQ(s.Read({u"Sec", u"M"}), u"a" + std::u16string(39, u'漢'));
 }
 
-TEST(Settings, PathEntriesComeBackWhole) {
+// The key alone decides: the same stored value, read through a whole key
+// and a cut one.
+TEST(Settings, AWholeKeyReadsTheValueWholeAndACutKeyCutsIt) {
   test::TempDir dir;
   Settings s(dir / "PELUMIRA.INI");
   const std::u16string long_path = u"/home/user/" + std::u16string(120, u'd') + u"/*.LOG";
-  for (auto entry : {u"SearchFile", u"SaveDir", u"Editor"}) {
-    ASSERT_TRUE(s.WriteSetting(u"File", entry, long_path).ok());
-    EXPECT_EQ(s.ReadSetting(u"File", entry), long_path);
-  }
-  ASSERT_TRUE(s.WriteSetting(u"File", u"SortType", long_path).ok());
-  EXPECT_EQ(s.ReadSetting(u"File", u"SortType").size(), 79u);
+  ASSERT_TRUE(s.Write({u"Sec", u"Path", SettingLength::kWhole}, long_path).ok());
+  EXPECT_EQ(s.Read({u"Sec", u"Path", SettingLength::kWhole}), long_path);
+  EXPECT_EQ(s.Read({u"sec", u"path", SettingLength::kWhole}), long_path);
+  EXPECT_EQ(s.Read({u"Sec", u"Path", SettingLength::kCut}), long_path.substr(0, 79));
 }
 
 TEST(Settings, WriteLeavesEveryOtherLineAsItWas) {
   test::TempDir dir;
   Settings s(dir / "PELUMIRA.INI");
   // A comment, an unknown entry, a bad CP932 byte and LF-only line ends.
-  Put(s.Path(), "; my notes\n[File]\nSaveDir=Original\nUnknown=\x81\n\n[Font]\r\nName=X\r\n");
-  ASSERT_TRUE(s.WriteSetting(u"file", u"SortType", u"UP,Day").ok());
-  ASSERT_TRUE(s.WriteSetting(u"Font", u"name", u"ＭＳ Ｐゴシック").ok());
-  ASSERT_TRUE(s.WriteSetting(u"ColItem", u"Col_1", u"DL年月日, 1000").ok());
+  Put(s.Path(), "; my notes\n[Sec]\nPath=Original\nUnknown=\x81\n\n[Other]\r\nName=X\r\n");
+  ASSERT_TRUE(s.Write({u"sec", u"Order"}, u"UP,Day").ok());
+  ASSERT_TRUE(s.Write({u"Other", u"name"}, u"ＭＳ Ｐゴシック").ok());
+  ASSERT_TRUE(s.Write({u"Third", u"Item_1"}, u"DL年月日, 1000").ok());
   EXPECT_EQ(Slurp(s.Path()),
-            "; my notes\n[File]\nSaveDir=Original\nUnknown=\x81\nSortType=UP,Day\r\n\n"
-            "[Font]\r\nname=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
-            "\r\n[ColItem]\r\nCol_1=DL\x94\x4e\x8c\x8e\x93\xfa, 1000\r\n");
+            "; my notes\n[Sec]\nPath=Original\nUnknown=\x81\nOrder=UP,Day\r\n\n"
+            "[Other]\r\nname=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
+            "\r\n[Third]\r\nItem_1=DL\x94\x4e\x8c\x8e\x93\xfa, 1000\r\n");
 }
 
 TEST(Settings, RefusesValuesThatWouldBreakTheFile) {
   test::TempDir dir;
   Settings s(dir / "PELUMIRA.INI");
-  ASSERT_TRUE(s.WriteSetting(u"File", u"SaveDir", u"/logs").ok());
+  const SettingKey path{u"Sec", u"Path", SettingLength::kWhole};
+  ASSERT_TRUE(s.Write(path, u"/logs").ok());
   const std::string before = Slurp(s.Path());
-  EXPECT_FALSE(s.WriteSetting(u"File", u"SaveDir", u"/x\r\n[AutoStart]\r\nSearch=GO").ok());
-  EXPECT_FALSE(s.WriteSetting(u"File]", u"A", u"b").ok());
-  FileStatus st = s.WriteSetting(u"File", u"SaveDir", u"/home/\U0001F600");
+  EXPECT_FALSE(s.Write(path, u"/x\r\n[Auto]\r\nKey=GO").ok());
+  EXPECT_FALSE(s.Write({u"Sec]", u"A"}, u"b").ok());
+  EXPECT_FALSE(s.Write({u"Sec", u"A=B"}, u"b").ok());
+  FileStatus st = s.Write(path, u"/home/\U0001F600");
   EXPECT_EQ(st.kind, ErrorKind::kUnencodable);
   EXPECT_EQ(Slurp(s.Path()), before);
+}
+
+TEST(SettingsWriter, KeepsTheFirstFailureAndGoesOnWriting) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  SettingsWriter w(s);
+  w.Write({u"Sec", u"A"}, u"a");
+  EXPECT_TRUE(w.FirstFailure().ok());
+  w.Write({u"Sec", u"B"}, u"\U0001F600");  // unencodable
+  w.Write({u"Sec", u"C"}, u"c");
+  w.Write({u"Sec", u"D=E"}, u"d");  // a bad name: another kind of failure
+  w.Keep(FileStatus::FromErrno(EACCES, s.Path()));
+  w.Keep(FileStatus::Ok());
+  w.Write({u"Sec", u"F"}, u"f");
+  EXPECT_EQ(w.FirstFailure().kind, ErrorKind::kUnencodable);
+  EXPECT_EQ(Slurp(s.Path()), "[Sec]\r\nA=a\r\nC=c\r\nF=f\r\n");
+
+  SettingsWriter kept(s);
+  kept.Keep(FileStatus::FromErrno(EACCES, s.Path()));
+  kept.Write({u"Sec", u"B"}, u"\U0001F600");
+  EXPECT_EQ(kept.FirstFailure().kind, ErrorKind::kAccessDenied);
 }
 
 TEST(Settings, TwoProcessesWritingAThousandTimesLoseNothing) {
@@ -102,7 +126,7 @@ TEST(Settings, TwoProcessesWritingAThousandTimesLoseNothing) {
       std::u16string entry = u"E" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
       std::u16string value;
       for (char c : std::to_string(i)) value += static_cast<char16_t>(c);
-      if (!s.WriteSetting(section, entry + value, value).ok()) return 1;
+      if (!s.Write({section, entry + value}, value).ok()) return 1;
     }
     return 0;
   };
@@ -120,7 +144,7 @@ TEST(Settings, TwoProcessesWritingAThousandTimesLoseNothing) {
       std::u16string value;
       for (char c : std::to_string(i)) value += static_cast<char16_t>(c);
       std::u16string entry = u"E" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
-      ASSERT_EQ(s.ReadSetting(section, entry + value), value) << i;
+      ASSERT_EQ(s.Read({section, entry + value}), value) << i;
     }
   }
 }

@@ -1,12 +1,16 @@
+#include <cerrno>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "program/AppState.h"
 #include "program/MainWindowPort.h"
+#include "program/ProgramTexts.h"
 #include "program/ShutDown.h"
 #include "program/StartUp.h"
+#include "common/CommonTexts.h"
 #include "common/FileIo.h"
+#include "common/SettingKeys.h"
 #include "history/Columns.h"
 #include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
@@ -78,10 +82,11 @@ struct Program {
     auto logs = dir / "logs";
     std::filesystem::create_directories(logs);
     ASSERT_TRUE(WriteTextFile(logs / "0521.LOG", u"log\r\n").ok());
-    state.settings.WriteSetting(u"File", u"SearchFile", FromPath(logs) + u"/*.LOG");
+    state.settings.Write(setting::kSearchFile, FromPath(logs) + u"/*.LOG");
   }
-  std::u16string Read(std::u16string_view section, std::u16string_view entry) {
-    return state.settings.ReadSetting(section, entry);
+  std::u16string Read(const SettingKey& key) { return state.settings.Read(key); }
+  void Write(const SettingKey& key, std::u16string_view value) {
+    ASSERT_TRUE(state.settings.Write(key, value).ok());
   }
 };
 
@@ -100,15 +105,15 @@ TEST(StartUpShutDown, FirstStartWithNothingWritesSettingsButNoHistory) {
   p.ShutDown();
   EXPECT_TRUE(p.window.help_closed);
   EXPECT_FALSE(std::filesystem::exists(p.prog / "logdata.zvk"));
-  EXPECT_EQ(p.Read(u"File", u"Left"), u"2400");
-  EXPECT_EQ(p.Read(u"File", u"Width"), u"14400");
-  EXPECT_EQ(p.Read(u"File", u"ChangeWin32"), u"OK");
-  EXPECT_EQ(p.Read(u"File", u"SortType"), u"DOWN,Day");
-  EXPECT_EQ(p.Read(u"File", u"SaveDir"), u"Original");
-  EXPECT_EQ(p.Read(u"File", u"SaveStyle"), u"");  // no record, no style
-  EXPECT_EQ(p.Read(u"ColItem", u"Col_1"), u"DL年月日, 1000");
-  EXPECT_EQ(p.Read(u"ColItem", u"Col_8"), u"File Size, 1000");
-  EXPECT_EQ(p.Read(u"Font", u"Name"), u"ＭＳ Ｐゴシック");
+  EXPECT_EQ(p.Read(setting::kLeft), u"2400");
+  EXPECT_EQ(p.Read(setting::kWidth), u"14400");
+  EXPECT_EQ(p.Read(setting::kChangeWin32), u"OK");
+  EXPECT_EQ(p.Read(setting::kSortType), u"DOWN,Day");
+  EXPECT_EQ(p.Read(setting::kSaveDir), u"Original");
+  EXPECT_EQ(p.Read(setting::kSaveStyle), u"");  // no record, no style
+  EXPECT_EQ(p.Read(setting::kColItem[0]), u"DL年月日, 1000");
+  EXPECT_EQ(p.Read(setting::kColItem[7]), u"File Size, 1000");
+  EXPECT_EQ(p.Read(setting::kFontName), u"ＭＳ Ｐゴシック");
   EXPECT_EQ(p.ui.messages.size(), 0u);
 }
 
@@ -116,20 +121,48 @@ TEST(StartUpShutDown, ShutDownWritesInTheFixedOrder) {
   Program p;
   p.StartUp();
   p.ShutDown();
-  // A new file lists each section's entries in the order they were written.
+  // A new file lists each section's entries in the order they were written,
+  // the sections in the order of their first entries.
   const std::string ini = Slurp(p.state.settings.Path());
-  const char* order[] = {"[File]",     "SearchFile=",  "Left=",     "Top=",       "Width=",
-                         "Height=",    "ChangeWin32=", "SortType=", "SaveDir=",   "[ColItem]",
-                         "Col_1=",     "Col_2=",       "Col_8=",    "[Font]",     "Name=",
-                         "Size=",      "Bold=",        "Italic=",   "Underline=", "Strikethru=",
-                         "ForeColor=", "BkColor="};
+  using namespace setting;
+  const SettingKey* order[] = {&kSearchFile,     &kLeft,          &kTop,        &kWidth,
+                               &kHeight,         &kChangeWin32,   &kSortType,   &kSaveDir,
+                               &kColItem[0],     &kColItem[1],    &kColItem[7], &kFontName,
+                               &kFontSize,       &kFontBold,      &kFontItalic, &kFontUnderline,
+                               &kFontStrikethru, &kFontForeColor, &kFontBkColor};
   std::size_t last = 0;
-  for (const char* entry : order) {
-    std::size_t at = ini.find(entry);
-    ASSERT_NE(at, std::string::npos) << entry;
-    EXPECT_GE(at, last) << entry;
-    last = at;
+  std::u16string_view section;
+  for (const SettingKey* key : order) {
+    std::vector<std::string> expected;
+    if (key->section != section) expected.push_back("[" + ToUtf8(key->section) + "]\r\n");
+    expected.push_back("\n" + ToUtf8(key->entry) + "=");
+    section = key->section;
+    for (const std::string& line : expected) {
+      std::size_t at = ini.find(line);
+      ASSERT_NE(at, std::string::npos) << line;
+      EXPECT_GE(at, last) << line;
+      last = at;
+    }
   }
+}
+
+TEST(StartUpShutDown, AFailedSettingsWriteIsToldOnceAndTheLaterWritesStillHappen) {
+  Program p;
+  p.StartUp();
+  // CP932 cannot hold these: the first and the fifth record fail.
+  p.state.search_path = u"/logs/\U0001F600/*.LOG";
+  p.window.appearance.name = u"\U0001F600";
+  p.ShutDown();
+  ASSERT_EQ(p.ui.messages.size(), 1u);
+  EXPECT_EQ(p.ui.messages[0].title, u"エラー");
+  const FileStatus unencodable{ErrorKind::kUnencodable, EINVAL, p.state.settings.Path()};
+  EXPECT_EQ(p.ui.messages[0].text, msg::FileFailure(msg::kSettingsNotWritten, unencodable));
+  EXPECT_EQ(p.Read(setting::kSearchFile), u"");
+  EXPECT_EQ(p.Read(setting::kLeft), u"2400");
+  EXPECT_EQ(p.Read(setting::kColItem[7]), u"File Size, 1000");
+  EXPECT_EQ(p.Read(setting::kFontName), u"");
+  EXPECT_EQ(p.Read(setting::kFontSize), u"9");
+  EXPECT_EQ(p.Read(setting::kSaveDir), u"Original");
 }
 
 TEST(StartUpShutDown, HistoryRoundTripsThroughARestart) {
@@ -148,21 +181,20 @@ TEST(StartUpShutDown, HistoryRoundTripsThroughARestart) {
   EXPECT_EQ(Slurp(p.prog / "logdata.zvk"),
             "\"98/05/21\",\"A\",\"F\",\"1\",\"ID\",\" \",\"A.LZH\",\"1\"\r\n"
             "\"98/05/22\",\"edited\",\"F\",\"2\",\"ID\",\" \",\"B.LZH\",\"2\"\r\n");
-  EXPECT_EQ(p.Read(u"File", u"SaveStyle"), u"csv");
+  EXPECT_EQ(p.Read(setting::kSaveStyle), u"csv");
 }
 
 TEST(StartUpShutDown, StoredSettingsComeBack) {
   Program p;
-  auto& s = p.state.settings;
-  s.WriteSetting(u"File", u"Left", u"-300");  // closed while minimised
-  s.WriteSetting(u"File", u"Width", u" 99999");
-  s.WriteSetting(u"File", u"SortType", u"UP,Forum");
-  s.WriteSetting(u"File", u"SaveStyle", u"csv");
-  s.WriteSetting(u"Font", u"Name", u"ＭＳ Ｐ明朝");
-  s.WriteSetting(u"Font", u"Size", u" 10.2");
-  s.WriteSetting(u"Font", u"Bold", u"True");
-  s.WriteSetting(u"Font", u"ForeColor", u" 255");
-  s.WriteSetting(u"File", u"Editor", u"/usr/bin/my viewer.sh");
+  p.Write(setting::kLeft, u"-300");  // closed while minimised
+  p.Write(setting::kWidth, u" 99999");
+  p.Write(setting::kSortType, u"UP,Forum");
+  p.Write(setting::kSaveStyle, u"csv");
+  p.Write(setting::kFontName, u"ＭＳ Ｐ明朝");
+  p.Write(setting::kFontSize, u" 10.2");
+  p.Write(setting::kFontBold, u"True");
+  p.Write(setting::kFontForeColor, u" 255");
+  p.Write(setting::kEditor, u"/usr/bin/my viewer.sh");
   p.StartUp();
   EXPECT_EQ(p.window.placement.left, 0);
   EXPECT_EQ(p.window.placement.width, 19200);
@@ -178,15 +210,15 @@ TEST(StartUpShutDown, StoredSettingsComeBack) {
 
   p.window.minimised = true;
   p.ShutDown();
-  EXPECT_EQ(p.Read(u"File", u"Left"), u"-48000");  // stored as it was
-  EXPECT_EQ(p.Read(u"File", u"SortType"), u"UP,Forum");
-  EXPECT_EQ(p.Read(u"Font", u"Size"), u"10.2");
+  EXPECT_EQ(p.Read(setting::kLeft), u"-48000");  // stored as it was
+  EXPECT_EQ(p.Read(setting::kSortType), u"UP,Forum");
+  EXPECT_EQ(p.Read(setting::kFontSize), u"10.2");
 }
 
 TEST(StartUpShutDown, FontEntriesWithoutANameAreIgnored) {
   Program p;
-  p.state.settings.WriteSetting(u"Font", u"Size", u" 30");
-  p.state.settings.WriteSetting(u"Font", u"Bold", u"True");
+  p.Write(setting::kFontSize, u" 30");
+  p.Write(setting::kFontBold, u"True");
   p.StartUp();
   EXPECT_EQ(p.window.appearance, TableAppearance{});
 }
@@ -195,10 +227,10 @@ TEST(StartUpShutDown, RequestedSearchRunsOnceAndIsAnsweredWithNon) {
   Program p;
   int searches = 0;
   p.commands.search = [&] { ++searches; };
-  p.state.settings.WriteSetting(u"AutoStart", u"Search", u"GO");
+  p.Write(setting::kSearch, u"GO");
   p.StartUp();
   EXPECT_EQ(searches, 1);
-  EXPECT_EQ(p.Read(u"AutoStart", u"Search"), u"NON");
+  EXPECT_EQ(p.Read(setting::kSearch), u"NON");
   p.StartUp();
   EXPECT_EQ(searches, 1);
 }
@@ -234,7 +266,7 @@ TEST(StartUpShutDown, EmptyHistoryFileLeavesTheSearchedLogListUnread) {
 TEST(StartUpShutDown, UnwritableSaveDirectoryOffersAnotherPlaceAndKeepsTheHistory) {
   Program p;
   auto gone = p.dir / "gone";
-  p.state.settings.WriteSetting(u"File", u"SaveDir", FromPath(gone));
+  p.Write(setting::kSaveDir, FromPath(gone));
   p.StartUp();  // the save directory is missing: empty history
   p.state.table.SetCell(1, 1, u"98/05/21");
   p.state.table.SetRecordCount(1);
@@ -249,14 +281,14 @@ TEST(StartUpShutDown, UnwritableSaveDirectoryOffersAnotherPlaceAndKeepsTheHistor
   EXPECT_EQ(p.window.rescue_asks, 1);
   EXPECT_NE(Slurp(other / "logdata.zvk").find("98/05/21"), std::string::npos);
   // The next start looks there.
-  EXPECT_EQ(p.Read(u"File", u"SaveDir"), FromPath(other));
-  EXPECT_EQ(p.Read(u"File", u"SortType"), u"DOWN,Day");  // later writes still ran
+  EXPECT_EQ(p.Read(setting::kSaveDir), FromPath(other));
+  EXPECT_EQ(p.Read(setting::kSortType), u"DOWN,Day");  // later writes still ran
 }
 
 TEST(StartUpShutDown, UnattendedShutDownRescuesToTheHomeDirectoryWithoutAsking) {
   Program p;
   auto gone = p.dir / "gone";
-  p.state.settings.WriteSetting(u"File", u"SaveDir", FromPath(gone));
+  p.Write(setting::kSaveDir, FromPath(gone));
   p.StartUp();
   p.state.table.SetCell(1, 1, u"98/05/21");
   p.state.table.SetRecordCount(1);
@@ -268,7 +300,7 @@ TEST(StartUpShutDown, UnattendedShutDownRescuesToTheHomeDirectoryWithoutAsking) 
   EXPECT_EQ(p.ui.messages.size(), 0u);
   EXPECT_EQ(p.window.rescue_asks, 0);
   EXPECT_TRUE(std::filesystem::exists(p.dir / "ZOVEKA-rescue" / "logdata.zvk"));
-  EXPECT_EQ(p.Read(u"File", u"SaveDir"), FromPath(p.dir / "ZOVEKA-rescue"));
+  EXPECT_EQ(p.Read(setting::kSaveDir), FromPath(p.dir / "ZOVEKA-rescue"));
 }
 
 }  // namespace

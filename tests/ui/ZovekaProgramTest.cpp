@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/ZovekaProgram.h"
 #include "common/FileIo.h"
+#include "common/SettingKeys.h"
 #include "common/Text.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -63,8 +64,8 @@ class ZovekaProgramTest : public QObject {
                  "\"98/05/21\",\"A\",\"F\",\"1\",\"ID\",\" \",\"A.LZH\",\"1\"\r\n"
                  "\"98/05/22\",\"\x82\x61\x82\x61\",\"F\",\"2\",\"ID\",\" \",\"B.LZH\",\"2\"\r\n"));
     Settings settings(dir / "PELUMIRA.INI");
-    QCOMPARE(settings.ReadSetting(u"File", u"SaveStyle"), std::u16string(u"csv"));
-    QCOMPARE(settings.ReadSetting(u"File", u"ChangeWin32"), std::u16string(u"OK"));
+    QCOMPARE(settings.Read(setting::kSaveStyle), std::u16string(u"csv"));
+    QCOMPARE(settings.Read(setting::kChangeWin32), std::u16string(u"OK"));
   }
 };
 

@@ -1,0 +1,81 @@
+#pragma once
+// Every entry of the settings file the programs use, and the one place their
+// names are written. Each record's own read/write pair lives with the part
+// of the program that owns it; the comments say where.
+#include <array>
+#include <string_view>
+
+#include "common/Settings.h"
+
+namespace zvk::setting {
+
+inline constexpr std::u16string_view kFileSection = u"File";
+inline constexpr std::u16string_view kColItemSection = u"ColItem";
+inline constexpr std::u16string_view kFontSection = u"Font";
+inline constexpr std::u16string_view kAutoStartSection = u"AutoStart";
+
+// --- The history (src/history) ---
+// Layout the history file is written in: history/SaveStyle.h.
+inline constexpr SettingKey kSaveStyle{kFileSection, u"SaveStyle"};
+// Sort direction and kind: history/Sort.h.
+inline constexpr SettingKey kSortType{kFileSection, u"SortType"};
+// Where the history files live: history/SaveDirectory.h.
+inline constexpr SettingKey kSaveDir{kFileSection, u"SaveDir", SettingLength::kWhole};
+// The one-time conversion of an old history is done: history/HistoryFile.h.
+inline constexpr SettingKey kChangeWin32{kFileSection, u"ChangeWin32"};
+// Caption and width of display columns 1..8, at [column - 1]: history/Columns.h.
+inline constexpr std::array<SettingKey, 8> kColItem = {{
+    {kColItemSection, u"Col_1"},
+    {kColItemSection, u"Col_2"},
+    {kColItemSection, u"Col_3"},
+    {kColItemSection, u"Col_4"},
+    {kColItemSection, u"Col_5"},
+    {kColItemSection, u"Col_6"},
+    {kColItemSection, u"Col_7"},
+    {kColItemSection, u"Col_8"},
+}};
+
+// --- The search (src/scan) ---
+// Search directory and file pattern: scan/LogFiles.h.
+inline constexpr SettingKey kSearchFile{kFileSection, u"SearchFile", SettingLength::kWhole};
+// Date of the last search that read every log: scan/SearchRun.h.
+inline constexpr SettingKey kLastTimeSearch{kAutoStartSection, u"LastTimeSearch"};
+// A search the monitor asks ZOVEKA to run at its next start: scan/SearchRun.h.
+inline constexpr SettingKey kSearch{kAutoStartSection, u"Search"};
+
+// --- ZOVEKA's window (src/program) ---
+// Main-window placement in twips: program/WindowPlacement.h.
+inline constexpr SettingKey kLeft{kFileSection, u"Left"};
+inline constexpr SettingKey kTop{kFileSection, u"Top"};
+inline constexpr SettingKey kWidth{kFileSection, u"Width"};
+inline constexpr SettingKey kHeight{kFileSection, u"Height"};
+// Program that opens a log instead of the built-in viewer: program/ExternalViewer.h.
+inline constexpr SettingKey kEditor{kFileSection, u"Editor", SettingLength::kWhole};
+// Font and colours of the history table: program/TableAppearance.h.
+inline constexpr SettingKey kFontName{kFontSection, u"Name"};
+inline constexpr SettingKey kFontSize{kFontSection, u"Size"};
+inline constexpr SettingKey kFontBold{kFontSection, u"Bold"};
+inline constexpr SettingKey kFontItalic{kFontSection, u"Italic"};
+inline constexpr SettingKey kFontUnderline{kFontSection, u"Underline"};
+inline constexpr SettingKey kFontStrikethru{kFontSection, u"Strikethru"};
+inline constexpr SettingKey kFontForeColor{kFontSection, u"ForeColor"};
+inline constexpr SettingKey kFontBkColor{kFontSection, u"BkColor"};
+
+// Every key above.
+inline constexpr std::array kAllKeys = {
+    &kSaveStyle,     &kSortType,       &kSaveDir,       &kChangeWin32, &kColItem[0], &kColItem[1],
+    &kColItem[2],    &kColItem[3],     &kColItem[4],    &kColItem[5],  &kColItem[6], &kColItem[7],
+    &kSearchFile,    &kLastTimeSearch, &kSearch,        &kLeft,        &kTop,        &kWidth,
+    &kHeight,        &kEditor,         &kFontName,      &kFontSize,    &kFontBold,   &kFontItalic,
+    &kFontUnderline, &kFontStrikethru, &kFontForeColor, &kFontBkColor,
+};
+
+// The key of the named entry, names compared without regard to ASCII case;
+// nothing for an entry the programs do not use.
+const SettingKey* Find(std::u16string_view section, std::u16string_view entry);
+
+// A key for an entry named at run time (zvk settings): the names as given,
+// read whole when the programs read that entry whole, otherwise cut.
+SettingKey Named(std::u16string_view section, std::u16string_view entry);
+
+}  // namespace zvk::setting
