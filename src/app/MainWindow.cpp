@@ -12,6 +12,7 @@
 #include "app/HelpWindow.h"
 #include "app/HistoryGrid.h"
 #include "app/HistoryTableModel.h"
+#include "app/MainWindowControls.h"
 #include "program/MainLayout.h"
 #include "app/QtText.h"
 #include "app/QtUserInterface.h"
@@ -32,7 +33,7 @@ MainWindow::MainWindow(AppState& state, UserInterface& ui, QWidget* parent)
 MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUserInterface> own_ui,
                        QWidget* parent)
     : QMainWindow(parent), own_ui_(std::move(own_ui)), ui_(ui ? ui : own_ui_.get()), state_(state) {
-  setObjectName("Form1");
+  setObjectName(control::kMainWindow);
   setWindowTitle(ToQString(msg::kHistoryWindowTitle));
   setWindowIcon(ProgramIcon());
   model_ = new HistoryTableModel(state_.table, this);

@@ -6,14 +6,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "program/AppState.h"
-#include "program/ProgramTexts.h"
-#include "program/ColorNumber.h"
 #include "app/HistoryGrid.h"
-#include "program/MainLayout.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
+#include "program/AppState.h"
+#include "program/ColorNumber.h"
+#include "program/MainLayout.h"
+#include "program/ProgramTexts.h"
 #include "program/TableAppearance.h"
 #include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
@@ -63,36 +64,37 @@ void MainWindow::CreateControls() {
   setPalette(grey);
 
   auto* central = new QWidget(this);
-  central->setObjectName("centralWidget");
+  central->setObjectName(control::kCentralWidget);
   central->setAutoFillBackground(true);
   setCentralWidget(central);
   central->installEventFilter(this);
 
   toolbar_ = new QToolBar(central);
-  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setObjectName(control::kToolbar);
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
   toolbar_->setIconSize(QSize(16, 16));
 
-  label1_ = MakeLabel(central, "Label1", ToQString(msg::kEditBoxLabel));
+  label1_ = MakeLabel(central, control::kEditLabel, ToQString(msg::kEditBoxLabel));
   label1_->setFont(GothicFont(9, true));
   label1_->setAttribute(Qt::WA_TranslucentBackground);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   text1_ = new QLineEdit(central);
-  text1_->setObjectName("Text1");
+  text1_->setObjectName(control::kEditBox);
   text1_->installEventFilter(this);
 
   grid_ = new HistoryGrid(model_, central);
 
   frame1_ = new QFrame(central);
-  frame1_->setObjectName("SSFrame1");
+  frame1_->setObjectName(control::kSearchPanels);
   frame1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   frame1_->setFixedHeight(ToPixels(kFrame1Height));
-  QLabel* label2 = MakeLabel(frame1_, "Label2", ToQString(msg::kSearchDirectoryLabel));
-  QLabel* label3 = MakeLabel(frame1_, "Label3", ToQString(msg::kSearchFileLabel));
-  panel2_ = MakePanel(frame1_, "SSPanel2");
-  panel1_ = MakePanel(frame1_, "SSPanel1");
+  QLabel* label2 =
+      MakeLabel(frame1_, control::kSearchDirLabel, ToQString(msg::kSearchDirectoryLabel));
+  QLabel* label3 = MakeLabel(frame1_, control::kTargetFileLabel, ToQString(msg::kSearchFileLabel));
+  panel2_ = MakePanel(frame1_, control::kSearchDirPanel);
+  panel1_ = MakePanel(frame1_, control::kTargetFilePanel);
   const int panel_height = ToPixels(kPanelHeight);
   label2->adjustSize();
   label3->adjustSize();
@@ -105,11 +107,11 @@ void MainWindow::CreateControls() {
 
   // The progress frame of a search run; the search shows and places it.
   frame2_ = new QGroupBox(ToQString(msg::kProgressCaption), central);
-  frame2_->setObjectName("SSFrame2");
+  frame2_->setObjectName(control::kProgressFrame);
   frame2_->resize(ToPixels(kFrame2Rect).size());
-  reading_lamp_ = MakeLabel(frame2_, "Label4", ToQString(kReadingLampText));
-  searching_lamp_ = MakeLabel(frame2_, "Label5", ToQString(kSearchingLampText));
-  size_label_ = MakeLabel(frame2_, "Label6", QString());
+  reading_lamp_ = MakeLabel(frame2_, control::kReadingLamp, ToQString(kReadingLampText));
+  searching_lamp_ = MakeLabel(frame2_, control::kSearchingLamp, ToQString(kSearchingLampText));
+  size_label_ = MakeLabel(frame2_, control::kLogSizeLabel, QString());
   for (QLabel* lamp : {reading_lamp_, searching_lamp_}) {
     lamp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lamp->setAlignment(Qt::AlignCenter);
@@ -123,12 +125,13 @@ void MainWindow::CreateControls() {
   frame2_->hide();
 
   status_bar_ = new QStatusBar(central);
-  status_bar_->setObjectName("StatusBar1");
+  status_bar_->setObjectName(control::kStatusBar);
   status_bar_->setSizeGripEnabled(false);
   const std::u16string_view panel_texts[2] = {msg::kLogCountLabel, msg::kUnscannedCountLabel};
   for (int i = 0; i < 2; ++i) {
     status_panels_[i] =
-        MakeLabel(status_bar_, i == 0 ? "Panel1" : "Panel2", ToQString(panel_texts[i]));
+        MakeLabel(status_bar_, i == 0 ? control::kLogCountPanel : control::kUnscannedCountPanel,
+                  ToQString(panel_texts[i]));
     status_panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status_bar_->addWidget(status_panels_[i]);
   }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
 
 namespace zvk {
 namespace {
@@ -84,7 +85,7 @@ bool HasChildren(int i) {
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName("menuBar");
+  bar->setObjectName(control::kMenuBar);
   // The widget that takes the entries of each depth: the bar, then menus.
   QWidget* parents[3] = {bar, nullptr, nullptr};
   std::map<QString, QActionGroup*> groups;

@@ -7,23 +7,22 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
-#include <memory>
 
-#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
-#include "history/Columns.h"
-#include "support/TempDir.h"
+#include "app/MainWindowControls.h"
+#include "support/MainWindowFixture.h"
+#include "support/QtChecks.h"
 
 using namespace zvk;
 
-class MainWindowMenusTest : public QObject {
+class MainWindowMenusTest : public QObject, private test::MainWindowFixture {
   Q_OBJECT
 
  private slots:
   void initTestCase() { SetUpJapaneseFonts(); }
-  void init();
-  void cleanup();
+  void init() { QVERIFY(SetUp()); }
+  void cleanup() { TearDown(); }
 
   void menuEntries_data();
   void menuEntries();
@@ -44,27 +43,13 @@ class MainWindowMenusTest : public QObject {
   void saveStyleEntriesSetTheStyle();
 
  private:
-  QAction* Action(const QString& name) const { return window_->findChild<QAction*>(name); }
+  QAction* Action(const QString& name) const { return Child<QAction>(qPrintable(name)); }
+  QToolButton* Button(const QString& name) const {
+    return test::Child<QToolButton>(Child<QToolBar>(control::kToolbar), qPrintable(name));
+  }
   bool Checked(const char* name) const { return Action(name)->isChecked(); }
   QStringList CheckedKindButtons() const;
-
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<MainWindow> window_;
 };
-
-void MainWindowMenusTest::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path());
-  SetDefaultColumns(state_->table);
-  window_ = std::make_unique<MainWindow>(*state_);
-}
-
-void MainWindowMenusTest::cleanup() {
-  window_.reset();
-  state_.reset();
-  dir_.reset();
-}
 
 void MainWindowMenusTest::menuEntries_data() {
   QTest::addColumn<QString>("parent");
@@ -129,13 +114,11 @@ void MainWindowMenusTest::menuEntries() {
   const QString name = QString::fromLatin1(QTest::currentDataTag());
 
   QAction* action = Action(name);
-  QVERIFY2(action, qPrintable(name));
   QCOMPARE(action->text(), caption);
   QCOMPARE(action->shortcut(), QKeySequence(shortcut));
   QCOMPARE(action->isChecked(), checked);
-  QWidget* holder = parent == "menuBar" ? static_cast<QWidget*>(window_->menuBar())
-                                        : window_->findChild<QMenu*>(parent);
-  QVERIFY2(holder, qPrintable(parent));
+  QWidget* holder = parent == control::kMenuBar ? static_cast<QWidget*>(window().menuBar())
+                                                : Child<QMenu>(qPrintable(parent));
   QCOMPARE(holder->actions().indexOf(action), position);
 }
 
@@ -143,7 +126,7 @@ void MainWindowMenusTest::separatorsSplitTheMenus() {
   // "positions of the separators / number of entries"
   const auto separators = [this](const char* menu) {
     QStringList at;
-    const QList<QAction*> actions = window_->findChild<QMenu*>(menu)->actions();
+    const QList<QAction*> actions = Child<QMenu>(menu)->actions();
     for (int i = 0; i < actions.size(); ++i) {
       if (actions[i]->isSeparator()) at << QString::number(i);
     }
@@ -154,17 +137,17 @@ void MainWindowMenusTest::separatorsSplitTheMenus() {
   QCOMPARE(separators("mnuR"), " / 3");
   QCOMPARE(separators("mnuD"), "2 5 9 / 11");
   QCOMPARE(separators("mnuHelp"), " / 2");
-  QCOMPARE(window_->menuBar()->actions().size(), 5);
+  QCOMPARE(window().menuBar()->actions().size(), 5);
 }
 
 void MainWindowMenusTest::eachMenuEntryRunsTheCommandOfItsName() {
   QStringList ran;
   QStringList leaves;
-  for (QMenu* menu : window_->findChildren<QMenu*>()) {
+  for (QMenu* menu : window().findChildren<QMenu*>()) {
     for (QAction* action : menu->actions()) {
       if (action->isSeparator() || action->menu()) continue;
       leaves << action->objectName();
-      window_->SetCommand(action->objectName(), [&ran, action] { ran << action->objectName(); });
+      window().SetCommand(action->objectName(), [&ran, action] { ran << action->objectName(); });
     }
   }
   QCOMPARE(leaves.size(), 33);
@@ -217,11 +200,8 @@ void MainWindowMenusTest::toolbarButtons() {
   QFETCH(QString, tooltip);
   QFETCH(int, group);
   const QString name = QString::fromLatin1(QTest::currentDataTag());
-  auto* toolbar = window_->findChild<QToolBar*>("Toolbar1");
-  QVERIFY(toolbar);
-  auto* button = toolbar->findChild<QToolButton*>(name);
-  QVERIFY2(button, qPrintable(name));
-  QAction* action = button->defaultAction();
+  QAction* action = Button(name)->defaultAction();
+  QVERIFY(action);
   QCOMPARE(action->objectName(), name);
   QCOMPARE(action->toolTip(), tooltip);
   QVERIFY(!action->icon().isNull());
@@ -237,7 +217,7 @@ void MainWindowMenusTest::toolbarButtons() {
 
 void MainWindowMenusTest::toolbarOrderAndSeparators() {
   QStringList order;
-  for (QAction* action : window_->findChild<QToolBar*>("Toolbar1")->actions()) {
+  for (QAction* action : Child<QToolBar>(control::kToolbar)->actions()) {
     order << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
   }
   QCOMPARE(order.join(' '),
@@ -264,8 +244,8 @@ void MainWindowMenusTest::toolbarButtonsRunTheirMenuCommands() {
   QFETCH(QString, command);
   const QString name = QString::fromLatin1(QTest::currentDataTag());
   QStringList ran;
-  window_->SetCommand(command, [&ran, command] { ran << command; });
-  window_->findChild<QToolBar*>("Toolbar1")->findChild<QToolButton*>(name)->click();
+  window().SetCommand(command, [&ran, command] { ran << command; });
+  Button(name)->click();
   QCOMPARE(ran, QStringList{command});
   QCOMPARE(MainWindow::CommandOfButton(name), command);
 }
@@ -291,33 +271,33 @@ void MainWindowMenusTest::initialMarksAndPressedButtons() {
 
 void MainWindowMenusTest::sortDisplayWithoutAKindLeavesTheKindMarks() {
   // A fresh start without a stored sort setting.
-  window_->ShowSortState(false, std::nullopt);
+  window().ShowSortState(false, std::nullopt);
   QVERIFY(Checked("mnuSortUD1"));
   QVERIFY(!Checked("mnuSortUD0"));
   QVERIFY(Checked("sortdw"));
   QVERIFY(!Checked("sortup"));
   QVERIFY(Checked("mnuSortKind0"));
   QCOMPARE(CheckedKindButtons(), QStringList{});
-  QVERIFY(!window_->SortAscendingShown());
-  QCOMPARE(window_->SortKindShown(), SortKind::kDay);
+  QVERIFY(!window().SortAscendingShown());
+  QCOMPARE(window().SortKindShown(), SortKind::kDay);
 }
 
 void MainWindowMenusTest::sortDisplayWithAKindMarksBoth() {
-  window_->ShowSortState(true, SortKind::kForum);
+  window().ShowSortState(true, SortKind::kForum);
   QVERIFY(Checked("mnuSortKind2"));
   QVERIFY(!Checked("mnuSortKind0"));
   QCOMPARE(CheckedKindButtons(), QStringList{"forum"});
-  window_->ShowSortState(true, SortKind::kAuthor);
+  window().ShowSortState(true, SortKind::kAuthor);
   QVERIFY(Checked("mnuSortKind3"));
   QVERIFY(!Checked("mnuSortKind2"));
   QCOMPARE(CheckedKindButtons(), QStringList{"programer"});
-  QCOMPARE(window_->SortKindShown(), SortKind::kAuthor);
+  QCOMPARE(window().SortKindShown(), SortKind::kAuthor);
 }
 
 void MainWindowMenusTest::aClickShowsOnlyWhatItsCommandSets() {
   // Without a command the marks stay where they were.
   for (const char* name : {"mnuSortKind1", "mnuSortUD0", "mnuSortUD1"}) {
-    window_->SetCommand(name, {});
+    window().SetCommand(name, {});
   }
   Action("mnuSortKind1")->trigger();
   Action("sortdw")->trigger();
@@ -330,21 +310,21 @@ void MainWindowMenusTest::aClickShowsOnlyWhatItsCommandSets() {
   Action("sortup")->trigger();
   QVERIFY(Checked("sortup"));
 
-  window_->SetCommand("mnuSortKind1", [this] { window_->ShowSortState(true, SortKind::kData); });
-  window_->findChild<QToolButton*>("data")->click();
+  window().SetCommand("mnuSortKind1", [this] { window().ShowSortState(true, SortKind::kData); });
+  Button("data")->click();
   QVERIFY(Checked("mnuSortKind1"));
   QCOMPARE(CheckedKindButtons(), QStringList{"data"});
 }
 
 void MainWindowMenusTest::saveStyleEntriesSetTheStyle() {
   Action("mnuHowtoSave1")->trigger();
-  QCOMPARE(state_->save_style, SaveStyle::kCsv);
+  QCOMPARE(state().save_style, SaveStyle::kCsv);
   QVERIFY(Checked("mnuHowtoSave1"));
   QVERIFY(!Checked("mnuHowtoSave0"));
   Action("mnuHowtoSave0")->trigger();
-  QCOMPARE(state_->save_style, SaveStyle::kTab);
+  QCOMPARE(state().save_style, SaveStyle::kTab);
   QVERIFY(Checked("mnuHowtoSave0"));
-  window_->ShowSaveStyle(SaveStyle::kCsv);
+  window().ShowSaveStyle(SaveStyle::kCsv);
   QVERIFY(Checked("mnuHowtoSave1"));
 }
 

@@ -7,16 +7,14 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
-#include <memory>
 
-#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/HistoryGrid.h"
 #include "app/MainWindow.h"
-#include "common/Text.h"
-#include "history/Columns.h"
+#include "app/MainWindowControls.h"
+#include "support/MainWindowFixture.h"
+#include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
-#include "support/TempDir.h"
 
 using namespace zvk;
 
@@ -31,70 +29,45 @@ struct Marks {
 
 }  // namespace
 
-class MainWindowSortTest : public QObject {
+class MainWindowSortTest : public QObject, private test::MainWindowFixture {
   Q_OBJECT
 
  private slots:
   void initTestCase() { SetUpJapaneseFonts(); }
-  void init();
-  void cleanup();
+  void init() {
+    ui_ = {};
+    QVERIFY(SetUp(&ui_));
+  }
+  void cleanup() { TearDown(); }
 
   void commandsKeepMenusAndToolbarInStep();
   void kindOnAnEmptyTableChangesNothingDirectionStill();
   void aSortShowsAndFocusesTheGrid();
 
  private:
-  void FillRecords(int count);
-  void Run(const char* how);
-  bool Checked(const QString& name) const {
-    return window_->findChild<QAction*>(name)->isChecked();
+  void FillSortableRecords(int count) {
+    FillRecords(count, [](int r, int c) {
+      return FromUtf8(std::to_string((r * 7 + c) % 5) + "-" + std::to_string(c));
+    });
   }
+  void Run(const char* how);
+  bool Checked(const QString& name) const { return Child<QAction>(qPrintable(name))->isChecked(); }
   QString Describe(const Marks& m) const;
   QString Shown() const;
   int Sorts() const {
     return static_cast<int>(std::count(ui_.calls.begin(), ui_.calls.end(), "busy"));
   }
 
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<AppState> state_;
   test::RecordingUserInterface ui_;
-  std::unique_ptr<MainWindow> window_;
 };
-
-void MainWindowSortTest::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path());
-  SetDefaultColumns(state_->table);
-  ui_ = {};
-  window_ = std::make_unique<MainWindow>(*state_, ui_);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
-
-void MainWindowSortTest::cleanup() {
-  window_.reset();
-  state_.reset();
-  dir_.reset();
-}
-
-void MainWindowSortTest::FillRecords(int count) {
-  HistoryTable& table = state_->table;
-  for (int r = 1; r <= count; ++r) {
-    table.SetCell(r, 0, RowNumberText(r));
-    for (int c = 1; c <= 8; ++c) {
-      table.SetCell(r, c, FromUtf8(std::to_string((r * 7 + c) % 5) + "-" + std::to_string(c)));
-    }
-  }
-  table.SetRecordCount(count);
-}
 
 // A name starting with "mnu" is the menu entry, anything else the toolbar button.
 void MainWindowSortTest::Run(const char* how) {
   const QString name = QString::fromLatin1(how);
   if (name.startsWith("mnu")) {
-    window_->findChild<QAction*>(name)->trigger();
+    Child<QAction>(how)->trigger();
   } else {
-    window_->findChild<QToolBar*>("Toolbar1")->findChild<QToolButton*>(name)->click();
+    test::Child<QToolButton>(Child<QToolBar>(control::kToolbar), how)->click();
   }
 }
 
@@ -129,7 +102,7 @@ QString MainWindowSortTest::Shown() const {
 }
 
 void MainWindowSortTest::commandsKeepMenusAndToolbarInStep() {
-  FillRecords(6);
+  FillSortableRecords(6);
   struct Step {
     const char* how;
     bool sorts;
@@ -151,44 +124,47 @@ void MainWindowSortTest::commandsKeepMenusAndToolbarInStep() {
       {"sortdw", false, {3, false, "programer"}},
       {"mnuSortUD0", true, {3, true, "programer"}},
   };
+  int step_number = 0;
   for (const Step& step : steps) {
+    const QString how = QStringLiteral("step %1 (%2)").arg(++step_number).arg(step.how);
     const int sorts_before = Sorts();
     Run(step.how);
-    QCOMPARE(Shown(), Describe(step.after));
-    QVERIFY2(Sorts() - sorts_before == (step.sorts ? 1 : 0), step.how);
-    QCOMPARE(state_->sort.kind, static_cast<SortKind>(step.after.kind_entry));
-    QCOMPARE(state_->sort.ascending, step.after.ascending);
+    QCOMPARE(how + ": " + Shown(), how + ": " + Describe(step.after));
+    QCOMPARE(how + QStringLiteral(" sorts %1 times").arg(Sorts() - sorts_before),
+             how + QStringLiteral(" sorts %1 times").arg(step.sorts ? 1 : 0));
+    QCOMPARE(state().sort.kind, static_cast<SortKind>(step.after.kind_entry));
+    QCOMPARE(state().sort.ascending, step.after.ascending);
   }
   QCOMPARE(ui_.calls.back(), "idle");
 }
 
 void MainWindowSortTest::kindOnAnEmptyTableChangesNothingDirectionStill() {
-  window_->ShowSortState(true, SortKind::kData);
-  state_->sort.kind = SortKind::kData;
+  window().ShowSortState(true, SortKind::kData);
+  state().sort.kind = SortKind::kData;
   Run("forum");
   QCOMPARE(Shown(), Describe({1, true, "data"}));
-  QCOMPARE(state_->sort.kind, SortKind::kData);
+  QCOMPARE(state().sort.kind, SortKind::kData);
   Run("mnuSortKind0");
   QCOMPARE(Shown(), Describe({1, true, "data"}));
   Run("sortdw");
   QCOMPARE(Shown(), Describe({1, false, "data"}));
-  QVERIFY(!state_->sort.ascending);
+  QVERIFY(!state().sort.ascending);
   QVERIFY(ui_.calls.empty());  // nothing to sort, no busy pointer
 }
 
 void MainWindowSortTest::aSortShowsAndFocusesTheGrid() {
-  FillRecords(4);
-  window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  auto* text1 = window_->findChild<QLineEdit*>("Text1");
-  window_->SetEditBoxVisible(false);
-  text1->setFocus();
+  FillSortableRecords(4);
+  window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window()));
+  auto* edit_box = Child<QLineEdit>(control::kEditBox);
+  window().SetEditBoxVisible(false);
+  edit_box->setFocus();
   Run("data");
-  QVERIFY(text1->isVisible());
-  QVERIFY(window_->grid()->isVisible());
-  QTRY_VERIFY(window_->grid()->hasFocus());
+  QVERIFY(edit_box->isVisible());
+  QVERIFY(window().grid()->isVisible());
+  QTRY_VERIFY(window().grid()->hasFocus());
   // Display column 1 of the last record is selected.
-  QCOMPARE(state_->table.Selection(), (CellRange{4, 1, 4, 1}));
+  QCOMPARE(state().table.Selection(), (CellRange{4, 1, 4, 1}));
 }
 
 QTEST_MAIN(MainWindowSortTest)
