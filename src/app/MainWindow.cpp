@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <exception>
 
 #include "program/AppState.h"
 #include "program/GridEditing.h"
 #include "program/HelpFile.h"
+#include "app/CommandTable.h"
 #include "app/HelpWindow.h"
 #include "app/HistoryGrid.h"
 #include "app/HistoryTableModel.h"
@@ -38,12 +38,11 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   setWindowIcon(ProgramIcon());
   model_ = new HistoryTableModel(state_.table, this);
   CreateControls();
-  CreateMenus();
-  CreateToolbar();
-  RegisterOwnCommands();
-  RegisterLogCommands();
-  RegisterSortCommands();
-  RegisterSearchCommands();
+  commands_ = new CommandTable(menuBar(), toolbar_, this);
+  BindWindowCommands();
+  BindLogCommands();
+  BindSortCommands();
+  BindSearchCommands();
   connect(model_, &HistoryTableModel::currentCellChanged, this, &MainWindow::OnCurrentCellChanged);
   // The current cell's text can change under the edit box (loading, a sort,
   // a search): the box follows unless the user is typing in it, so that
@@ -67,19 +66,11 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::SetCommand(const QString& name, Command command) {
-  commands_[name] = std::move(command);
+void MainWindow::SetCommand(Command command, std::function<void()> function) {
+  commands_->Bind(command, std::move(function));
 }
 
-void MainWindow::RunCommand(const QString& name) {
-  const auto it = commands_.find(name);
-  if (it == commands_.end() || !it->second) return;
-  // A failure a command does not handle itself ends that command quietly.
-  try {
-    it->second();
-  } catch (const std::exception&) {
-  }
-}
+void MainWindow::RunCommand(Command command) { commands_->Run(command); }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -117,6 +108,12 @@ TableAppearance MainWindow::Appearance() const { return grid_->appearance(); }
 void MainWindow::ApplyAppearance(const TableAppearance& appearance) {
   grid_->SetAppearance(appearance);
 }
+
+void MainWindow::ShowSortState(bool ascending, std::optional<SortKind> kind) {
+  commands_->ShowSortState(ascending, kind);
+}
+
+void MainWindow::ShowSaveStyle(SaveStyle style) { commands_->ShowSaveStyle(style); }
 
 void MainWindow::SetStatusText(int panel, std::u16string_view text) {
   if (panel < 1 || panel > 2) return;

@@ -2,28 +2,26 @@
 // The main window (Form1): the history grid, the edit box, the search
 // panels, the status bar, the menu bar and the toolbar.
 //
-// Every menu entry and toolbar button runs a command looked up by name: the
-// menu entry's object name ("mnuSetDir", "mnuLook0", ...). A toolbar button
-// runs the command of its menu entry; "mojisearch" has a command of its own.
-// A name without a command does nothing, so the commands of later parts of
-// the program are plugged in with SetCommand.
+// Every menu entry and toolbar button runs a command of the catalogue
+// (program/Commands.h); CommandTable holds their QActions, the function
+// bound to each command, the check marks and the pressed buttons. A command
+// with nothing bound does nothing, so the commands of later parts of the
+// program are plugged in with SetCommand.
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/HelpWindow.h"
-#include "program/MainWindowPort.h"
 #include "app/OpenFileDialog.h"
+#include "program/Commands.h"
+#include "program/MainWindowPort.h"
 #include "program/TableAppearance.h"
-#include "common/SettingRules.h"
 #include "scan/SearchDisplay.h"
 
-class QAction;
-class QActionGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -34,32 +32,29 @@ class QToolBar;
 namespace zvk {
 
 struct AppState;
+class CommandTable;
 class HistoryGrid;
 class HistoryTableModel;
 class QtUserInterface;
 class UserInterface;
-struct SortCommandResult;
 
 class MainWindow : public QMainWindow, public MainWindowPort, public SearchDisplay {
   Q_OBJECT
 
  public:
-  using Command = std::function<void()>;
-
   // The commands reach the user through `ui`; without one the window uses a
   // Qt user interface of its own.
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
   MainWindow(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Commands by name. Running a command with none set does nothing.
-  void SetCommand(const QString& name, Command command);
-  void RunCommand(const QString& name);
-  // The toolbar button's command name ("save" runs "mnuSave").
-  static QString CommandOfButton(const QString& button);
+  // Running a command with nothing bound does nothing.
+  void SetCommand(Command command, std::function<void()> function);
+  void RunCommand(Command command);
+  CommandTable& commands() const { return *commands_; }
 
-  // Runs when the window closes (the close box or "終了(&X)"), after the
-  // help window has been closed.
+  // Runs when the window closes (the close box or the exit command), after
+  // the help window has been closed.
   void SetCloseHandler(std::function<void()> handler) { on_close_ = std::move(handler); }
 
   HistoryGrid* grid() const { return grid_; }
@@ -81,9 +76,6 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
   void CloseHelp() override;
   std::optional<std::filesystem::path> AskRescueDirectory() override;
 
-  bool SortAscendingShown() const { return sort_ascending_shown_; }
-  SortKind SortKindShown() const { return sort_kind_shown_; }
-
   // Status bar panel 1 or 2; each panel is as wide as its text.
   void SetStatusText(int panel, std::u16string_view text);
   // SSPanel2 (search directory) and SSPanel1 (designated log).
@@ -103,7 +95,7 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
   void SetScanningLogText(std::u16string_view text) override;
   void ShowUnscannedCount(int count) override;
 
-  // The open-file dialog of "検索ファイルの指定"; tests put their own here.
+  // The open-file dialog of the target-log command; tests put their own here.
   void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
   void SetEditBoxVisible(bool visible);
 
@@ -124,29 +116,12 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
 
   // MainWindowLayout.cpp
   void CreateControls();
-  // MainWindowMenus.cpp
-  void CreateMenus();
-  QAction* AddMenuAction(QWidget* menu, const char* name, const QString& caption);
-  // MainWindowToolbar.cpp
-  void CreateToolbar();
-  void ApplyMarks();
-  // MainWindowCommands.cpp
-  void RegisterOwnCommands();
-  void ChooseFont();
-  void ChooseBackColor();
-  void ShowVersion();
-  void ChooseSaveDirectory();
-  void ChooseSaveStyle(SaveStyle style);
   void OnCurrentCellChanged(int row, int column);
-  // MainWindowLogCommands.cpp
-  void RegisterLogCommands();
-  void ChooseSearchDirectoryCommand();
-  void ChooseTargetLogFileCommand();
-  // MainWindowSortCommands.cpp
-  void RegisterSortCommands();
-  // MainWindowSearchCommands.cpp
-  void RegisterSearchCommands();
-  void AfterSortCommand(const SortCommandResult& result, bool kind_command);
+  // MainWindowCommands.cpp, MainWindowLogCommands.cpp, ...
+  void BindWindowCommands();
+  void BindLogCommands();
+  void BindSortCommands();
+  void BindSearchCommands();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -168,16 +143,10 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
   QStatusBar* status_bar_ = nullptr;
   QLabel* status_panels_[2] = {};
 
-  std::map<QString, QAction*> actions_;  // menu entries and toolbar buttons by name
-  std::map<QString, Command> commands_;
+  CommandTable* commands_ = nullptr;
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;
   QPointer<HelpWindow> help_;
-
-  bool sort_ascending_shown_ = true;
-  SortKind sort_kind_shown_ = SortKind::kDay;
-  bool sort_kind_pressed_ = false;  // whether a kind button is shown pressed
-  SaveStyle save_style_shown_ = SaveStyle::kTab;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;

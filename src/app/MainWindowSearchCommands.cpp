@@ -1,14 +1,14 @@
-// The search commands of the Run menu and the toolbar ("search",
-// "hardsearch"): the run itself lives in the core.
+// The search commands of the Run menu and the toolbar: the run itself lives
+// in the scan layer.
 #include "program/AppState.h"
 #include "app/MainWindow.h"
 #include "scan/SearchRun.h"
 
 namespace zvk {
 
-void MainWindow::RegisterSearchCommands() {
+void MainWindow::BindSearchCommands() {
   for (const bool forced : {false, true}) {
-    SetCommand(QStringLiteral("mnuLook%1").arg(forced ? 1 : 0), [this, forced] {
+    SetCommand(forced ? Command::kForcedSearch : Command::kSearch, [this, forced] {
       SearchRunContext ctx{state_.table,
                            state_.history,
                            state_.log_lists,

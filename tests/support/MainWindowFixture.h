@@ -3,21 +3,33 @@
 // directory, a state with the default columns in it, and the window over
 // that state, shown and exposed. A test class derives from it, sets it up in
 // its init() and tears it down in its cleanup().
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "program/AppState.h"
+#include "program/Commands.h"
 #include "support/QtChecks.h"
 #include "support/TempDir.h"
 
 namespace zvk::test {
+
+// A command as the user runs it: its menu entry, or a toolbar button.
+using MenuOrButton = std::variant<Command, ToolButton>;
+
+inline const char* ObjectName(const MenuOrButton& click) {
+  return std::visit([](auto command) { return zvk::ObjectName(command); }, click);
+}
 
 class MainWindowFixture {
  public:
@@ -69,6 +81,28 @@ class MainWindowFixture {
   T* Child(const char* name,
            std::source_location location = std::source_location::current()) const {
     return test::Child<T>(window_.get(), name, location);
+  }
+  QAction* Action(Command command,
+                  std::source_location location = std::source_location::current()) const {
+    return Child<QAction>(ObjectName(command), location);
+  }
+  QAction* Action(ToolButton button,
+                  std::source_location location = std::source_location::current()) const {
+    return Child<QAction>(ObjectName(button), location);
+  }
+  QToolButton* Button(ToolButton button,
+                      std::source_location location = std::source_location::current()) const {
+    return test::Child<QToolButton>(Child<QToolBar>(control::kToolbar, location),
+                                    ObjectName(button), location);
+  }
+  // Triggers the menu entry, or clicks the button.
+  void Click(const MenuOrButton& click,
+             std::source_location location = std::source_location::current()) const {
+    if (const auto* command = std::get_if<Command>(&click)) {
+      Action(*command, location)->trigger();
+    } else {
+      Button(std::get<ToolButton>(click), location)->click();
+    }
   }
 
  private:

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
@@ -23,10 +22,12 @@
 #include "app/SearchDirDialog.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
-#include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 
 using namespace zvk;
+
+using test::MenuOrButton;
+Q_DECLARE_METATYPE(MenuOrButton)
 
 class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixture {
   Q_OBJECT
@@ -46,14 +47,6 @@ class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixtur
   void openFileDialogShowsLogsWhateverTheirCase();
 
  private:
-  // Runs a command the way the user does: the menu entry or the toolbar button.
-  void Run(const QString& how) {
-    if (how.startsWith("mnu")) {
-      Child<QAction>(qPrintable(how))->trigger();
-    } else {
-      test::Child<QToolButton>(Child<QToolBar>(control::kToolbar), qPrintable(how))->click();
-    }
-  }
   QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
   QString Logs() const { return QString::fromStdString(logs_.string()); }
 
@@ -75,13 +68,13 @@ void MainWindowLogCommandsTest::init() {
 }
 
 void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("menu") << "mnuSetDir";
-  QTest::newRow("toolbar") << "setdir";
+  QTest::addColumn<MenuOrButton>("how");
+  QTest::newRow("menu") << MenuOrButton(Command::kChooseSearchDirectory);
+  QTest::newRow("toolbar") << MenuOrButton(ToolButton::kChooseSearchDirectory);
 }
 
 void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
-  QFETCH(QString, how);
+  QFETCH(MenuOrButton, how);
   state().target_log_file = u"/else/a.log";
   bool opened = false;
   test::WhenModalOpens<SearchDirDialog>([this, &opened](SearchDirDialog* dialog) {
@@ -91,7 +84,7 @@ void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
     patterns->findItems("*.LOG", Qt::MatchExactly).first()->setSelected(true);
     dialog->findChild<QPushButton*>("SSCommand1")->click();
   });
-  Run(how);
+  Click(how);
   QVERIFY(opened);
   QCOMPARE(Text(control::kSearchDirPanel), Logs() + "/*.LOG");
   QCOMPARE(Text(control::kTargetFilePanel), "/else/a.log");
@@ -108,7 +101,7 @@ void MainWindowLogCommandsTest::searchDirectoryCancelledChangesNothing() {
     dialog->SetDirectory(Logs());
     dialog->findChild<QPushButton*>("SSCommand2")->click();
   });
-  Run("mnuSetDir");
+  Click(Command::kChooseSearchDirectory);
   QCOMPARE(state().search_path, u"/before/*.LOG");
   QCOMPARE(Text(control::kSearchDirPanel), "/before/*.LOG");
   QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 5");
@@ -116,34 +109,34 @@ void MainWindowLogCommandsTest::searchDirectoryCancelledChangesNothing() {
 }
 
 void MainWindowLogCommandsTest::targetLogThroughTheOpenFileDialog_data() {
-  QTest::addColumn<QString>("how");
+  QTest::addColumn<MenuOrButton>("how");
   QTest::addColumn<QString>("search_path");
   QTest::addColumn<QString>("target_before");
   QTest::addColumn<QString>("chosen");  // empty: cancelled
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("target_after");
-  QTest::newRow("menu, starts on the search path") << "mnuSetFile"
-                                                   << "/logs/*.LOG"
-                                                   << ""
-                                                   << "/logs/0521.log"
-                                                   << "/logs/*.LOG"
-                                                   << "/logs/0521.log";
-  QTest::newRow("toolbar, starts on the previous target") << "setfile"
-                                                          << ""
-                                                          << "/logs/0521.log"
-                                                          << "/logs/0522.LOG"
-                                                          << "/logs/0521.log"
-                                                          << "/logs/0522.LOG";
-  QTest::newRow("cancelled keeps the target") << "setfile"
-                                              << "/logs/*.LOG"
-                                              << "/logs/0521.log"
-                                              << ""
-                                              << "/logs/*.LOG"
-                                              << "/logs/0521.log";
+  QTest::newRow("menu, starts on the search path")
+      << MenuOrButton(Command::kChooseTargetLog) << "/logs/*.LOG"
+      << ""
+      << "/logs/0521.log"
+      << "/logs/*.LOG"
+      << "/logs/0521.log";
+  QTest::newRow("toolbar, starts on the previous target")
+      << MenuOrButton(ToolButton::kChooseTargetLog) << ""
+      << "/logs/0521.log"
+      << "/logs/0522.LOG"
+      << "/logs/0521.log"
+      << "/logs/0522.LOG";
+  QTest::newRow("cancelled keeps the target")
+      << MenuOrButton(ToolButton::kChooseTargetLog) << "/logs/*.LOG"
+      << "/logs/0521.log"
+      << ""
+      << "/logs/*.LOG"
+      << "/logs/0521.log";
 }
 
 void MainWindowLogCommandsTest::targetLogThroughTheOpenFileDialog() {
-  QFETCH(QString, how);
+  QFETCH(MenuOrButton, how);
   QFETCH(QString, search_path);
   QFETCH(QString, target_before);
   QFETCH(QString, chosen);
@@ -157,7 +150,7 @@ void MainWindowLogCommandsTest::targetLogThroughTheOpenFileDialog() {
     [&] { QCOMPARE(parent, &window()); }();
     return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
   });
-  Run(how);
+  Click(how);
   QVERIFY(asked);
   QCOMPARE(asked->title, "ファイルの指定");
   QCOMPARE(asked->start, start);
@@ -170,23 +163,23 @@ void MainWindowLogCommandsTest::targetLogThroughTheOpenFileDialog() {
 }
 
 void MainWindowLogCommandsTest::clearCommandsEmptyTheirPanelOnly_data() {
-  QTest::addColumn<QString>("how");
+  QTest::addColumn<MenuOrButton>("how");
   QTest::addColumn<bool>("clears_directory");
-  QTest::newRow("mnuDelDir") << "mnuDelDir" << true;
-  QTest::newRow("deldir") << "deldir" << true;
-  QTest::newRow("mnuDelFile") << "mnuDelFile" << false;
-  QTest::newRow("delfile") << "delfile" << false;
+  QTest::newRow("directory, menu") << MenuOrButton(Command::kClearSearchDirectory) << true;
+  QTest::newRow("directory, toolbar") << MenuOrButton(ToolButton::kClearSearchDirectory) << true;
+  QTest::newRow("log, menu") << MenuOrButton(Command::kClearTargetLog) << false;
+  QTest::newRow("log, toolbar") << MenuOrButton(ToolButton::kClearTargetLog) << false;
 }
 
 void MainWindowLogCommandsTest::clearCommandsEmptyTheirPanelOnly() {
-  QFETCH(QString, how);
+  QFETCH(MenuOrButton, how);
   QFETCH(bool, clears_directory);
   state().search_path = u"/logs/*.LOG";
   state().target_log_file = u"/logs/0521.log";
   state().log_lists.log_files = {{u"/logs/0521.log", u"/LOGS/0521.LOG98/05/21"}};
   state().log_lists.shown = {1, 1};
   window().RefreshLogPanels();
-  Run(how);
+  Click(how);
   QCOMPARE(Text(control::kSearchDirPanel), clears_directory ? "" : "/logs/*.LOG");
   QCOMPARE(Text(control::kTargetFilePanel), clears_directory ? "/logs/0521.log" : "");
   QCOMPARE(state().search_path.empty(), clears_directory);

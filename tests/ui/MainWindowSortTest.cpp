@@ -3,7 +3,6 @@
 // nothing), the kind-changed mark, and the grid after a sort.
 #include <QAction>
 #include <QLineEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
 #include "support/MainWindowFixture.h"
-#include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 
 using namespace zvk;
@@ -22,10 +20,15 @@ namespace {
 
 // What the menus and the toolbar show of the sort.
 struct Marks {
-  int kind_entry = 0;     // the checked mnuSortKind entry
-  bool ascending = true;  // mnuSortUD0 and "sortup", or mnuSortUD1 and "sortdw"
-  QString kind_button;    // the pressed kind button, empty for none
+  int kind_entry = 0;                     // the checked entry of the sort-kind submenu
+  bool ascending = true;                  // the ascending entry and button, or the descending ones
+  std::optional<ToolButton> kind_button;  // the pressed kind button
 };
+
+using test::MenuOrButton;
+
+constexpr ToolButton kKindButtons[] = {ToolButton::kSortByDate, ToolButton::kSortByDataName,
+                                       ToolButton::kSortByForum, ToolButton::kSortByAuthor};
 
 }  // namespace
 
@@ -50,8 +53,8 @@ class MainWindowSortTest : public QObject, private test::MainWindowFixture {
       return FromUtf8(std::to_string((r * 7 + c) % 5) + "-" + std::to_string(c));
     });
   }
-  void Run(const char* how);
-  bool Checked(const QString& name) const { return Child<QAction>(qPrintable(name))->isChecked(); }
+  bool Checked(Command command) const { return Action(command)->isChecked(); }
+  bool Checked(ToolButton button) const { return Action(button)->isChecked(); }
   QString Describe(const Marks& m) const;
   QString Shown() const;
   int Sorts() const {
@@ -61,21 +64,11 @@ class MainWindowSortTest : public QObject, private test::MainWindowFixture {
   test::RecordingUserInterface ui_;
 };
 
-// A name starting with "mnu" is the menu entry, anything else the toolbar button.
-void MainWindowSortTest::Run(const char* how) {
-  const QString name = QString::fromLatin1(how);
-  if (name.startsWith("mnu")) {
-    Child<QAction>(how)->trigger();
-  } else {
-    test::Child<QToolButton>(Child<QToolBar>(control::kToolbar), how)->click();
-  }
-}
-
 QString MainWindowSortTest::Describe(const Marks& m) const {
   return QStringLiteral("kind entry %1, %2, kind button '%3'")
       .arg(m.kind_entry)
       .arg(m.ascending ? "ascending" : "descending")
-      .arg(m.kind_button);
+      .arg(m.kind_button ? ObjectName(*m.kind_button) : "");
 }
 
 // The marks as shown; an inconsistency between the two direction marks
@@ -83,56 +76,64 @@ QString MainWindowSortTest::Describe(const Marks& m) const {
 QString MainWindowSortTest::Shown() const {
   Marks m;
   QStringList kind_entries;
-  for (int i = 0; i < 4; ++i) {
-    if (Checked(QStringLiteral("mnuSortKind%1").arg(i))) kind_entries << QString::number(i);
-  }
   QStringList kind_buttons;
-  for (const char* name : {"day", "data", "forum", "programer"}) {
-    if (Checked(name)) kind_buttons << name;
+  for (std::size_t i = 0; i < std::size(kSortKinds); ++i) {
+    if (Checked(SortKindCommand(kSortKinds[i]))) kind_entries << QString::number(i);
+    if (Checked(kKindButtons[i])) {
+      kind_buttons << ObjectName(kKindButtons[i]);
+      m.kind_button = kKindButtons[i];
+    }
   }
-  const bool up = Checked("mnuSortUD0") && Checked("sortup");
-  const bool down = Checked("mnuSortUD1") && Checked("sortdw");
+  const bool up = Checked(Command::kSortAscending) && Checked(ToolButton::kSortAscending);
+  const bool down = Checked(Command::kSortDescending) && Checked(ToolButton::kSortDescending);
   if (kind_entries.size() != 1 || kind_buttons.size() > 1 || up == down) {
     return "mixed: entries " + kind_entries.join(',') + ", buttons " + kind_buttons.join(',');
   }
   m.kind_entry = kind_entries.first().toInt();
   m.ascending = up;
-  m.kind_button = kind_buttons.value(0);
   return Describe(m);
 }
 
 void MainWindowSortTest::commandsKeepMenusAndToolbarInStep() {
   FillSortableRecords(6);
+  using enum Command;
+  constexpr ToolButton kUp = ToolButton::kSortAscending;
+  constexpr ToolButton kDown = ToolButton::kSortDescending;
+  constexpr ToolButton kDate = ToolButton::kSortByDate;
+  constexpr ToolButton kDataName = ToolButton::kSortByDataName;
+  constexpr ToolButton kForum = ToolButton::kSortByForum;
+  constexpr ToolButton kAuthor = ToolButton::kSortByAuthor;
   struct Step {
-    const char* how;
+    MenuOrButton how;
     bool sorts;
     Marks after;
   } steps[] = {
       // Fresh start: date and ascending marked, no kind button pressed.
-      {"sortup", false, {0, true, ""}},
-      {"day", false, {0, true, ""}},  // the kind in force; its button is not left pressed
-      {"mnuSortKind1", true, {1, true, "data"}},
-      {"sortup", true, {1, true, "data"}},  // the kind just changed: sorts again
-      {"mnuSortUD0", true, {1, true, "data"}},
-      {"data", false, {1, true, "data"}},  // the kind in force clears the mark
-      {"mnuSortUD0", false, {1, true, "data"}},
-      {"sortdw", true, {1, false, "data"}},
-      {"forum", true, {2, false, "forum"}},
-      {"mnuSortUD1", true, {2, false, "forum"}},
-      {"mnuSortKind3", true, {3, false, "programer"}},
-      {"mnuSortKind3", false, {3, false, "programer"}},
-      {"sortdw", false, {3, false, "programer"}},
-      {"mnuSortUD0", true, {3, true, "programer"}},
+      {kUp, false, {0, true, {}}},
+      {kDate, false, {0, true, {}}},  // the kind in force; its button is not left pressed
+      {kSortByDataName, true, {1, true, kDataName}},
+      {kUp, true, {1, true, kDataName}},  // the kind just changed: sorts again
+      {kSortAscending, true, {1, true, kDataName}},
+      {kDataName, false, {1, true, kDataName}},  // the kind in force clears the mark
+      {kSortAscending, false, {1, true, kDataName}},
+      {kDown, true, {1, false, kDataName}},
+      {kForum, true, {2, false, kForum}},
+      {kSortDescending, true, {2, false, kForum}},
+      {kSortByAuthor, true, {3, false, kAuthor}},
+      {kSortByAuthor, false, {3, false, kAuthor}},
+      {kDown, false, {3, false, kAuthor}},
+      {kSortAscending, true, {3, true, kAuthor}},
   };
   int step_number = 0;
   for (const Step& step : steps) {
-    const QString how = QStringLiteral("step %1 (%2)").arg(++step_number).arg(step.how);
+    const QString how =
+        QStringLiteral("step %1 (%2)").arg(++step_number).arg(test::ObjectName(step.how));
     const int sorts_before = Sorts();
-    Run(step.how);
+    Click(step.how);
     QCOMPARE(how + ": " + Shown(), how + ": " + Describe(step.after));
     QCOMPARE(how + QStringLiteral(" sorts %1 times").arg(Sorts() - sorts_before),
              how + QStringLiteral(" sorts %1 times").arg(step.sorts ? 1 : 0));
-    QCOMPARE(state().sort.kind, static_cast<SortKind>(step.after.kind_entry));
+    QCOMPARE(state().sort.kind, kSortKinds[step.after.kind_entry]);
     QCOMPARE(state().sort.ascending, step.after.ascending);
   }
   QCOMPARE(ui_.calls.back(), "idle");
@@ -141,13 +142,14 @@ void MainWindowSortTest::commandsKeepMenusAndToolbarInStep() {
 void MainWindowSortTest::kindOnAnEmptyTableChangesNothingDirectionStill() {
   window().ShowSortState(true, SortKind::kData);
   state().sort.kind = SortKind::kData;
-  Run("forum");
-  QCOMPARE(Shown(), Describe({1, true, "data"}));
+  const Marks data_ascending{1, true, ToolButton::kSortByDataName};
+  Click(ToolButton::kSortByForum);
+  QCOMPARE(Shown(), Describe(data_ascending));
   QCOMPARE(state().sort.kind, SortKind::kData);
-  Run("mnuSortKind0");
-  QCOMPARE(Shown(), Describe({1, true, "data"}));
-  Run("sortdw");
-  QCOMPARE(Shown(), Describe({1, false, "data"}));
+  Click(Command::kSortByDate);
+  QCOMPARE(Shown(), Describe(data_ascending));
+  Click(ToolButton::kSortDescending);
+  QCOMPARE(Shown(), Describe({1, false, ToolButton::kSortByDataName}));
   QVERIFY(!state().sort.ascending);
   QVERIFY(ui_.calls.empty());  // nothing to sort, no busy pointer
 }
@@ -159,7 +161,7 @@ void MainWindowSortTest::aSortShowsAndFocusesTheGrid() {
   auto* edit_box = Child<QLineEdit>(control::kEditBox);
   window().SetEditBoxVisible(false);
   edit_box->setFocus();
-  Run("data");
+  Click(ToolButton::kSortByDataName);
   QVERIFY(edit_box->isVisible());
   QVERIFY(window().grid()->isVisible());
   QTRY_VERIFY(window().grid()->hasFocus());

@@ -1,6 +1,5 @@
 // The main window's controls and layout, the edit box, the Down arrow and
 // the commands of the window itself.
-#include <QAction>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -261,7 +260,7 @@ void MainWindowTest::fontDialogCancelledLeavesTheTable() {
     opened = true;
     dialog->reject();
   });
-  window().RunCommand("mnuFont");
+  window().RunCommand(Command::kChooseFont);
   QVERIFY(opened);
   QCOMPARE(window().Appearance(), look);
   QCOMPARE(window().grid()->font(), font_before);
@@ -279,7 +278,7 @@ void MainWindowTest::fontDialogAppliesTheChosenFont() {
     chosen = dialog->currentFont();
     dialog->accept();
   });
-  window().RunCommand("mnuFont");
+  window().RunCommand(Command::kChooseFont);
   const TableAppearance look = window().Appearance();
   QCOMPARE(look.size, 14.0);
   QVERIFY(look.underline);
@@ -302,7 +301,7 @@ void MainWindowTest::fontDialogPresetsTheTablesFont() {
     preset = dialog->currentFont();
     dialog->reject();
   });
-  window().RunCommand("mnuFont");
+  window().RunCommand(Command::kChooseFont);
   QCOMPARE(preset.family(), QFontInfo(window().grid()->font()).family());
   QCOMPARE(preset.pointSizeF(), 12.0);
   QVERIFY(preset.underline());
@@ -311,14 +310,14 @@ void MainWindowTest::fontDialogPresetsTheTablesFont() {
 void MainWindowTest::backColorCancelledOrChosen() {
   const TableAppearance before = window().Appearance();
   test::WhenModalOpens<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
-  window().RunCommand("mnuHaikei");
+  window().RunCommand(Command::kChooseBackgroundColor);
   QCOMPARE(window().Appearance(), before);
 
   test::WhenModalOpens<QColorDialog>([](QColorDialog* dialog) {
     dialog->setCurrentColor(QColor(10, 20, 30));
     dialog->accept();
   });
-  window().RunCommand("mnuHaikei");
+  window().RunCommand(Command::kChooseBackgroundColor);
   QCOMPARE(window().Appearance().back_color, 10 + 256 * 20 + 65536 * 30);
   QCOMPARE(window().grid()->palette().color(QPalette::Base), QColor(10, 20, 30));
 
@@ -328,7 +327,7 @@ void MainWindowTest::backColorCancelledOrChosen() {
     start = dialog->currentColor();
     dialog->reject();
   });
-  window().RunCommand("mnuHaikei");
+  window().RunCommand(Command::kChooseBackgroundColor);
   QCOMPARE(start, QColor(10, 20, 30));
 }
 
@@ -337,13 +336,13 @@ void MainWindowTest::colorDialogStartsOnTheTextColourAfterTheFontCommand() {
   look.fore_color = 128;  // dark red
   window().ApplyAppearance(look);
   test::WhenModalOpens<QFontDialog>([](QFontDialog* dialog) { dialog->reject(); });
-  window().RunCommand("mnuFont");
+  window().RunCommand(Command::kChooseFont);
   QColor start;
   test::WhenModalOpens<QColorDialog>([&start](QColorDialog* dialog) {
     start = dialog->currentColor();
     dialog->reject();
   });
-  window().RunCommand("mnuHaikei");
+  window().RunCommand(Command::kChooseBackgroundColor);
   QCOMPARE(start, QColor(128, 0, 0));
 }
 
@@ -378,7 +377,7 @@ void MainWindowTest::saveDirectoryDialog() {
       dialog->findChild<QPushButton*>("SSCommand2")->click();
     }
   });
-  window().RunCommand("mnuSaveDir");
+  window().RunCommand(Command::kChooseSaveDirectory);
   QVERIFY(panel.startsWith("保存先 "));
   const QString expected = setting == "other" ? other_path : setting;
   QCOMPARE(QString::fromStdU16String(state().save_dir_setting), expected);
@@ -389,7 +388,7 @@ void MainWindowTest::helpOpensAtContentsAndClosesWithTheWindow() {
       << "<html><body><h1><a name=\"contents\"></a>目次</h1></body></html>";
   int closed = 0;
   window().SetCloseHandler([&closed] { ++closed; });
-  window().RunCommand("mnuMokuji");
+  window().RunCommand(Command::kShowHelpContents);
   HelpWindow* help = window().help_window();
   QVERIFY(help);
   QVERIFY(help->isVisible());
@@ -414,14 +413,14 @@ void MainWindowTest::versionDialogFromTheMenu() {
     title = dialog->windowTitle();
     dialog->findChild<QPushButton*>("Command1")->click();
   });
-  window().RunCommand("mnuVerson");
+  window().RunCommand(Command::kShowVersion);
   QCOMPARE(title, "バージョン情報");
 }
 
 void MainWindowTest::exitClosesTheWindowAndRunsTheCloseHandler() {
   int closed = 0;
   window().SetCloseHandler([&closed] { ++closed; });
-  Child<QAction>("mnuEnd")->trigger();
+  Action(Command::kExit)->trigger();
   QCOMPARE(closed, 1);
   QVERIFY(!window().isVisible());
 }

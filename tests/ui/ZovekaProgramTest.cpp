@@ -11,6 +11,7 @@
 #include "app/ZovekaProgram.h"
 #include "common/FileIo.h"
 #include "common/Text.h"
+#include "program/Commands.h"
 #include "support/FileBytes.h"
 #include "support/QtChecks.h"
 #include "support/TempDir.h"
@@ -52,8 +53,8 @@ class ZovekaProgramTest : public QObject {
     QCOMPARE(program.state().table.CurrentColumn(), 3);
 
     // The CSV style from the menu, then exit.
-    test::Child<QAction>(window, "mnuHowtoSave1")->trigger();
-    test::Child<QAction>(window, "mnuEnd")->trigger();
+    test::Child<QAction>(window, ObjectName(Command::kChooseCsvSaveStyle))->trigger();
+    test::Child<QAction>(window, ObjectName(Command::kExit))->trigger();
 
     QCOMPARE(Slurp(prog / "logdata.zvk"),
              std::string(
