@@ -1,44 +1,48 @@
 #pragma once
-// The main window (Form1): the history grid, the edit box, the search
-// panels, the status bar, the menu bar and the toolbar.
+// The main window (Form1): the history grid with the edit box above it, the
+// search panels and the progress frame below it, the status bar, the menu
+// bar and the toolbar. It places its controls by the resize rule and holds
+// the commands of the window itself; the rest is in its collaborators:
 //
-// Every menu entry and toolbar button runs a command of the catalogue
-// (program/Commands.h); CommandTable holds their QActions, the function
-// bound to each command, the check marks and the pressed buttons. A command
-// with nothing bound does nothing, so the commands of later parts of the
-// program are plugged in with SetCommand.
+// - CommandTable: the QActions of the menus and the toolbar, the function
+//   bound to each command, the check marks and the pressed buttons.
+// - CellEditBox: the edit box, following the current cell.
+// - HistoryGrid over HistoryTableModel: the grid.
+// - SearchPanels: the search directory and the designated log.
+// - ProgressFrame: what a search run shows (SearchDisplay).
+// - StatusPanels: the log counts.
+//
+// The commands of later parts of the program are plugged in with SetCommand,
+// in a MainWindow<Topic>Commands.cpp of their own.
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "app/HelpWindow.h"
 #include "app/OpenFileDialog.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
-#include "program/TableAppearance.h"
-#include "scan/SearchDisplay.h"
 
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QStatusBar;
 class QToolBar;
 
 namespace zvk {
 
 struct AppState;
+class CellEditBox;
 class CommandTable;
 class HistoryGrid;
 class HistoryTableModel;
+class ProgressFrame;
 class QtUserInterface;
+class SearchDisplay;
+class SearchPanels;
+class StatusPanels;
 class UserInterface;
 
-class MainWindow : public QMainWindow, public MainWindowPort, public SearchDisplay {
+class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
  public:
@@ -59,41 +63,27 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
 
   HistoryGrid* grid() const { return grid_; }
   HistoryTableModel* model() const { return model_; }
+  SearchPanels* search_panels() const { return search_panels_; }
+  StatusPanels* status_panels() const { return status_panels_; }
+  // The progress frame, as a search run sees the window.
+  SearchDisplay& search_display() const;
 
   // MainWindowPort (MainWindowPlacement.cpp and below). Placement is in
   // twips; the position is the frame's, the size the window's own.
   TwipsRect ScreenTwips() const override;
   void PlaceWindow(const TwipsRect& rect) override;
   TwipsRect WindowPlacement() const override;
-  // The check mark of the save-style submenu.
   void ShowSaveStyle(SaveStyle style) override;
   void ApplyAppearance(const TableAppearance& appearance) override;
   TableAppearance Appearance() const override;
-  // The check marks of the sort submenus and the pressed toolbar buttons.
-  // Without a kind the kind marks stay and no kind button is pressed.
   void ShowSortState(bool ascending, std::optional<SortKind> kind) override;
   void FocusTable() override;
   void CloseHelp() override;
   std::optional<std::filesystem::path> AskRescueDirectory() override;
 
-  // Status bar panel 1 or 2; each panel is as wide as its text.
-  void SetStatusText(int panel, std::u16string_view text);
-  // SSPanel2 (search directory) and SSPanel1 (designated log).
-  void SetSearchPathText(std::u16string_view text);
-  void SetTargetFileText(std::u16string_view text);
-  // Both panels and the status-bar counts as the state has them; a count
-  // never shown yet leaves its panel as it is.
+  // Both search panels and the status-bar counts as the state has them; a
+  // count never shown yet leaves its panel as it is.
   void RefreshLogPanels();
-
-  // SearchDisplay (MainWindowSearchFrame.cpp).
-  void ShowProgressFrame(bool shown) override;
-  void SetFrameCaption(std::u16string_view caption) override;
-  // Lit light cyan, grey otherwise.
-  void SetLamp(ScanLamp lamp, bool lit) override;
-  void RecordAdded(int row, const FoundFields& fields) override;
-  void SetLogSizeText(std::u16string_view text) override;
-  void SetScanningLogText(std::u16string_view text) override;
-  void ShowUnscannedCount(int count) override;
 
   // The open-file dialog of the target-log command; tests put their own here.
   void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
@@ -116,7 +106,6 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
 
   // MainWindowLayout.cpp
   void CreateControls();
-  void OnCurrentCellChanged(int row, int column);
   // MainWindowCommands.cpp, MainWindowLogCommands.cpp, ...
   void BindWindowCommands();
   void BindLogCommands();
@@ -126,24 +115,17 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
   AppState& state_;
-  HistoryTableModel* model_ = nullptr;
+  HistoryTableModel* model_;
 
   QToolBar* toolbar_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLineEdit* text1_ = nullptr;
+  QLabel* edit_label_ = nullptr;
+  CellEditBox* edit_box_ = nullptr;
   HistoryGrid* grid_ = nullptr;
-  QFrame* frame1_ = nullptr;
-  QLabel* panel1_ = nullptr;  // designated log
-  QLabel* panel2_ = nullptr;  // search directory
-  QGroupBox* frame2_ = nullptr;
-  QLabel* reading_lamp_ = nullptr;    // Label4
-  QLabel* searching_lamp_ = nullptr;  // Label5
-  QLabel* size_label_ = nullptr;      // Label6
-  bool progress_frame_shown_ = false;
-  QStatusBar* status_bar_ = nullptr;
-  QLabel* status_panels_[2] = {};
-
+  SearchPanels* search_panels_ = nullptr;
+  ProgressFrame* progress_frame_ = nullptr;
+  StatusPanels* status_panels_ = nullptr;
   CommandTable* commands_ = nullptr;
+
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;
   QPointer<HelpWindow> help_;

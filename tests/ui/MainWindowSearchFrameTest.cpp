@@ -23,7 +23,7 @@ class MainWindowSearchFrameTest : public QObject, private test::MainWindowFixtur
   void initTestCase() { SetUpJapaneseFonts(); }
   void init() {
     QVERIFY(SetUp(nullptr, QSize(900, 700)));
-    display_ = &window();
+    display_ = &window().search_display();
   }
   void cleanup() { TearDown(); }
 

@@ -23,6 +23,8 @@
 #include "app/MainWindowControls.h"
 #include "app/SaveDirDialog.h"
 #include "app/ScreenUnits.h"
+#include "app/SearchPanels.h"
+#include "app/StatusPanels.h"
 #include "app/VersionDialog.h"
 #include "program/ProgramTexts.h"
 #include "support/MainWindowFixture.h"
@@ -83,6 +85,7 @@ void MainWindowTest::controls() {
   QCOMPARE(Child<QLabel>("Label2")->text(), "検索デイレクトリィー");
   QCOMPARE(Child<QLabel>("Label3")->text(), "検索ファイル");
   auto* search_panels = Child<QWidget>("SSFrame1");
+  QCOMPARE(search_panels, window().search_panels());
   QVERIFY(search_panels->isAncestorOf(Child<QLabel>("SSPanel1")));
   QVERIFY(search_panels->isAncestorOf(Child<QLabel>("SSPanel2")));
   auto* progress_frame = Child<QGroupBox>("SSFrame2");
@@ -91,12 +94,13 @@ void MainWindowTest::controls() {
   QCOMPARE(test::Child<QLabel>(progress_frame, "Label5")->text(), "検索中");
   test::Child<QLabel>(progress_frame, "Label6");
   auto* status = Child<QStatusBar>("StatusBar1");
+  QCOMPARE(status, window().status_panels());
   QCOMPARE(status->findChildren<QLabel*>().size(), 2);
   test::Child<QLabel>(status, "Panel1");
   test::Child<QLabel>(status, "Panel2");
 
-  window().SetSearchPathText(u"/home/user/logs/*.LOG");
-  window().SetTargetFileText(u"/home/user/logs/0101.LOG");
+  window().search_panels()->SetSearchPathText(u"/home/user/logs/*.LOG");
+  window().search_panels()->SetTargetFileText(u"/home/user/logs/0101.LOG");
   QCOMPARE(Child<QLabel>("SSPanel2")->text(), "/home/user/logs/*.LOG");
   QCOMPARE(Child<QLabel>("SSPanel1")->text(), "/home/user/logs/0101.LOG");
   window().SetEditBoxVisible(false);
@@ -106,11 +110,12 @@ void MainWindowTest::controls() {
 void MainWindowTest::statusPanelsFitTheirText() {
   auto* log_count = Child<QLabel>(control::kLogCountPanel);
   auto* unscanned_count = Child<QLabel>(control::kUnscannedCountPanel);
-  window().SetStatusText(1, u"ログファイル： 7");
-  window().SetStatusText(2, u"未検索ログファイル： 3");
+  StatusPanels* status = window().status_panels();
+  status->SetText(StatusPanel::kLogCount, u"ログファイル： 7");
+  status->SetText(StatusPanel::kUnscannedCount, u"未検索ログファイル： 3");
   QTRY_COMPARE_GE(log_count->width(), log_count->sizeHint().width());
   const int narrow = unscanned_count->width();
-  window().SetStatusText(2, u"未検索ログファイル： 1234567");
+  status->SetText(StatusPanel::kUnscannedCount, u"未検索ログファイル： 1234567");
   QTRY_COMPARE_GT(unscanned_count->width(), narrow);
   QCOMPARE_GE(unscanned_count->width(), unscanned_count->sizeHint().width());
   QCOMPARE(log_count->text(), "ログファイル： 7");
