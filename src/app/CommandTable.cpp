@@ -8,10 +8,14 @@
 #include <QToolButton>
 #include <exception>
 #include <map>
+#include <string>
 
 #include "app/MainWindowControls.h"
 #include "app/QtText.h"
 #include "app/ToolbarIcons.h"
+#include "common/CommonTexts.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
 
 namespace zvk {
 namespace {
@@ -42,8 +46,9 @@ class MarkGroups {
 
 }  // namespace
 
-CommandTable::CommandTable(QMenuBar* menu_bar, QToolBar* toolbar, QObject* parent)
-    : QObject(parent) {
+CommandTable::CommandTable(QMenuBar* menu_bar, QToolBar* toolbar, UserInterface& ui,
+                           QObject* parent)
+    : QObject(parent), ui_(ui) {
   menu_bar->setObjectName(control::kMenuBar);
   for (const Menu menu : kMenuBar) AddMenu(menu_bar, menu);
   MarkGroups menu_groups(this);
@@ -115,10 +120,15 @@ void CommandTable::Bind(Command command, Function function) {
 void CommandTable::Run(Command command) {
   const Function& function = functions_[Index(command)];
   if (!function) return;
-  // A failure a command does not handle itself ends that command quietly.
+  // A failure the command does not handle itself ends that command; the
+  // user learns what it was.
   try {
     function();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    std::u16string text(msg::kUnexpected);
+    text += u'\n';
+    text += FromUtf8(error.what());
+    ui_.ShowMessage(text, msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
   }
 }
 

@@ -5,7 +5,8 @@
 // buttons that show the sort and the save style.
 //
 // A command with no function bound does nothing, so the commands of later
-// parts of the program are plugged in with Bind.
+// parts of the program are plugged in with Bind. A command that throws is
+// reported to the user, and the program goes on.
 #include <QObject>
 #include <array>
 #include <functional>
@@ -22,14 +23,17 @@ class QWidget;
 
 namespace zvk {
 
+class UserInterface;
+
 class CommandTable : public QObject {
   Q_OBJECT
 
  public:
   using Function = std::function<void()>;
 
-  // Fills the menu bar and the toolbar.
-  CommandTable(QMenuBar* menu_bar, QToolBar* toolbar, QObject* parent);
+  // Fills the menu bar and the toolbar. A failed command is reported
+  // through `ui`.
+  CommandTable(QMenuBar* menu_bar, QToolBar* toolbar, UserInterface& ui, QObject* parent);
 
   // An empty function unbinds the command.
   void Bind(Command command, Function function);
@@ -62,6 +66,7 @@ class CommandTable : public QObject {
   bool MarkOn(Command command, bool on_button) const;
   void ApplyMarks();
 
+  UserInterface& ui_;
   std::array<Function, kCommandCount> functions_;
   std::array<QAction*, kCommandCount> menu_actions_{};
   std::array<QAction*, kToolButtonCount> button_actions_{};

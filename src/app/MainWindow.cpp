@@ -41,7 +41,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   setWindowTitle(ToQString(msg::kHistoryWindowTitle));
   setWindowIcon(ProgramIcon());
   CreateControls();
-  commands_ = new CommandTable(menuBar(), toolbar_, this);
+  commands_ = new CommandTable(menuBar(), toolbar_, *ui_, this);
   BindWindowCommands();
   BindLogCommands();
   BindSortCommands();

@@ -52,7 +52,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   MainWindow(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Running a command with nothing bound does nothing.
+  // Running a command with nothing bound does nothing; a command that
+  // throws is reported to the user.
   void SetCommand(Command command, std::function<void()> function);
   void RunCommand(Command command);
   CommandTable& commands() const { return *commands_; }

@@ -1,5 +1,6 @@
 // The main window's menu bar and toolbar: captions, names, shortcuts,
-// marks, the pressed buttons and which command each entry runs.
+// marks, the pressed buttons, which command each entry runs, and a command
+// that fails.
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <stdexcept>
 
 #include "app/CommandTable.h"
 #include "app/FontSetup.h"
@@ -14,6 +16,7 @@
 #include "app/MainWindowControls.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"
+#include "support/RecordingUserInterface.h"
 
 using namespace zvk;
 
@@ -25,7 +28,10 @@ class MainWindowMenusTest : public QObject, private test::MainWindowFixture {
 
  private slots:
   void initTestCase() { SetUpJapaneseFonts(); }
-  void init() { QVERIFY(SetUp()); }
+  void init() {
+    ui_ = {};
+    QVERIFY(SetUp(&ui_));
+  }
   void cleanup() { TearDown(); }
 
   void menuEntries_data();
@@ -46,11 +52,15 @@ class MainWindowMenusTest : public QObject, private test::MainWindowFixture {
   void aClickShowsOnlyWhatItsCommandSets();
   void saveStyleEntriesSetTheStyle();
 
+  void aCommandThatThrowsIsReportedAndTheWindowGoesOn();
+
  private:
   bool Checked(Command command) const { return Action(command)->isChecked(); }
   bool Checked(ToolButton button) const { return Action(button)->isChecked(); }
   QMenu* MenuOf(Menu menu) const { return Child<QMenu>(ObjectName(menu)); }
   QStringList CheckedKindButtons() const;
+
+  test::RecordingUserInterface ui_;
 };
 
 void MainWindowMenusTest::menuEntries_data() {
@@ -394,6 +404,32 @@ void MainWindowMenusTest::saveStyleEntriesSetTheStyle() {
   QVERIFY(Checked(Command::kChooseOriginalSaveStyle));
   window().ShowSaveStyle(SaveStyle::kCsv);
   QVERIFY(Checked(Command::kChooseCsvSaveStyle));
+}
+
+void MainWindowMenusTest::aCommandThatThrowsIsReportedAndTheWindowGoesOn() {
+  int later_runs = 0;
+  window().SetCommand(Command::kViewLog, [] { throw std::runtime_error("ログが読めません"); });
+  window().SetCommand(Command::kChooseLogViewer, [&later_runs] { ++later_runs; });
+  // However the command is run: by the program, from the menu, from the toolbar.
+  const std::function<void()> ways[] = {
+      [this] { window().RunCommand(Command::kViewLog); },
+      [this] { Action(Command::kViewLog)->trigger(); },
+      [this] { Button(ToolButton::kViewLog)->click(); },
+  };
+  for (const auto& run : ways) {
+    ui_.messages.clear();
+    run();
+    QCOMPARE(ui_.messages.size(), 1u);
+    const test::ShownMessage& shown = ui_.messages.front();
+    QCOMPARE(shown.text, u"予期されないエラーが発生しました。\nログが読めません");
+    QCOMPARE(shown.title, u"エラー");
+    QCOMPARE(shown.icon, MessageIcon::kStop);
+    QCOMPARE(shown.buttons, MessageButtons::kOk);
+    // The next command runs as ever.
+    Action(Command::kChooseLogViewer)->trigger();
+  }
+  QCOMPARE(later_runs, 3);
+  QVERIFY(window().isVisible());
 }
 
 QTEST_MAIN(MainWindowMenusTest)
