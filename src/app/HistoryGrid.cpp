@@ -10,6 +10,7 @@
 
 #include "program/GridEditing.h"
 #include "app/HistoryTableModel.h"
+#include "app/MainWindowControls.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
 #include "history/HistoryTable.h"
@@ -31,7 +32,7 @@ class GuardFlag {
 
 HistoryGrid::HistoryGrid(HistoryTableModel* model, QWidget* parent)
     : QTableView(parent), model_(model) {
-  setObjectName("Grid1");
+  setObjectName(control::kGrid);
   setModel(model_);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);

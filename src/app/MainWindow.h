@@ -1,109 +1,92 @@
 #pragma once
-// The main window (Form1): the history grid, the edit box, the search
-// panels, the status bar, the menu bar and the toolbar.
+// The main window (Form1): the history grid with the edit box above it, the
+// search panels and the progress frame below it, the status bar, the menu
+// bar and the toolbar. It places its controls by the resize rule and holds
+// the commands of the window itself; the rest is in its collaborators:
 //
-// Every menu entry and toolbar button runs a command looked up by name: the
-// menu entry's object name ("mnuSetDir", "mnuLook0", ...). A toolbar button
-// runs the command of its menu entry; "mojisearch" has a command of its own.
-// A name without a command does nothing, so the commands of later parts of
-// the program are plugged in with SetCommand.
+// - CommandTable: the QActions of the menus and the toolbar, the function
+//   bound to each command, the check marks and the pressed buttons.
+// - CellEditBox: the edit box, following the current cell.
+// - HistoryGrid over HistoryTableModel: the grid.
+// - SearchPanels: the search directory and the designated log.
+// - ProgressFrame: what a search run shows (SearchDisplay).
+// - StatusPanels: the log counts.
+//
+// The commands of later parts of the program are plugged in with SetCommand,
+// in a MainWindow<Topic>Commands.cpp of their own.
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "app/HelpWindow.h"
-#include "program/MainWindowPort.h"
 #include "app/OpenFileDialog.h"
-#include "program/TableAppearance.h"
-#include "common/SettingRules.h"
-#include "scan/SearchDisplay.h"
+#include "program/Commands.h"
+#include "program/MainWindowPort.h"
 
-class QAction;
-class QActionGroup;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QStatusBar;
 class QToolBar;
 
 namespace zvk {
 
 struct AppState;
+class CellEditBox;
+class CommandTable;
 class HistoryGrid;
 class HistoryTableModel;
+class ProgressFrame;
 class QtUserInterface;
+class SearchDisplay;
+class SearchPanels;
+class StatusPanels;
 class UserInterface;
-struct SortCommandResult;
 
-class MainWindow : public QMainWindow, public MainWindowPort, public SearchDisplay {
+class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
  public:
-  using Command = std::function<void()>;
-
   // The commands reach the user through `ui`; without one the window uses a
   // Qt user interface of its own.
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
   MainWindow(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Commands by name. Running a command with none set does nothing.
-  void SetCommand(const QString& name, Command command);
-  void RunCommand(const QString& name);
-  // The toolbar button's command name ("save" runs "mnuSave").
-  static QString CommandOfButton(const QString& button);
+  // Running a command with nothing bound does nothing; a command that
+  // throws is reported to the user.
+  void SetCommand(Command command, std::function<void()> function);
+  void RunCommand(Command command);
+  CommandTable& commands() const { return *commands_; }
 
-  // Runs when the window closes (the close box or "終了(&X)"), after the
-  // help window has been closed.
+  // Runs when the window closes (the close box or the exit command), after
+  // the help window has been closed.
   void SetCloseHandler(std::function<void()> handler) { on_close_ = std::move(handler); }
 
   HistoryGrid* grid() const { return grid_; }
   HistoryTableModel* model() const { return model_; }
+  SearchPanels* search_panels() const { return search_panels_; }
+  StatusPanels* status_panels() const { return status_panels_; }
+  // The progress frame, as a search run sees the window.
+  SearchDisplay& search_display() const;
 
   // MainWindowPort (MainWindowPlacement.cpp and below). Placement is in
   // twips; the position is the frame's, the size the window's own.
   TwipsRect ScreenTwips() const override;
   void PlaceWindow(const TwipsRect& rect) override;
   TwipsRect WindowPlacement() const override;
-  // The check mark of the save-style submenu.
   void ShowSaveStyle(SaveStyle style) override;
   void ApplyAppearance(const TableAppearance& appearance) override;
   TableAppearance Appearance() const override;
-  // The check marks of the sort submenus and the pressed toolbar buttons.
-  // Without a kind the kind marks stay and no kind button is pressed.
   void ShowSortState(bool ascending, std::optional<SortKind> kind) override;
   void FocusTable() override;
   void CloseHelp() override;
   std::optional<std::filesystem::path> AskRescueDirectory() override;
 
-  bool SortAscendingShown() const { return sort_ascending_shown_; }
-  SortKind SortKindShown() const { return sort_kind_shown_; }
-
-  // Status bar panel 1 or 2; each panel is as wide as its text.
-  void SetStatusText(int panel, std::u16string_view text);
-  // SSPanel2 (search directory) and SSPanel1 (designated log).
-  void SetSearchPathText(std::u16string_view text);
-  void SetTargetFileText(std::u16string_view text);
-  // Both panels and the status-bar counts as the state has them; a count
-  // never shown yet leaves its panel as it is.
+  // Both search panels and the status-bar counts as the state has them; a
+  // count never shown yet leaves its panel as it is.
   void RefreshLogPanels();
 
-  // SearchDisplay (MainWindowSearchFrame.cpp).
-  void ShowProgressFrame(bool shown) override;
-  void SetFrameCaption(std::u16string_view caption) override;
-  // Lit light cyan, grey otherwise.
-  void SetLamp(ScanLamp lamp, bool lit) override;
-  void RecordAdded(int row, const FoundFields& fields) override;
-  void SetLogSizeText(std::u16string_view text) override;
-  void SetScanningLogText(std::u16string_view text) override;
-  void ShowUnscannedCount(int count) override;
-
-  // The open-file dialog of "検索ファイルの指定"; tests put their own here.
+  // The open-file dialog of the target-log command; tests put their own here.
   void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
   void SetEditBoxVisible(bool visible);
 
@@ -124,60 +107,29 @@ class MainWindow : public QMainWindow, public MainWindowPort, public SearchDispl
 
   // MainWindowLayout.cpp
   void CreateControls();
-  // MainWindowMenus.cpp
-  void CreateMenus();
-  QAction* AddMenuAction(QWidget* menu, const char* name, const QString& caption);
-  // MainWindowToolbar.cpp
-  void CreateToolbar();
-  void ApplyMarks();
-  // MainWindowCommands.cpp
-  void RegisterOwnCommands();
-  void ChooseFont();
-  void ChooseBackColor();
-  void ShowVersion();
-  void ChooseSaveDirectory();
-  void ChooseSaveStyle(SaveStyle style);
-  void OnCurrentCellChanged(int row, int column);
-  // MainWindowLogCommands.cpp
-  void RegisterLogCommands();
-  void ChooseSearchDirectoryCommand();
-  void ChooseTargetLogFileCommand();
-  // MainWindowSortCommands.cpp
-  void RegisterSortCommands();
-  // MainWindowSearchCommands.cpp
-  void RegisterSearchCommands();
-  void AfterSortCommand(const SortCommandResult& result, bool kind_command);
+  // MainWindowCommands.cpp, MainWindowLogCommands.cpp, ...
+  void BindWindowCommands();
+  void BindLogCommands();
+  void BindSortCommands();
+  void BindSearchCommands();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
   AppState& state_;
-  HistoryTableModel* model_ = nullptr;
+  HistoryTableModel* model_;
 
   QToolBar* toolbar_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLineEdit* text1_ = nullptr;
+  QLabel* edit_label_ = nullptr;
+  CellEditBox* edit_box_ = nullptr;
   HistoryGrid* grid_ = nullptr;
-  QFrame* frame1_ = nullptr;
-  QLabel* panel1_ = nullptr;  // designated log
-  QLabel* panel2_ = nullptr;  // search directory
-  QGroupBox* frame2_ = nullptr;
-  QLabel* reading_lamp_ = nullptr;    // Label4
-  QLabel* searching_lamp_ = nullptr;  // Label5
-  QLabel* size_label_ = nullptr;      // Label6
-  bool progress_frame_shown_ = false;
-  QStatusBar* status_bar_ = nullptr;
-  QLabel* status_panels_[2] = {};
+  SearchPanels* search_panels_ = nullptr;
+  ProgressFrame* progress_frame_ = nullptr;
+  StatusPanels* status_panels_ = nullptr;
+  CommandTable* commands_ = nullptr;
 
-  std::map<QString, QAction*> actions_;  // menu entries and toolbar buttons by name
-  std::map<QString, Command> commands_;
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;
   QPointer<HelpWindow> help_;
-
-  bool sort_ascending_shown_ = true;
-  SortKind sort_kind_shown_ = SortKind::kDay;
-  bool sort_kind_pressed_ = false;  // whether a kind button is shown pressed
-  SaveStyle save_style_shown_ = SaveStyle::kTab;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;

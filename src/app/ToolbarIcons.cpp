@@ -101,9 +101,9 @@ void Clamp(QPainter& p, bool inward) {
 
 using Drawer = std::function<void(QPainter&)>;
 
-const std::map<QString, Drawer>& Drawers() {
-  static const std::map<QString, Drawer> drawers = {
-      {"save",
+const std::map<ToolButton, Drawer>& Drawers() {
+  static const std::map<ToolButton, Drawer> drawers = {
+      {ToolButton::kSplitOffHistory,
        [](QPainter& p) {
          p.setPen(QPen(kInk, 1));
          p.setBrush(kBlue);
@@ -113,7 +113,7 @@ const std::map<QString, Drawer>& Drawers() {
          p.setBrush(QColor(200, 200, 200));
          p.drawRect(QRectF(3.5, 9.5, 9, 5));
        }},
-      {"open",
+      {ToolButton::kReadHistory,
        [](QPainter& p) {
          Folder(p);
          p.setPen(QPen(kGreen, 1.5));
@@ -121,14 +121,14 @@ const std::map<QString, Drawer>& Drawers() {
          p.drawLine(QPointF(8, 3), QPointF(10, 1));
          p.drawLine(QPointF(12, 3), QPointF(10, 1));
        }},
-      {"setdir",
+      {ToolButton::kChooseSearchDirectory,
        [](QPainter& p) {
          Folder(p);
          p.setPen(QPen(kGreen, 2, Qt::SolidLine, Qt::RoundCap));
          p.drawLine(QPointF(5, 10), QPointF(7, 12));
          p.drawLine(QPointF(7, 12), QPointF(11, 7));
        }},
-      {"setfile",
+      {ToolButton::kChooseTargetLog,
        [](QPainter& p) {
          Page(p, {3.5, 1.5, 10, 13});
          Lines(p, {3.5, 1.5, 10, 13}, 2);
@@ -136,25 +136,25 @@ const std::map<QString, Drawer>& Drawers() {
          p.drawLine(QPointF(6, 10), QPointF(8, 12));
          p.drawLine(QPointF(8, 12), QPointF(12, 7));
        }},
-      {"deldir",
+      {ToolButton::kClearSearchDirectory,
        [](QPainter& p) {
          Folder(p);
          Cross(p, {8, 9.5}, 2.5);
        }},
-      {"delfile",
+      {ToolButton::kClearTargetLog,
        [](QPainter& p) {
          Page(p, {3.5, 1.5, 10, 13});
          Lines(p, {3.5, 1.5, 10, 13}, 2);
          Cross(p, {8.5, 10}, 2.5);
        }},
-      {"del",
+      {ToolButton::kDeleteSelection,
        [](QPainter& p) {
          p.setPen(QPen(kInk, 1));
          p.setBrush(Qt::NoBrush);
          p.drawRect(QRectF(1.5, 1.5, 13, 13));
          Cross(p, {8, 8}, 4);
        }},
-      {"clip",
+      {ToolButton::kPasteIntoSelection,
        [](QPainter& p) {
          p.setPen(QPen(kInk, 1));
          p.setBrush(QColor(170, 120, 60));
@@ -163,24 +163,24 @@ const std::map<QString, Drawer>& Drawers() {
          p.drawRect(QRectF(5.5, 1.5, 5, 3));
          Page(p, {5.5, 6.5, 9, 9});
        }},
-      {"copy",
+      {ToolButton::kCopySelection,
        [](QPainter& p) {
          Page(p, {1.5, 1.5, 8, 10});
          Page(p, {6.5, 5.5, 8, 10});
          Lines(p, {6.5, 5.5, 8, 10}, 3);
        }},
-      {"search",
+      {ToolButton::kSearch,
        [](QPainter& p) {
          Lens(p, {6.5, 6.5}, 4.5, kInk);
        }},
-      {"hardsearch",
+      {ToolButton::kForcedSearch,
        [](QPainter& p) {
          Lens(p, {6.5, 6.5}, 4.5, kRed);
          Letter(p, "!", {3, 2, 7, 9}, kRed, 9);
        }},
-      {"sortup", [](QPainter& p) { Arrow(p, true, kBlue); }},
-      {"sortdw", [](QPainter& p) { Arrow(p, false, kBlue); }},
-      {"day",
+      {ToolButton::kSortAscending, [](QPainter& p) { Arrow(p, true, kBlue); }},
+      {ToolButton::kSortDescending, [](QPainter& p) { Arrow(p, false, kBlue); }},
+      {ToolButton::kSortByDate,
        [](QPainter& p) {
          p.setPen(QPen(kInk, 1));
          p.setBrush(kPaper);
@@ -189,12 +189,12 @@ const std::map<QString, Drawer>& Drawers() {
          p.drawRect(QRectF(1.5, 2.5, 13, 3));
          Letter(p, "D", {1, 5, 14, 10}, kInk, 9);
        }},
-      {"data",
+      {ToolButton::kSortByDataName,
        [](QPainter& p) {
          Page(p, {2.5, 1.5, 11, 13});
          Letter(p, "N", {2, 3, 12, 11}, kBlue, 10);
        }},
-      {"forum",
+      {ToolButton::kSortByForum,
        [](QPainter& p) {
          p.setPen(QPen(kInk, 1));
          p.setBrush(QColor(150, 220, 150));
@@ -202,7 +202,7 @@ const std::map<QString, Drawer>& Drawers() {
          p.setBrush(QColor(150, 190, 240));
          p.drawRoundedRect(QRectF(5.5, 7.5, 10, 7), 2, 2);
        }},
-      {"programer",
+      {ToolButton::kSortByAuthor,
        [](QPainter& p) {
          p.setPen(QPen(kInk, 1));
          p.setBrush(QColor(240, 200, 160));
@@ -210,18 +210,18 @@ const std::map<QString, Drawer>& Drawers() {
          p.setBrush(kBlue);
          p.drawRoundedRect(QRectF(2.5, 8.5, 11, 7), 3, 3);
        }},
-      {"mojisearch",
+      {ToolButton::kOpenLogTextSearch,
        [](QPainter& p) {
          Letter(p, "A", {0, 0, 10, 10}, kInk, 10);
          Lens(p, {9.5, 9.5}, 3.5, kInk);
        }},
-      {"displog",
+      {ToolButton::kViewLog,
        [](QPainter& p) {
          Page(p, {2.5, 1.5, 11, 13});
          Lines(p, {2.5, 1.5, 11, 13}, 5);
        }},
-      {"press", [](QPainter& p) { Clamp(p, true); }},
-      {"kaitou", [](QPainter& p) { Clamp(p, false); }},
+      {ToolButton::kCompressFiles, [](QPainter& p) { Clamp(p, true); }},
+      {ToolButton::kExtractArchive, [](QPainter& p) { Clamp(p, false); }},
   };
   return drawers;
 }
@@ -239,9 +239,9 @@ QIcon Render(const std::function<void(QPainter&)>& draw) {
 
 }  // namespace
 
-QIcon ToolbarIcon(const QString& name) {
+QIcon ToolbarIcon(ToolButton button) {
   const auto& drawers = Drawers();
-  const auto it = drawers.find(name);
+  const auto it = drawers.find(button);
   if (it == drawers.end()) return {};
   return Render(it->second);
 }

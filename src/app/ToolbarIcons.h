@@ -1,12 +1,13 @@
 #pragma once
-// The pictures of the toolbar buttons, one per button name, and the
-// program's icon; drawn at run time so no image files are needed.
+// The pictures of the toolbar buttons, one per button, and the program's
+// icon; drawn at run time so no image files are needed.
 #include <QIcon>
-#include <QString>
+
+#include "program/Commands.h"
 
 namespace zvk {
 
-QIcon ToolbarIcon(const QString& name);
+QIcon ToolbarIcon(ToolButton button);
 QIcon ProgramIcon();
 
 }  // namespace zvk

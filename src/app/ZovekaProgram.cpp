@@ -59,7 +59,7 @@ void ZovekaProgram::Start() {
   window_->FocusTable();
 
   StartUpCommands commands;
-  commands.search = [this] { window_->RunCommand(QStringLiteral("mnuLook0")); };
+  commands.search = [this] { window_->RunCommand(Command::kSearch); };
   RunRequestedSearch(state_, commands);
   if (commands.offer_log_compression) commands.offer_log_compression();
   RestoreSortSetting(state_, *window_);

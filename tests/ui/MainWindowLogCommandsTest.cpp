@@ -10,33 +10,32 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
-#include <memory>
 
-#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
 #include "app/OpenFileDialog.h"
 #include "app/QtText.h"
 #include "app/SearchDirDialog.h"
-#include "common/Text.h"
-#include "history/Columns.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingUserInterface.h"
-#include "support/TempDir.h"
 
 using namespace zvk;
 
-class MainWindowLogCommandsTest : public QObject {
+using test::MenuOrButton;
+Q_DECLARE_METATYPE(MenuOrButton)
+
+class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixture {
   Q_OBJECT
 
  private slots:
   void initTestCase() { SetUpJapaneseFonts(); }
   void init();
-  void cleanup();
+  void cleanup() { TearDown(); }
 
   void searchDirectoryChosenShowsPathAndCounts_data();
   void searchDirectoryChosenShowsPathAndCounts();
@@ -48,27 +47,17 @@ class MainWindowLogCommandsTest : public QObject {
   void openFileDialogShowsLogsWhateverTheirCase();
 
  private:
-  // Runs a command the way the user does: the menu entry or the toolbar button.
-  void Run(const QString& how) {
-    if (how.startsWith("mnu")) {
-      window_->findChild<QAction*>(how)->trigger();
-    } else {
-      window_->findChild<QToolBar*>("Toolbar1")->findChild<QToolButton*>(how)->click();
-    }
-  }
-  QString Text(const char* label) const { return window_->findChild<QLabel*>(label)->text(); }
+  QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
   QString Logs() const { return QString::fromStdString(logs_.string()); }
 
-  std::unique_ptr<test::TempDir> dir_;
   std::filesystem::path logs_;
-  std::unique_ptr<AppState> state_;
   test::RecordingUserInterface ui_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 void MainWindowLogCommandsTest::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  logs_ = dir_->path() / "logs";
+  ui_ = {};
+  QVERIFY(SetUp(&ui_));
+  logs_ = dir() / "logs";
   std::filesystem::create_directories(logs_);
   const auto long_ago =
       std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
@@ -76,29 +65,17 @@ void MainWindowLogCommandsTest::init() {
     std::ofstream(logs_ / name) << "log\r\n";
     std::filesystem::last_write_time(logs_ / name, long_ago);
   }
-  state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path());
-  SetDefaultColumns(state_->table);
-  ui_ = {};
-  window_ = std::make_unique<MainWindow>(*state_, ui_);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
-
-void MainWindowLogCommandsTest::cleanup() {
-  window_.reset();
-  state_.reset();
-  dir_.reset();
 }
 
 void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("menu") << "mnuSetDir";
-  QTest::newRow("toolbar") << "setdir";
+  QTest::addColumn<MenuOrButton>("how");
+  QTest::newRow("menu") << MenuOrButton(Command::kChooseSearchDirectory);
+  QTest::newRow("toolbar") << MenuOrButton(ToolButton::kChooseSearchDirectory);
 }
 
 void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
-  QFETCH(QString, how);
-  state_->target_log_file = u"/else/a.log";
+  QFETCH(MenuOrButton, how);
+  state().target_log_file = u"/else/a.log";
   bool opened = false;
   test::WhenModalOpens<SearchDirDialog>([this, &opened](SearchDirDialog* dialog) {
     opened = true;
@@ -107,110 +84,110 @@ void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
     patterns->findItems("*.LOG", Qt::MatchExactly).first()->setSelected(true);
     dialog->findChild<QPushButton*>("SSCommand1")->click();
   });
-  Run(how);
+  Click(how);
   QVERIFY(opened);
-  QCOMPARE(Text("SSPanel2"), Logs() + "/*.LOG");
-  QCOMPARE(Text("SSPanel1"), "/else/a.log");
-  QCOMPARE(Text("Panel1"), "ログファイル： 3");
-  QCOMPARE(Text("Panel2"), "未検索ログファイル： 3");
+  QCOMPARE(Text(control::kSearchDirPanel), Logs() + "/*.LOG");
+  QCOMPARE(Text(control::kTargetFilePanel), "/else/a.log");
+  QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 3");
+  QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 3");
   QVERIFY(ui_.messages.empty());
 }
 
 void MainWindowLogCommandsTest::searchDirectoryCancelledChangesNothing() {
-  state_->search_path = u"/before/*.LOG";
-  state_->log_lists.shown = {5, 4};
-  window_->RefreshLogPanels();
+  state().search_path = u"/before/*.LOG";
+  state().log_lists.shown = {5, 4};
+  window().RefreshLogPanels();
   test::WhenModalOpens<SearchDirDialog>([this](SearchDirDialog* dialog) {
     dialog->SetDirectory(Logs());
     dialog->findChild<QPushButton*>("SSCommand2")->click();
   });
-  Run("mnuSetDir");
-  QCOMPARE(state_->search_path, u"/before/*.LOG");
-  QCOMPARE(Text("SSPanel2"), "/before/*.LOG");
-  QCOMPARE(Text("Panel1"), "ログファイル： 5");
-  QCOMPARE(Text("Panel2"), "未検索ログファイル： 4");
+  Click(Command::kChooseSearchDirectory);
+  QCOMPARE(state().search_path, u"/before/*.LOG");
+  QCOMPARE(Text(control::kSearchDirPanel), "/before/*.LOG");
+  QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 5");
+  QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 4");
 }
 
 void MainWindowLogCommandsTest::targetLogThroughTheOpenFileDialog_data() {
-  QTest::addColumn<QString>("how");
+  QTest::addColumn<MenuOrButton>("how");
   QTest::addColumn<QString>("search_path");
   QTest::addColumn<QString>("target_before");
   QTest::addColumn<QString>("chosen");  // empty: cancelled
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("target_after");
-  QTest::newRow("menu, starts on the search path") << "mnuSetFile"
-                                                   << "/logs/*.LOG"
-                                                   << ""
-                                                   << "/logs/0521.log"
-                                                   << "/logs/*.LOG"
-                                                   << "/logs/0521.log";
-  QTest::newRow("toolbar, starts on the previous target") << "setfile"
-                                                          << ""
-                                                          << "/logs/0521.log"
-                                                          << "/logs/0522.LOG"
-                                                          << "/logs/0521.log"
-                                                          << "/logs/0522.LOG";
-  QTest::newRow("cancelled keeps the target") << "setfile"
-                                              << "/logs/*.LOG"
-                                              << "/logs/0521.log"
-                                              << ""
-                                              << "/logs/*.LOG"
-                                              << "/logs/0521.log";
+  QTest::newRow("menu, starts on the search path")
+      << MenuOrButton(Command::kChooseTargetLog) << "/logs/*.LOG"
+      << ""
+      << "/logs/0521.log"
+      << "/logs/*.LOG"
+      << "/logs/0521.log";
+  QTest::newRow("toolbar, starts on the previous target")
+      << MenuOrButton(ToolButton::kChooseTargetLog) << ""
+      << "/logs/0521.log"
+      << "/logs/0522.LOG"
+      << "/logs/0521.log"
+      << "/logs/0522.LOG";
+  QTest::newRow("cancelled keeps the target")
+      << MenuOrButton(ToolButton::kChooseTargetLog) << "/logs/*.LOG"
+      << "/logs/0521.log"
+      << ""
+      << "/logs/*.LOG"
+      << "/logs/0521.log";
 }
 
 void MainWindowLogCommandsTest::targetLogThroughTheOpenFileDialog() {
-  QFETCH(QString, how);
+  QFETCH(MenuOrButton, how);
   QFETCH(QString, search_path);
   QFETCH(QString, target_before);
   QFETCH(QString, chosen);
   QFETCH(QString, start);
   QFETCH(QString, target_after);
-  state_->search_path = FromQString(search_path);
-  state_->target_log_file = FromQString(target_before);
+  state().search_path = FromQString(search_path);
+  state().target_log_file = FromQString(target_before);
   std::optional<OpenFileRequest> asked;
-  window_->SetOpenFileChooser([&](QWidget* parent, const OpenFileRequest& request) {
+  window().SetOpenFileChooser([&](QWidget* parent, const OpenFileRequest& request) {
     asked = request;
-    [&] { QCOMPARE(parent, window_.get()); }();
+    [&] { QCOMPARE(parent, &window()); }();
     return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
   });
-  Run(how);
+  Click(how);
   QVERIFY(asked);
   QCOMPARE(asked->title, "ファイルの指定");
   QCOMPARE(asked->start, start);
   QCOMPARE(asked->name_filters,
            (QStringList{"LOG (*.LOG;*.TXT;*DOC) (*.[lL][oO][gG] *.[tT][xX][tT] *.[dD][oO][cC])",
                         "EXE(*.EXE) (*.[eE][xX][eE])"}));
-  QCOMPARE(ToQString(state_->target_log_file), target_after);
-  QCOMPARE(Text("SSPanel1"), target_after);
-  QCOMPARE(Text("SSPanel2"), search_path);
+  QCOMPARE(ToQString(state().target_log_file), target_after);
+  QCOMPARE(Text(control::kTargetFilePanel), target_after);
+  QCOMPARE(Text(control::kSearchDirPanel), search_path);
 }
 
 void MainWindowLogCommandsTest::clearCommandsEmptyTheirPanelOnly_data() {
-  QTest::addColumn<QString>("how");
+  QTest::addColumn<MenuOrButton>("how");
   QTest::addColumn<bool>("clears_directory");
-  QTest::newRow("mnuDelDir") << "mnuDelDir" << true;
-  QTest::newRow("deldir") << "deldir" << true;
-  QTest::newRow("mnuDelFile") << "mnuDelFile" << false;
-  QTest::newRow("delfile") << "delfile" << false;
+  QTest::newRow("directory, menu") << MenuOrButton(Command::kClearSearchDirectory) << true;
+  QTest::newRow("directory, toolbar") << MenuOrButton(ToolButton::kClearSearchDirectory) << true;
+  QTest::newRow("log, menu") << MenuOrButton(Command::kClearTargetLog) << false;
+  QTest::newRow("log, toolbar") << MenuOrButton(ToolButton::kClearTargetLog) << false;
 }
 
 void MainWindowLogCommandsTest::clearCommandsEmptyTheirPanelOnly() {
-  QFETCH(QString, how);
+  QFETCH(MenuOrButton, how);
   QFETCH(bool, clears_directory);
-  state_->search_path = u"/logs/*.LOG";
-  state_->target_log_file = u"/logs/0521.log";
-  state_->log_lists.log_files = {{u"/logs/0521.log", u"/LOGS/0521.LOG98/05/21"}};
-  state_->log_lists.shown = {1, 1};
-  window_->RefreshLogPanels();
-  Run(how);
-  QCOMPARE(Text("SSPanel2"), clears_directory ? "" : "/logs/*.LOG");
-  QCOMPARE(Text("SSPanel1"), clears_directory ? "/logs/0521.log" : "");
-  QCOMPARE(state_->search_path.empty(), clears_directory);
-  QCOMPARE(state_->target_log_file.empty(), !clears_directory);
+  state().search_path = u"/logs/*.LOG";
+  state().target_log_file = u"/logs/0521.log";
+  state().log_lists.log_files = {{u"/logs/0521.log", u"/LOGS/0521.LOG98/05/21"}};
+  state().log_lists.shown = {1, 1};
+  window().RefreshLogPanels();
+  Click(how);
+  QCOMPARE(Text(control::kSearchDirPanel), clears_directory ? "" : "/logs/*.LOG");
+  QCOMPARE(Text(control::kTargetFilePanel), clears_directory ? "/logs/0521.log" : "");
+  QCOMPARE(state().search_path.empty(), clears_directory);
+  QCOMPARE(state().target_log_file.empty(), !clears_directory);
   // The listed logs and both counts stay.
-  QCOMPARE(state_->log_lists.log_files.size(), 1u);
-  QCOMPARE(Text("Panel1"), "ログファイル： 1");
-  QCOMPARE(Text("Panel2"), "未検索ログファイル： 1");
+  QCOMPARE(state().log_lists.log_files.size(), 1u);
+  QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 1");
+  QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 1");
 }
 
 void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {

@@ -3,20 +3,16 @@
 // nothing), the kind-changed mark, and the grid after a sort.
 #include <QAction>
 #include <QLineEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
-#include <memory>
 
-#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/HistoryGrid.h"
 #include "app/MainWindow.h"
-#include "common/Text.h"
-#include "history/Columns.h"
+#include "app/MainWindowControls.h"
+#include "support/MainWindowFixture.h"
 #include "support/RecordingUserInterface.h"
-#include "support/TempDir.h"
 
 using namespace zvk;
 
@@ -24,85 +20,55 @@ namespace {
 
 // What the menus and the toolbar show of the sort.
 struct Marks {
-  int kind_entry = 0;     // the checked mnuSortKind entry
-  bool ascending = true;  // mnuSortUD0 and "sortup", or mnuSortUD1 and "sortdw"
-  QString kind_button;    // the pressed kind button, empty for none
+  int kind_entry = 0;                     // the checked entry of the sort-kind submenu
+  bool ascending = true;                  // the ascending entry and button, or the descending ones
+  std::optional<ToolButton> kind_button;  // the pressed kind button
 };
+
+using test::MenuOrButton;
+
+constexpr ToolButton kKindButtons[] = {ToolButton::kSortByDate, ToolButton::kSortByDataName,
+                                       ToolButton::kSortByForum, ToolButton::kSortByAuthor};
 
 }  // namespace
 
-class MainWindowSortTest : public QObject {
+class MainWindowSortTest : public QObject, private test::MainWindowFixture {
   Q_OBJECT
 
  private slots:
   void initTestCase() { SetUpJapaneseFonts(); }
-  void init();
-  void cleanup();
+  void init() {
+    ui_ = {};
+    QVERIFY(SetUp(&ui_));
+  }
+  void cleanup() { TearDown(); }
 
   void commandsKeepMenusAndToolbarInStep();
   void kindOnAnEmptyTableChangesNothingDirectionStill();
   void aSortShowsAndFocusesTheGrid();
 
  private:
-  void FillRecords(int count);
-  void Run(const char* how);
-  bool Checked(const QString& name) const {
-    return window_->findChild<QAction*>(name)->isChecked();
+  void FillSortableRecords(int count) {
+    FillRecords(count, [](int r, int c) {
+      return FromUtf8(std::to_string((r * 7 + c) % 5) + "-" + std::to_string(c));
+    });
   }
+  bool Checked(Command command) const { return Action(command)->isChecked(); }
+  bool Checked(ToolButton button) const { return Action(button)->isChecked(); }
   QString Describe(const Marks& m) const;
   QString Shown() const;
   int Sorts() const {
     return static_cast<int>(std::count(ui_.calls.begin(), ui_.calls.end(), "busy"));
   }
 
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<AppState> state_;
   test::RecordingUserInterface ui_;
-  std::unique_ptr<MainWindow> window_;
 };
-
-void MainWindowSortTest::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path());
-  SetDefaultColumns(state_->table);
-  ui_ = {};
-  window_ = std::make_unique<MainWindow>(*state_, ui_);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
-
-void MainWindowSortTest::cleanup() {
-  window_.reset();
-  state_.reset();
-  dir_.reset();
-}
-
-void MainWindowSortTest::FillRecords(int count) {
-  HistoryTable& table = state_->table;
-  for (int r = 1; r <= count; ++r) {
-    table.SetCell(r, 0, RowNumberText(r));
-    for (int c = 1; c <= 8; ++c) {
-      table.SetCell(r, c, FromUtf8(std::to_string((r * 7 + c) % 5) + "-" + std::to_string(c)));
-    }
-  }
-  table.SetRecordCount(count);
-}
-
-// A name starting with "mnu" is the menu entry, anything else the toolbar button.
-void MainWindowSortTest::Run(const char* how) {
-  const QString name = QString::fromLatin1(how);
-  if (name.startsWith("mnu")) {
-    window_->findChild<QAction*>(name)->trigger();
-  } else {
-    window_->findChild<QToolBar*>("Toolbar1")->findChild<QToolButton*>(name)->click();
-  }
-}
 
 QString MainWindowSortTest::Describe(const Marks& m) const {
   return QStringLiteral("kind entry %1, %2, kind button '%3'")
       .arg(m.kind_entry)
       .arg(m.ascending ? "ascending" : "descending")
-      .arg(m.kind_button);
+      .arg(m.kind_button ? ObjectName(*m.kind_button) : "");
 }
 
 // The marks as shown; an inconsistency between the two direction marks
@@ -110,85 +76,97 @@ QString MainWindowSortTest::Describe(const Marks& m) const {
 QString MainWindowSortTest::Shown() const {
   Marks m;
   QStringList kind_entries;
-  for (int i = 0; i < 4; ++i) {
-    if (Checked(QStringLiteral("mnuSortKind%1").arg(i))) kind_entries << QString::number(i);
-  }
   QStringList kind_buttons;
-  for (const char* name : {"day", "data", "forum", "programer"}) {
-    if (Checked(name)) kind_buttons << name;
+  for (std::size_t i = 0; i < std::size(kSortKinds); ++i) {
+    if (Checked(SortKindCommand(kSortKinds[i]))) kind_entries << QString::number(i);
+    if (Checked(kKindButtons[i])) {
+      kind_buttons << ObjectName(kKindButtons[i]);
+      m.kind_button = kKindButtons[i];
+    }
   }
-  const bool up = Checked("mnuSortUD0") && Checked("sortup");
-  const bool down = Checked("mnuSortUD1") && Checked("sortdw");
+  const bool up = Checked(Command::kSortAscending) && Checked(ToolButton::kSortAscending);
+  const bool down = Checked(Command::kSortDescending) && Checked(ToolButton::kSortDescending);
   if (kind_entries.size() != 1 || kind_buttons.size() > 1 || up == down) {
     return "mixed: entries " + kind_entries.join(',') + ", buttons " + kind_buttons.join(',');
   }
   m.kind_entry = kind_entries.first().toInt();
   m.ascending = up;
-  m.kind_button = kind_buttons.value(0);
   return Describe(m);
 }
 
 void MainWindowSortTest::commandsKeepMenusAndToolbarInStep() {
-  FillRecords(6);
+  FillSortableRecords(6);
+  using enum Command;
+  constexpr ToolButton kUp = ToolButton::kSortAscending;
+  constexpr ToolButton kDown = ToolButton::kSortDescending;
+  constexpr ToolButton kDate = ToolButton::kSortByDate;
+  constexpr ToolButton kDataName = ToolButton::kSortByDataName;
+  constexpr ToolButton kForum = ToolButton::kSortByForum;
+  constexpr ToolButton kAuthor = ToolButton::kSortByAuthor;
   struct Step {
-    const char* how;
+    MenuOrButton how;
     bool sorts;
     Marks after;
   } steps[] = {
       // Fresh start: date and ascending marked, no kind button pressed.
-      {"sortup", false, {0, true, ""}},
-      {"day", false, {0, true, ""}},  // the kind in force; its button is not left pressed
-      {"mnuSortKind1", true, {1, true, "data"}},
-      {"sortup", true, {1, true, "data"}},  // the kind just changed: sorts again
-      {"mnuSortUD0", true, {1, true, "data"}},
-      {"data", false, {1, true, "data"}},  // the kind in force clears the mark
-      {"mnuSortUD0", false, {1, true, "data"}},
-      {"sortdw", true, {1, false, "data"}},
-      {"forum", true, {2, false, "forum"}},
-      {"mnuSortUD1", true, {2, false, "forum"}},
-      {"mnuSortKind3", true, {3, false, "programer"}},
-      {"mnuSortKind3", false, {3, false, "programer"}},
-      {"sortdw", false, {3, false, "programer"}},
-      {"mnuSortUD0", true, {3, true, "programer"}},
+      {kUp, false, {0, true, {}}},
+      {kDate, false, {0, true, {}}},  // the kind in force; its button is not left pressed
+      {kSortByDataName, true, {1, true, kDataName}},
+      {kUp, true, {1, true, kDataName}},  // the kind just changed: sorts again
+      {kSortAscending, true, {1, true, kDataName}},
+      {kDataName, false, {1, true, kDataName}},  // the kind in force clears the mark
+      {kSortAscending, false, {1, true, kDataName}},
+      {kDown, true, {1, false, kDataName}},
+      {kForum, true, {2, false, kForum}},
+      {kSortDescending, true, {2, false, kForum}},
+      {kSortByAuthor, true, {3, false, kAuthor}},
+      {kSortByAuthor, false, {3, false, kAuthor}},
+      {kDown, false, {3, false, kAuthor}},
+      {kSortAscending, true, {3, true, kAuthor}},
   };
+  int step_number = 0;
   for (const Step& step : steps) {
+    const QString how =
+        QStringLiteral("step %1 (%2)").arg(++step_number).arg(test::ObjectName(step.how));
     const int sorts_before = Sorts();
-    Run(step.how);
-    QCOMPARE(Shown(), Describe(step.after));
-    QVERIFY2(Sorts() - sorts_before == (step.sorts ? 1 : 0), step.how);
-    QCOMPARE(state_->sort.kind, static_cast<SortKind>(step.after.kind_entry));
-    QCOMPARE(state_->sort.ascending, step.after.ascending);
+    Click(step.how);
+    QCOMPARE(how + ": " + Shown(), how + ": " + Describe(step.after));
+    QCOMPARE(how + QStringLiteral(" sorts %1 times").arg(Sorts() - sorts_before),
+             how + QStringLiteral(" sorts %1 times").arg(step.sorts ? 1 : 0));
+    QCOMPARE(state().sort.kind, kSortKinds[step.after.kind_entry]);
+    QCOMPARE(state().sort.ascending, step.after.ascending);
   }
   QCOMPARE(ui_.calls.back(), "idle");
 }
 
 void MainWindowSortTest::kindOnAnEmptyTableChangesNothingDirectionStill() {
-  window_->ShowSortState(true, SortKind::kData);
-  state_->sort.kind = SortKind::kData;
-  Run("forum");
-  QCOMPARE(Shown(), Describe({1, true, "data"}));
-  QCOMPARE(state_->sort.kind, SortKind::kData);
-  Run("mnuSortKind0");
-  QCOMPARE(Shown(), Describe({1, true, "data"}));
-  Run("sortdw");
-  QCOMPARE(Shown(), Describe({1, false, "data"}));
-  QVERIFY(!state_->sort.ascending);
+  window().ShowSortState(true, SortKind::kData);
+  state().sort.kind = SortKind::kData;
+  const Marks data_ascending{1, true, ToolButton::kSortByDataName};
+  Click(ToolButton::kSortByForum);
+  QCOMPARE(Shown(), Describe(data_ascending));
+  QCOMPARE(state().sort.kind, SortKind::kData);
+  Click(Command::kSortByDate);
+  QCOMPARE(Shown(), Describe(data_ascending));
+  Click(ToolButton::kSortDescending);
+  QCOMPARE(Shown(), Describe({1, false, ToolButton::kSortByDataName}));
+  QVERIFY(!state().sort.ascending);
   QVERIFY(ui_.calls.empty());  // nothing to sort, no busy pointer
 }
 
 void MainWindowSortTest::aSortShowsAndFocusesTheGrid() {
-  FillRecords(4);
-  window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  auto* text1 = window_->findChild<QLineEdit*>("Text1");
-  window_->SetEditBoxVisible(false);
-  text1->setFocus();
-  Run("data");
-  QVERIFY(text1->isVisible());
-  QVERIFY(window_->grid()->isVisible());
-  QTRY_VERIFY(window_->grid()->hasFocus());
+  FillSortableRecords(4);
+  window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window()));
+  auto* edit_box = Child<QLineEdit>(control::kEditBox);
+  window().SetEditBoxVisible(false);
+  edit_box->setFocus();
+  Click(ToolButton::kSortByDataName);
+  QVERIFY(edit_box->isVisible());
+  QVERIFY(window().grid()->isVisible());
+  QTRY_VERIFY(window().grid()->hasFocus());
   // Display column 1 of the last record is selected.
-  QCOMPARE(state_->table.Selection(), (CellRange{4, 1, 4, 1}));
+  QCOMPARE(state().table.Selection(), (CellRange{4, 1, 4, 1}));
 }
 
 QTEST_MAIN(MainWindowSortTest)

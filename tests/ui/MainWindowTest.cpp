@@ -14,33 +14,33 @@
 #include <QToolBar>
 #include <QtTest>
 #include <fstream>
-#include <memory>
 
-#include "program/AppState.h"
 #include "app/FontSetup.h"
-#include "program/HelpFile.h"
-#include "program/ProgramTexts.h"
 #include "app/HelpWindow.h"
 #include "app/HistoryGrid.h"
 #include "app/HistoryTableModel.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
 #include "app/SaveDirDialog.h"
 #include "app/ScreenUnits.h"
+#include "app/SearchPanels.h"
+#include "app/StatusPanels.h"
 #include "app/VersionDialog.h"
-#include "common/Text.h"
-#include "history/Columns.h"
+#include "program/ProgramTexts.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
+#include "support/QtChecks.h"
 #include "support/TempDir.h"
 
 using namespace zvk;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private test::MainWindowFixture {
   Q_OBJECT
 
  private slots:
   void initTestCase() { SetUpJapaneseFonts(); }
-  void init();
-  void cleanup();
+  void init() { QVERIFY(SetUp()); }
+  void cleanup() { TearDown(); }
 
   void controls();
   void statusPanelsFitTheirText();
@@ -68,114 +68,84 @@ class MainWindowTest : public QObject {
   void placementInTwipsBothWays();
   void rescueDirectoryAskedWithTheDirectoryDialog_data();
   void rescueDirectoryAskedWithTheDirectoryDialog();
-
- private:
-  void FillRecords(int count);
-  template <typename T>
-  T* Child(const char* name) const {
-    return window_->findChild<T*>(name);
-  }
-  HistoryTable& table() { return state_->table; }
-
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<MainWindow> window_;
 };
 
-void MainWindowTest::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path());
-  SetDefaultColumns(state_->table);
-  window_ = std::make_unique<MainWindow>(*state_);
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
-
-void MainWindowTest::cleanup() {
-  window_.reset();
-  state_.reset();
-  dir_.reset();
-}
-
-void MainWindowTest::FillRecords(int count) {
-  for (int r = 1; r <= count; ++r) {
-    table().SetCell(r, 0, RowNumberText(r));
-    for (int c = 1; c <= 8; ++c) {
-      table().SetCell(r, c, FromUtf8("r" + std::to_string(r) + "c" + std::to_string(c)));
-    }
-  }
-  table().SetRecordCount(count);
-}
-
 void MainWindowTest::controls() {
-  QCOMPARE(window_->objectName(), "Form1");
-  QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
-  QVERIFY(Child<QToolBar>("Toolbar1"));
-  auto* label1 = Child<QLabel>("Label1");
-  QCOMPARE(label1->text(), "編集");
-  QCOMPARE(label1->font().family(), "ＭＳ Ｐゴシック");
-  QVERIFY(label1->font().bold());
-  QCOMPARE(label1->font().pointSizeF(), 9.0);
-  QVERIFY(Child<QLineEdit>("Text1"));
-  QCOMPARE(Child<QTableView>("Grid1"), window_->grid());
+  // The controls carry the names of the window's design.
+  QCOMPARE(window().objectName(), "Form1");
+  QCOMPARE(window().palette().color(QPalette::Window), QColor(192, 192, 192));
+  Child<QToolBar>("Toolbar1");
+  auto* edit_label = Child<QLabel>("Label1");
+  QCOMPARE(edit_label->text(), "編集");
+  QCOMPARE(edit_label->font().family(), "ＭＳ Ｐゴシック");
+  QVERIFY(edit_label->font().bold());
+  QCOMPARE(edit_label->font().pointSizeF(), 9.0);
+  Child<QLineEdit>("Text1");
+  QCOMPARE(Child<QTableView>("Grid1"), window().grid());
   QCOMPARE(Child<QLabel>("Label2")->text(), "検索デイレクトリィー");
   QCOMPARE(Child<QLabel>("Label3")->text(), "検索ファイル");
-  QVERIFY(Child<QWidget>("SSFrame1")->isAncestorOf(Child<QLabel>("SSPanel1")));
-  QVERIFY(Child<QWidget>("SSFrame1")->isAncestorOf(Child<QLabel>("SSPanel2")));
-  auto* frame2 = Child<QGroupBox>("SSFrame2");
-  QVERIFY(frame2->isHidden());
-  QCOMPARE(frame2->findChild<QLabel*>("Label4")->text(), "読込中");
-  QCOMPARE(frame2->findChild<QLabel*>("Label5")->text(), "検索中");
-  QVERIFY(frame2->findChild<QLabel*>("Label6"));
+  auto* search_panels = Child<QWidget>("SSFrame1");
+  QCOMPARE(search_panels, window().search_panels());
+  QVERIFY(search_panels->isAncestorOf(Child<QLabel>("SSPanel1")));
+  QVERIFY(search_panels->isAncestorOf(Child<QLabel>("SSPanel2")));
+  auto* progress_frame = Child<QGroupBox>("SSFrame2");
+  QVERIFY(progress_frame->isHidden());
+  QCOMPARE(test::Child<QLabel>(progress_frame, "Label4")->text(), "読込中");
+  QCOMPARE(test::Child<QLabel>(progress_frame, "Label5")->text(), "検索中");
+  test::Child<QLabel>(progress_frame, "Label6");
   auto* status = Child<QStatusBar>("StatusBar1");
+  QCOMPARE(status, window().status_panels());
   QCOMPARE(status->findChildren<QLabel*>().size(), 2);
+  test::Child<QLabel>(status, "Panel1");
+  test::Child<QLabel>(status, "Panel2");
 
-  window_->SetSearchPathText(u"/home/user/logs/*.LOG");
-  window_->SetTargetFileText(u"/home/user/logs/0101.LOG");
+  window().search_panels()->SetSearchPathText(u"/home/user/logs/*.LOG");
+  window().search_panels()->SetTargetFileText(u"/home/user/logs/0101.LOG");
   QCOMPARE(Child<QLabel>("SSPanel2")->text(), "/home/user/logs/*.LOG");
   QCOMPARE(Child<QLabel>("SSPanel1")->text(), "/home/user/logs/0101.LOG");
-  window_->SetEditBoxVisible(false);
+  window().SetEditBoxVisible(false);
   QVERIFY(Child<QLineEdit>("Text1")->isHidden());
 }
 
 void MainWindowTest::statusPanelsFitTheirText() {
-  auto* panel1 = Child<QLabel>("Panel1");
-  auto* panel2 = Child<QLabel>("Panel2");
-  window_->SetStatusText(1, u"ログファイル： 7");
-  window_->SetStatusText(2, u"未検索ログファイル： 3");
-  QTRY_VERIFY(panel1->width() >= panel1->sizeHint().width());
-  const int narrow = panel2->width();
-  window_->SetStatusText(2, u"未検索ログファイル： 1234567");
-  QTRY_VERIFY(panel2->width() > narrow);
-  QVERIFY(panel2->width() >= panel2->sizeHint().width());
-  QCOMPARE(panel1->text(), "ログファイル： 7");
+  auto* log_count = Child<QLabel>(control::kLogCountPanel);
+  auto* unscanned_count = Child<QLabel>(control::kUnscannedCountPanel);
+  StatusPanels* status = window().status_panels();
+  status->SetText(StatusPanel::kLogCount, u"ログファイル： 7");
+  status->SetText(StatusPanel::kUnscannedCount, u"未検索ログファイル： 3");
+  QTRY_COMPARE_GE(log_count->width(), log_count->sizeHint().width());
+  const int narrow = unscanned_count->width();
+  status->SetText(StatusPanel::kUnscannedCount, u"未検索ログファイル： 1234567");
+  QTRY_COMPARE_GT(unscanned_count->width(), narrow);
+  QCOMPARE_GE(unscanned_count->width(), unscanned_count->sizeHint().width());
+  QCOMPARE(log_count->text(), "ログファイル： 7");
 }
 
 void MainWindowTest::layoutFollowsTheResizeRule() {
-  window_->resize(900, 700);
-  QWidget* central = window_->centralWidget();
-  QTRY_COMPARE(window_->size(), QSize(900, 700));
+  window().resize(900, 700);
+  QWidget* central = window().centralWidget();
+  QTRY_COMPARE(window().size(), QSize(900, 700));
   const int w = central->width();
   const int h = central->height();
-  const auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 1; };
-  QWidget* grid = window_->grid();
-  QWidget* text1 = Child<QWidget>("Text1");
-  QWidget* frame1 = Child<QWidget>("SSFrame1");
-  QWidget* status = Child<QWidget>("StatusBar1");
-  QWidget* toolbar = Child<QWidget>("Toolbar1");
+  QWidget* grid = window().grid();
+  QWidget* edit_box = Child<QWidget>(control::kEditBox);
+  QWidget* search_panels = Child<QWidget>(control::kSearchPanels);
+  QWidget* status = Child<QWidget>(control::kStatusBar);
+  QWidget* toolbar = Child<QWidget>(control::kToolbar);
   QCOMPARE(toolbar->geometry().topLeft(), QPoint(0, 0));
   QCOMPARE(toolbar->width(), w);
   QCOMPARE(status->y() + status->height(), h);
   QCOMPARE(grid->x(), ToPixels(240));
-  QVERIFY(near(grid->width(), w - ToPixels(480)));
-  QVERIFY(near(frame1->width(), grid->width()));
-  QVERIFY(near(text1->x() + text1->width(), w - ToPixels(220)));
-  QVERIFY(near(text1->y(), toolbar->height() + ToPixels(20)));
-  QVERIFY(near(grid->y(), text1->y() + text1->height() + ToPixels(50)));
-  QVERIFY(near(frame1->y(), grid->y() + grid->height() + ToPixels(50)));
-  QVERIFY(near(status->y(), frame1->y() + frame1->height() + ToPixels(50)));
-  auto* panel1 = Child<QWidget>("SSPanel1");
-  QVERIFY(near(panel1->x() + panel1->width(), frame1->width() - ToPixels(50)));
+  ZVK_COMPARE_PIXELS(grid->width(), w - ToPixels(480));
+  ZVK_COMPARE_PIXELS(search_panels->width(), grid->width());
+  ZVK_COMPARE_PIXELS(edit_box->x() + edit_box->width(), w - ToPixels(220));
+  ZVK_COMPARE_PIXELS(edit_box->y(), toolbar->height() + ToPixels(20));
+  ZVK_COMPARE_PIXELS(grid->y(), edit_box->y() + edit_box->height() + ToPixels(50));
+  ZVK_COMPARE_PIXELS(search_panels->y(), grid->y() + grid->height() + ToPixels(50));
+  ZVK_COMPARE_PIXELS(status->y(), search_panels->y() + search_panels->height() + ToPixels(50));
+  auto* target_file_panel = Child<QWidget>(control::kTargetFilePanel);
+  ZVK_COMPARE_PIXELS(target_file_panel->x() + target_file_panel->width(),
+                     search_panels->width() - ToPixels(50));
 }
 
 void MainWindowTest::tooSmallBecomesTheMinimum_data() {
@@ -192,25 +162,25 @@ void MainWindowTest::tooSmallBecomesTheMinimum_data() {
 void MainWindowTest::tooSmallBecomesTheMinimum() {
   QFETCH(QSize, requested);
   QFETCH(QSize, result);
-  const QPoint position = window_->pos();
-  window_->resize(requested);
-  QTRY_COMPARE(window_->size(), result);
-  QCOMPARE(window_->pos(), position);
-  QVERIFY(ToTwips(result.width()) >= 5000);
+  const QPoint position = window().pos();
+  window().resize(requested);
+  QTRY_COMPARE(window().size(), result);
+  QCOMPARE(window().pos(), position);
+  QCOMPARE_GE(ToTwips(result.width()), 5000);
 }
 
 void MainWindowTest::editBoxFollowsTheCurrentCell() {
   FillRecords(5);
-  auto* text1 = Child<QLineEdit>("Text1");
+  auto* edit_box = Child<QLineEdit>(control::kEditBox);
   table().SetCurrentCell(4, 6);
-  QCOMPARE(text1->text(), "r4c6");
+  QCOMPARE(edit_box->text(), "r4c6");
   // A click in the grid moves the current cell, and the edit box with it.
-  HistoryGrid* grid = window_->grid();
-  const QModelIndex index = window_->model()->IndexOfCell(2, 3);
+  HistoryGrid* grid = window().grid();
+  const QModelIndex index = window().model()->IndexOfCell(2, 3);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
   QCOMPARE(table().CurrentRow(), 2);
   QCOMPARE(table().CurrentColumn(), 3);
-  QCOMPARE(text1->text(), "r2c3");
+  QCOMPARE(edit_box->text(), "r2c3");
 }
 
 void MainWindowTest::enterWritesTheCellAndMovesRight_data() {
@@ -225,42 +195,42 @@ void MainWindowTest::enterWritesTheCellAndMovesRight() {
   QFETCH(int, next);
   FillRecords(3);
   table().SetCurrentCell(3, column);
-  auto* text1 = Child<QLineEdit>("Text1");
-  text1->setFocus();
-  text1->clear();
-  text1->insert(QStringLiteral("新しい"));
-  QTest::keyClick(text1, Qt::Key_Return);
+  auto* edit_box = Child<QLineEdit>(control::kEditBox);
+  edit_box->setFocus();
+  edit_box->clear();
+  edit_box->insert(QStringLiteral("新しい"));
+  QTest::keyClick(edit_box, Qt::Key_Return);
   QCOMPARE(table().Cell(3, column), u"新しい");
   QCOMPARE(table().CurrentRow(), 3);
   QCOMPARE(table().CurrentColumn(), next);
-  QCOMPARE(text1->text(), QStringLiteral("r3c%1").arg(next));
+  QCOMPARE(edit_box->text(), QStringLiteral("r3c%1").arg(next));
   QCOMPARE(table().RecordCount(), 3);
-  QCOMPARE(window_->grid()->currentIndex(), window_->model()->IndexOfCell(3, next));
+  QCOMPARE(window().grid()->currentIndex(), window().model()->IndexOfCell(3, next));
 }
 
 void MainWindowTest::editBoxFollowsTextChangesUnderIt() {
   // Records arrive under the current cell (loading, a sort): Enter must not
   // write the box's old text over them.
-  auto* text1 = Child<QLineEdit>("Text1");
+  auto* edit_box = Child<QLineEdit>(control::kEditBox);
   table().SetCurrentCell(1, 1);
-  QCOMPARE(text1->text(), QString());
+  QCOMPARE(edit_box->text(), QString());
   FillRecords(2);
-  QCOMPARE(text1->text(), QStringLiteral("r1c1"));
-  QTest::keyClick(text1, Qt::Key_Return);
+  QCOMPARE(edit_box->text(), QStringLiteral("r1c1"));
+  QTest::keyClick(edit_box, Qt::Key_Return);
   QCOMPARE(table().Cell(1, 1), u"r1c1");
 
   // What the user is typing stays.
   table().SetCurrentCell(2, 2);
-  text1->setFocus();
-  QTest::keyClicks(text1, "x");
+  edit_box->setFocus();
+  QTest::keyClicks(edit_box, "x");
   table().SetCell(2, 2, u"changed elsewhere");
-  QCOMPARE(text1->text(), QStringLiteral("r2c2x"));
+  QCOMPARE(edit_box->text(), QStringLiteral("r2c2x"));
 }
 
 void MainWindowTest::downScrollsBeforeTheBottomButNotAtTheLastRecord() {
-  HistoryGrid* grid = window_->grid();
+  HistoryGrid* grid = window().grid();
   const int in_view = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
-  QVERIFY2(in_view >= 6, "the grid shows too few rows for this test");
+  QCOMPARE_GE(in_view, 6);  // rows the grid must show for this test
   // The last record sits in the row just above the view's last whole row.
   FillRecords(in_view - 1);
   grid->setFocus();
@@ -286,20 +256,20 @@ void MainWindowTest::fontDialogCancelledLeavesTheTable() {
   look.italic = true;
   look.fore_color = 255;
   look.back_color = 12632256;
-  window_->ApplyAppearance(look);
-  const QFont font_before = window_->grid()->font();
-  const QPalette palette_before = window_->grid()->palette();
+  window().ApplyAppearance(look);
+  const QFont font_before = window().grid()->font();
+  const QPalette palette_before = window().grid()->palette();
 
   bool opened = false;
   test::WhenModalOpens<QFontDialog>([&opened](QFontDialog* dialog) {
     opened = true;
     dialog->reject();
   });
-  window_->RunCommand("mnuFont");
+  window().RunCommand(Command::kChooseFont);
   QVERIFY(opened);
-  QCOMPARE(window_->Appearance(), look);
-  QCOMPARE(window_->grid()->font(), font_before);
-  QCOMPARE(window_->grid()->palette().color(QPalette::Text), palette_before.color(QPalette::Text));
+  QCOMPARE(window().Appearance(), look);
+  QCOMPARE(window().grid()->font(), font_before);
+  QCOMPARE(window().grid()->palette().color(QPalette::Text), palette_before.color(QPalette::Text));
 }
 
 void MainWindowTest::fontDialogAppliesTheChosenFont() {
@@ -313,8 +283,8 @@ void MainWindowTest::fontDialogAppliesTheChosenFont() {
     chosen = dialog->currentFont();
     dialog->accept();
   });
-  window_->RunCommand("mnuFont");
-  const TableAppearance look = window_->Appearance();
+  window().RunCommand(Command::kChooseFont);
+  const TableAppearance look = window().Appearance();
   QCOMPARE(look.size, 14.0);
   QVERIFY(look.underline);
   QVERIFY(look.strikethru);
@@ -322,39 +292,39 @@ void MainWindowTest::fontDialogAppliesTheChosenFont() {
   QCOMPARE(look.italic, chosen.italic());
   // The same installed font keeps the name the settings know it by.
   QCOMPARE(look.name, u"ＭＳ Ｐゴシック");
-  QCOMPARE(window_->grid()->font().pointSizeF(), 14.0);
-  QVERIFY(window_->grid()->font().underline());
+  QCOMPARE(window().grid()->font().pointSizeF(), 14.0);
+  QVERIFY(window().grid()->font().underline());
 }
 
 void MainWindowTest::fontDialogPresetsTheTablesFont() {
-  TableAppearance look = window_->Appearance();
+  TableAppearance look = window().Appearance();
   look.size = 12.0;
   look.underline = true;
-  window_->ApplyAppearance(look);
+  window().ApplyAppearance(look);
   QFont preset;
   test::WhenModalOpens<QFontDialog>([&preset](QFontDialog* dialog) {
     preset = dialog->currentFont();
     dialog->reject();
   });
-  window_->RunCommand("mnuFont");
-  QCOMPARE(preset.family(), QFontInfo(window_->grid()->font()).family());
+  window().RunCommand(Command::kChooseFont);
+  QCOMPARE(preset.family(), QFontInfo(window().grid()->font()).family());
   QCOMPARE(preset.pointSizeF(), 12.0);
   QVERIFY(preset.underline());
 }
 
 void MainWindowTest::backColorCancelledOrChosen() {
-  const TableAppearance before = window_->Appearance();
+  const TableAppearance before = window().Appearance();
   test::WhenModalOpens<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
-  window_->RunCommand("mnuHaikei");
-  QCOMPARE(window_->Appearance(), before);
+  window().RunCommand(Command::kChooseBackgroundColor);
+  QCOMPARE(window().Appearance(), before);
 
   test::WhenModalOpens<QColorDialog>([](QColorDialog* dialog) {
     dialog->setCurrentColor(QColor(10, 20, 30));
     dialog->accept();
   });
-  window_->RunCommand("mnuHaikei");
-  QCOMPARE(window_->Appearance().back_color, 10 + 256 * 20 + 65536 * 30);
-  QCOMPARE(window_->grid()->palette().color(QPalette::Base), QColor(10, 20, 30));
+  window().RunCommand(Command::kChooseBackgroundColor);
+  QCOMPARE(window().Appearance().back_color, 10 + 256 * 20 + 65536 * 30);
+  QCOMPARE(window().grid()->palette().color(QPalette::Base), QColor(10, 20, 30));
 
   // The next time it starts on the colour chosen last.
   QColor start;
@@ -362,22 +332,22 @@ void MainWindowTest::backColorCancelledOrChosen() {
     start = dialog->currentColor();
     dialog->reject();
   });
-  window_->RunCommand("mnuHaikei");
+  window().RunCommand(Command::kChooseBackgroundColor);
   QCOMPARE(start, QColor(10, 20, 30));
 }
 
 void MainWindowTest::colorDialogStartsOnTheTextColourAfterTheFontCommand() {
-  TableAppearance look = window_->Appearance();
+  TableAppearance look = window().Appearance();
   look.fore_color = 128;  // dark red
-  window_->ApplyAppearance(look);
+  window().ApplyAppearance(look);
   test::WhenModalOpens<QFontDialog>([](QFontDialog* dialog) { dialog->reject(); });
-  window_->RunCommand("mnuFont");
+  window().RunCommand(Command::kChooseFont);
   QColor start;
   test::WhenModalOpens<QColorDialog>([&start](QColorDialog* dialog) {
     start = dialog->currentColor();
     dialog->reject();
   });
-  window_->RunCommand("mnuHaikei");
+  window().RunCommand(Command::kChooseBackgroundColor);
   QCOMPARE(start, QColor(128, 0, 0));
 }
 
@@ -397,8 +367,8 @@ void MainWindowTest::saveDirectoryDialog() {
   QFETCH(QString, setting);
   test::TempDir other;
   const QString other_path = QString::fromStdString(other.path().string());
-  const QString program_path = QString::fromStdString(dir_->path().string());
-  state_->save_dir_setting = u"/somewhere/before";
+  const QString program_path = QString::fromStdString(dir().string());
+  state().save_dir_setting = u"/somewhere/before";
 
   QString panel;
   test::WhenModalOpens<SaveDirDialog>([&](SaveDirDialog* dialog) {
@@ -412,33 +382,33 @@ void MainWindowTest::saveDirectoryDialog() {
       dialog->findChild<QPushButton*>("SSCommand2")->click();
     }
   });
-  window_->RunCommand("mnuSaveDir");
+  window().RunCommand(Command::kChooseSaveDirectory);
   QVERIFY(panel.startsWith("保存先 "));
   const QString expected = setting == "other" ? other_path : setting;
-  QCOMPARE(QString::fromStdU16String(state_->save_dir_setting), expected);
+  QCOMPARE(QString::fromStdU16String(state().save_dir_setting), expected);
 }
 
 void MainWindowTest::helpOpensAtContentsAndClosesWithTheWindow() {
-  std::ofstream(dir_->path() / "ZOVEKA.html")
+  std::ofstream(dir() / "ZOVEKA.html")
       << "<html><body><h1><a name=\"contents\"></a>目次</h1></body></html>";
   int closed = 0;
-  window_->SetCloseHandler([&closed] { ++closed; });
-  window_->RunCommand("mnuMokuji");
-  HelpWindow* help = window_->help_window();
+  window().SetCloseHandler([&closed] { ++closed; });
+  window().RunCommand(Command::kShowHelpContents);
+  HelpWindow* help = window().help_window();
   QVERIFY(help);
   QVERIFY(help->isVisible());
   QCOMPARE(help->browser()->source().toLocalFile(),
-           QString::fromStdString((dir_->path() / "ZOVEKA.html").string()));
+           QString::fromStdString((dir() / "ZOVEKA.html").string()));
   QVERIFY(help->browser()->toPlainText().contains("目次"));
 
-  window_->close();
+  window().close();
   QVERIFY(!help->isVisible());
   QCOMPARE(closed, 1);
 }
 
 void MainWindowTest::missingHelpFileIsSaidInTheHelpWindow() {
-  window_->OpenHelp();
-  QVERIFY(window_->help_window()->browser()->toPlainText().startsWith(
+  window().OpenHelp();
+  QVERIFY(window().help_window()->browser()->toPlainText().startsWith(
       QString::fromStdU16String(std::u16string(msg::kHelpFileMissing))));
 }
 
@@ -448,29 +418,29 @@ void MainWindowTest::versionDialogFromTheMenu() {
     title = dialog->windowTitle();
     dialog->findChild<QPushButton*>("Command1")->click();
   });
-  window_->RunCommand("mnuVerson");
+  window().RunCommand(Command::kShowVersion);
   QCOMPARE(title, "バージョン情報");
 }
 
 void MainWindowTest::exitClosesTheWindowAndRunsTheCloseHandler() {
   int closed = 0;
-  window_->SetCloseHandler([&closed] { ++closed; });
-  window_->findChild<QAction*>("mnuEnd")->trigger();
+  window().SetCloseHandler([&closed] { ++closed; });
+  Action(Command::kExit)->trigger();
   QCOMPARE(closed, 1);
-  QVERIFY(!window_->isVisible());
+  QVERIFY(!window().isVisible());
 }
 
 void MainWindowTest::placementInTwipsBothWays() {
-  const TwipsRect screen = window_->ScreenTwips();
+  const TwipsRect screen = window().ScreenTwips();
   QCOMPARE(screen.width, ToTwips(QGuiApplication::primaryScreen()->geometry().width()));
-  window_->PlaceWindow({1500, 1200, 9000, 6000});
-  QTRY_COMPARE(window_->size(), QSize(ToPixels(9000), ToPixels(6000)));
-  const TwipsRect placed = window_->WindowPlacement();
+  window().PlaceWindow({1500, 1200, 9000, 6000});
+  QTRY_COMPARE(window().size(), QSize(ToPixels(9000), ToPixels(6000)));
+  const TwipsRect placed = window().WindowPlacement();
   QCOMPARE(placed, (TwipsRect{1500, 1200, 9000, 6000}));
   // Placing it too small gives the minimum size at the same place.
-  window_->PlaceWindow({1500, 1200, 3000, 9000});
-  QTRY_COMPARE(window_->size(), QSize(ToPixelsAtLeast(5000), ToPixelsAtLeast(4080)));
-  QCOMPARE(window_->WindowPlacement().left, 1500);
+  window().PlaceWindow({1500, 1200, 3000, 9000});
+  QTRY_COMPARE(window().size(), QSize(ToPixelsAtLeast(5000), ToPixelsAtLeast(4080)));
+  QCOMPARE(window().WindowPlacement().left, 1500);
 }
 
 void MainWindowTest::rescueDirectoryAskedWithTheDirectoryDialog_data() {
@@ -481,14 +451,14 @@ void MainWindowTest::rescueDirectoryAskedWithTheDirectoryDialog_data() {
 
 void MainWindowTest::rescueDirectoryAskedWithTheDirectoryDialog() {
   QFETCH(bool, ok);
-  const QString target = QString::fromStdString(dir_->path().string());
+  const QString target = QString::fromStdString(dir().string());
   test::WhenModalOpens<SaveDirDialog>([ok, target](SaveDirDialog* dialog) {
     dialog->SetDirectory(target);
     dialog->findChild<QPushButton*>(ok ? "SSCommand1" : "SSCommand2")->click();
   });
-  const auto chosen = window_->AskRescueDirectory();
+  const auto chosen = window().AskRescueDirectory();
   QCOMPARE(chosen.has_value(), ok);
-  if (ok) QCOMPARE(*chosen, dir_->path());
+  if (ok) QCOMPARE(*chosen, dir());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -7,11 +7,14 @@
 
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
 #include "app/ZovekaProgram.h"
 #include "common/FileIo.h"
 #include "common/SettingKeys.h"
 #include "common/Text.h"
+#include "program/Commands.h"
 #include "support/FileBytes.h"
+#include "support/QtChecks.h"
 #include "support/TempDir.h"
 
 using namespace zvk;
@@ -44,20 +47,15 @@ class ZovekaProgramTest : public QObject {
 
     // Edit cell (2, 2) through the edit box.
     program.state().table.SetCurrentCell(2, 2);
-    auto* text1 = window->findChild<QLineEdit*>("Text1");
-    QVERIFY(text1);
-    QCOMPARE(text1->text(), QStringLiteral("B"));
-    text1->setText(QStringLiteral("ＢＢ"));
-    QTest::keyClick(text1, Qt::Key_Return);
+    auto* edit_box = test::Child<QLineEdit>(window, control::kEditBox);
+    QCOMPARE(edit_box->text(), QStringLiteral("B"));
+    edit_box->setText(QStringLiteral("ＢＢ"));
+    QTest::keyClick(edit_box, Qt::Key_Return);
     QCOMPARE(program.state().table.CurrentColumn(), 3);
 
     // The CSV style from the menu, then exit.
-    auto* csv = window->findChild<QAction*>("mnuHowtoSave1");
-    QVERIFY(csv);
-    csv->trigger();
-    auto* exit = window->findChild<QAction*>("mnuEnd");
-    QVERIFY(exit);
-    exit->trigger();
+    test::Child<QAction>(window, ObjectName(Command::kChooseCsvSaveStyle))->trigger();
+    test::Child<QAction>(window, ObjectName(Command::kExit))->trigger();
 
     QCOMPARE(Slurp(prog / "logdata.zvk"),
              std::string(

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's status bar (StatusBar1): the number of logs of the
+// search path and the number of them not yet scanned, each in a panel as
+// wide as its text.
+#include <QStatusBar>
+#include <array>
+#include <string_view>
+
+class QLabel;
+
+namespace zvk {
+
+struct LogCounts;
+
+enum class StatusPanel { kLogCount, kUnscannedCount };
+
+class StatusPanels : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  explicit StatusPanels(QWidget* parent = nullptr);
+
+  void SetText(StatusPanel panel, std::u16string_view text);
+  // Both counts as shown; a count never shown yet leaves its panel as it is.
+  void ShowCounts(const LogCounts& shown);
+
+ private:
+  std::array<QLabel*, 2> panels_{};
+};
+
+}  // namespace zvk
