@@ -69,14 +69,14 @@ struct SortCommandResult {
   bool operator==(const SortCommandResult&) const = default;
 };
 
-// ChooseSortKind (menu mnuSortKind, toolbar "day", "data", "forum",
-// "programer"): nothing with an empty table; the kind in force only clears
+// ChooseSortKind (the commands kSortByDate .. kSortByAuthor, from the menu or
+// the toolbar): nothing with an empty table; the kind in force only clears
 // the kind-changed mark; another kind sets the mark and the kind and sorts
 // in the current direction.
 SortCommandResult ChooseSortKind(SortState& state, SortKind kind, HistoryTable& table,
                                  UserInterface& ui);
 
-// ChooseSortDirection (menu mnuSortUD, toolbar "sortup", "sortdw"): nothing
+// ChooseSortDirection (the commands kSortAscending / kSortDescending): nothing
 // when the direction is in force and the kind-changed mark is clear;
 // otherwise sets the direction and sorts (also an empty table, which stays).
 SortCommandResult ChooseSortDirection(SortState& state, bool ascending, HistoryTable& table,
