@@ -4,9 +4,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "program/HelpFile.h"
 #include "app/QtText.h"
 #include "common/Text.h"
+#include "program/HelpFile.h"
 #include "program/ProgramTexts.h"
 
 namespace zvk {

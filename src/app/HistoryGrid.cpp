@@ -8,12 +8,12 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
-#include "program/GridEditing.h"
 #include "app/HistoryTableModel.h"
 #include "app/MainWindowControls.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
 #include "history/HistoryTable.h"
+#include "program/GridEditing.h"
 
 namespace zvk {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "app/DirectoryTree.h"
 #include "app/QtText.h"
-#include "program/SaveDestination.h"
 #include "app/ScreenPlacement.h"
 #include "program/ProgramTexts.h"
+#include "program/SaveDestination.h"
 
 namespace zvk {
 

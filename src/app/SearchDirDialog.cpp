@@ -7,11 +7,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "program/AppState.h"
 #include "app/DirectoryTree.h"
 #include "app/QtText.h"
 #include "app/ScreenUnits.h"
 #include "common/Text.h"
+#include "program/AppState.h"
 #include "scan/LogFilesDialogs.h"
 #include "scan/ScanTexts.h"
 

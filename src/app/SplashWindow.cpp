@@ -4,10 +4,10 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "program/ProgramTexts.h"
-#include "program/ColorNumber.h"
 #include "app/QtText.h"
 #include "app/ScreenPlacement.h"
+#include "program/ColorNumber.h"
+#include "program/ProgramTexts.h"
 #include "program/TableAppearance.h"
 
 namespace zvk {

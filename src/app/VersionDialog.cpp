@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "program/ProgramTexts.h"
 #include "app/QtText.h"
 #include "app/ScreenPlacement.h"
 #include "app/ToolbarIcons.h"
+#include "program/ProgramTexts.h"
 
 namespace zvk {
 namespace {

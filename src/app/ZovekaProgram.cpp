@@ -7,8 +7,8 @@
 #include "app/QtText.h"
 #include "app/SignalBridge.h"
 #include "app/SplashWindow.h"
-#include "program/StartUp.h"
 #include "history/Columns.h"
+#include "program/StartUp.h"
 #include "scan/WarningSound.h"
 
 namespace zvk {

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <memory>
 
-#include "program/AppState.h"
 #include "app/QtUserInterface.h"
+#include "program/AppState.h"
 #include "program/ShutDown.h"
 
 namespace zvk {

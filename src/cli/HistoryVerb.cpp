@@ -3,8 +3,8 @@
 
 #include "cli/Json.h"
 #include "cli/Zvk.h"
-#include "common/FileIo.h"
 #include "common/CommonTexts.h"
+#include "common/FileIo.h"
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"

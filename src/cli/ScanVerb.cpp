@@ -2,12 +2,10 @@
 // the same settings, history file and ReadFile.zvk.
 #include <iostream>
 
-#include "program/AppState.h"
-#include "program/StartUp.h"
 #include "cli/CliTexts.h"
 #include "cli/Zvk.h"
-#include "common/InstanceLock.h"
 #include "common/CommonTexts.h"
+#include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
@@ -15,6 +13,8 @@
 #include "history/HistoryFile.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
+#include "program/AppState.h"
+#include "program/StartUp.h"
 #include "scan/SearchDisplay.h"
 #include "scan/SearchRun.h"
 #include "scan/SearchedLogs.h"

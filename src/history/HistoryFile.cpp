@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/FileIo.h"
-#include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
 #include "common/QuotedItems.h"
 #include "common/SettingKeys.h"
@@ -14,8 +14,8 @@
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
-#include "history/HistoryTexts.h"
 #include "history/HistoryTable.h"
+#include "history/HistoryTexts.h"
 
 namespace zvk {
 

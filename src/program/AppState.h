@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "history/SaveDirectory.h"
-#include "history/SaveStyle.h"
 #include "common/Settings.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
+#include "history/SaveDirectory.h"
+#include "history/SaveStyle.h"
 #include "history/Sort.h"
 #include "scan/LogFiles.h"
 

@@ -23,12 +23,12 @@ MainLayoutRects LayoutMainWindow(const MainLayoutInput& in) {
 
   out.edit_label = {m, toolbar_bottom + 20, in.edit_label_width, in.edit_label_height};
   out.edit_box = {out.edit_label.left + out.edit_label.width + 20, toolbar_bottom + 20,
-               size(in.inner_width - in.edit_label_width - 480), in.edit_box_height};
+                  size(in.inner_width - in.edit_label_width - 480), in.edit_box_height};
   out.grid = {m, out.edit_box.top + out.edit_box.height + 50, size(in.inner_width - 2 * m),
-              size(in.inner_height - out.edit_box.top - out.edit_box.height - in.search_panels_height -
-                   in.status_height - 150)};
+              size(in.inner_height - out.edit_box.top - out.edit_box.height -
+                   in.search_panels_height - in.status_height - 150)};
   out.search_panels = {m, in.inner_height - in.status_height - in.search_panels_height - 50,
-                size(in.inner_width - 2 * m), in.search_panels_height};
+                       size(in.inner_width - 2 * m), in.search_panels_height};
   out.target_file_panel_width = size(out.search_panels.width - in.target_file_panel_left - 50);
   out.search_dir_panel_width = size(out.search_panels.width - in.search_dir_panel_left - 50);
   return out;
@@ -39,10 +39,11 @@ ProgressFrameLayout LayoutProgressFrame(const MainLayoutInput& in, TwipsSize pro
   auto size = [](int v) { return std::max(v, 0); };
   ProgressFrameLayout out;
   out.search_panels = {m, in.inner_height - in.status_height - in.search_panels_height - 50,
-                size(in.inner_width - 2 * m - progress_frame_size.width), in.search_panels_height};
+                       size(in.inner_width - 2 * m - progress_frame_size.width),
+                       in.search_panels_height};
   out.progress_frame = {out.search_panels.left + out.search_panels.width + 50,
-                in.inner_height - in.status_height - progress_frame_size.height - 50, progress_frame_size.width,
-                progress_frame_size.height};
+                        in.inner_height - in.status_height - progress_frame_size.height - 50,
+                        progress_frame_size.width, progress_frame_size.height};
   out.target_file_panel_width = size(out.search_panels.width - in.target_file_panel_left - 50);
   out.search_dir_panel_width = size(out.search_panels.width - in.search_dir_panel_left - 50);
   return out;

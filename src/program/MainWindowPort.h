@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "program/TableAppearance.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
+#include "program/TableAppearance.h"
 #include "program/Twips.h"
 
 namespace zvk {

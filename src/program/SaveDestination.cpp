@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "history/SaveDirectory.h"
 #include "common/Text.h"
+#include "history/SaveDirectory.h"
 #include "program/ProgramTexts.h"
 
 namespace zvk {

@@ -8,7 +8,6 @@
 
 namespace zvk {
 
-
 // The directory the dialog opens on: the one the setting means, or its
 // nearest existing parent when it has gone ("/" at worst).
 std::filesystem::path InitialSaveDirectory(std::u16string_view save_dir_setting,

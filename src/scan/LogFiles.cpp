@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "common/Cp932.h"
 #include "common/CommonTexts.h"
+#include "common/Cp932.h"
 #include "common/SettingKeys.h"
-#include "common/Settings.h"
 #include "common/SettingRules.h"
+#include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "scan/ScanTexts.h"

@@ -3,8 +3,8 @@
 #include <ctime>
 #include <vector>
 
-#include "common/FileIo.h"
 #include "common/CommonTexts.h"
+#include "common/FileIo.h"
 #include "common/SettingKeys.h"
 #include "common/SettingRules.h"
 #include "common/Settings.h"
@@ -17,7 +17,6 @@
 #include "scan/LogText.h"
 #include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
-#include "scan/ScanTexts.h"
 #include "scan/SearchedLogs.h"
 
 namespace zvk {

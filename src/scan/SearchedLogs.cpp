@@ -6,8 +6,8 @@
 #include <numeric>
 #include <optional>
 
-#include "common/FileIo.h"
 #include "common/CommonTexts.h"
+#include "common/FileIo.h"
 #include "common/ProgramPaths.h"
 #include "common/QuotedItems.h"
 #include "common/Text.h"

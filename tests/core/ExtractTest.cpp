@@ -48,7 +48,9 @@ class RecordingDisplay : public ScanDisplay {
     calls.push_back(std::string(lamp == ScanLamp::kSearching ? "searching" : "reading") +
                     (lit ? " on" : " off"));
   }
-  void RecordAdded(int row, const FoundFields&) override { calls.push_back("record " + std::to_string(row)); }
+  void RecordAdded(int row, const FoundFields&) override {
+    calls.push_back("record " + std::to_string(row));
+  }
 };
 
 std::u16string Row(const HistoryTable& table, int row) { return table.ClipText({row, 1, row, 8}); }

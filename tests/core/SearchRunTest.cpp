@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "program/AppState.h"
 #include "common/Text.h"
 #include "history/Columns.h"
+#include "program/AppState.h"
 #include "scan/LogFiles.h"
 #include "scan/SearchDisplay.h"
 #include "scan/SearchedLogs.h"
@@ -27,7 +27,9 @@ class RecordingDisplay : public SearchDisplay {
     calls.push_back(std::string(lamp == ScanLamp::kReading ? "reading " : "searching ") +
                     (lit ? "on" : "off"));
   }
-  void RecordAdded(int row, const FoundFields&) override { calls.push_back("record " + std::to_string(row)); }
+  void RecordAdded(int row, const FoundFields&) override {
+    calls.push_back("record " + std::to_string(row));
+  }
   void ShowProgressFrame(bool shown) override { calls.push_back(shown ? "frame" : "no frame"); }
   void SetLogSizeText(std::u16string_view t) override { calls.push_back("size" + ToUtf8(t)); }
   void SetScanningLogText(std::u16string_view t) override {

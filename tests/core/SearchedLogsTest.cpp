@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Cp932.h"
 #include "common/CommonTexts.h"
+#include "common/Cp932.h"
 #include "common/Text.h"
 #include "scan/ScanTexts.h"
 #include "support/FileBytes.h"

@@ -59,9 +59,9 @@ struct KindCase {
 // Ties go to the next fields: the exchanged display column 1 stands where the
 // sort field was. Names differing only in case compare equal.
 const KindCase kKindCases[] = {
-    {SortKind::kDay, {u"R4", u"R2", u"R3", u"R5", u"R1"}},        // equal dates: by data, forum
-    {SortKind::kData, {u"R2", u"R3", u"R5", u"R1", u"R4"}},       // alpha = ALPHA: by date
-    {SortKind::kForum, {u"R2", u"R5", u"R4", u"R1", u"R3"}},      // equal forums: by data
+    {SortKind::kDay, {u"R4", u"R2", u"R3", u"R5", u"R1"}},     // equal dates: by data, forum
+    {SortKind::kData, {u"R2", u"R3", u"R5", u"R1", u"R4"}},    // alpha = ALPHA: by date
+    {SortKind::kForum, {u"R2", u"R5", u"R4", u"R1", u"R3"}},   // equal forums: by data
     {SortKind::kAuthor, {u"R2", u"R5", u"R3", u"R1", u"R4"}},  // equal IDs: by data
 };
 

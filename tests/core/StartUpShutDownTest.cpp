@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CommonTexts.h"
+#include "common/FileIo.h"
+#include "common/SettingKeys.h"
+#include "history/Columns.h"
 #include "program/AppState.h"
 #include "program/MainWindowPort.h"
 #include "program/ProgramTexts.h"
 #include "program/ShutDown.h"
 #include "program/StartUp.h"
-#include "common/CommonTexts.h"
-#include "common/FileIo.h"
-#include "common/SettingKeys.h"
-#include "history/Columns.h"
 #include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <memory>
 
-#include "program/AppState.h"
 #include "app/FontSetup.h"
 #include "app/ScreenUnits.h"
 #include "app/SearchDirDialog.h"
 #include "common/Text.h"
+#include "program/AppState.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
 
