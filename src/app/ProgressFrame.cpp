@@ -42,9 +42,9 @@ ProgressFrame::ProgressFrame(SearchPanels& panels, StatusPanels& status, LogCoun
       panels_(panels),
       status_(status),
       shown_counts_(shown_counts),
-      reading_lamp_(MakeLabel(this, control::kReadingLamp, kReadingLampText, kReadingLampRect)),
+      reading_lamp_(MakeLabel(this, control::kReadingLamp, msg::kReadingLampText, kReadingLampRect)),
       searching_lamp_(
-          MakeLabel(this, control::kSearchingLamp, kSearchingLampText, kSearchingLampRect)),
+          MakeLabel(this, control::kSearchingLamp, msg::kSearchingLampText, kSearchingLampRect)),
       log_size_label_(MakeLabel(this, control::kLogSizeLabel, {}, kLogSizeRect)) {
   setObjectName(control::kProgressFrame);
   resize(ToPixels(TwipsRect{0, 0, kSize.width, kSize.height}).size());

@@ -36,6 +36,9 @@ inline constexpr std::u16string_view kSearchedLogSaveFailed =
 // The extractor and the progress frame.
 // Caption of the progress frame while a log is read and searched.
 inline constexpr std::u16string_view kProgressCaption = u"進行状況　";
+// The progress frame's two lamps.
+inline constexpr std::u16string_view kReadingLampText = u"読込中";
+inline constexpr std::u16string_view kSearchingLampText = u"検索中";
 
 // The extractor's failures. The two full-width blanks belong to the text.
 inline constexpr std::u16string_view kExtractUnexpected = u"予期されないエラーが発生しました。　　";

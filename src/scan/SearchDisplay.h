@@ -11,10 +11,6 @@
 
 namespace zvk {
 
-// The progress frame's lamps (its caption is msg::kProgressCaption).
-inline constexpr std::u16string_view kReadingLampText = u"読込中";
-inline constexpr std::u16string_view kSearchingLampText = u"検索中";
-
 // The size label: NumberText of the size, then " バイト" (" 1234 バイト").
 std::u16string LogSizeText(std::uintmax_t bytes);
 
