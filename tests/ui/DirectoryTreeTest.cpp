@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/DirectoryTree.h"
+#include "support/QtChecks.h"
 #include "support/TempDir.h"
 
 using namespace zvk;
@@ -28,12 +29,12 @@ class DirectoryTreeTest : public QObject {
 void DirectoryTreeTest::controlsAreChildrenOfTheDialog() {
   QWidget dialog;
   DirectoryTree directory_tree(&dialog);
-  auto* home = dialog.findChild<QPushButton*>("cmdHome");
+  auto* home = test::Child<QPushButton>(&dialog, "cmdHome");
   QVERIFY(home);
   QCOMPARE(home, directory_tree.home_button());
   QCOMPARE(home->text(), "ホーム");
   QCOMPARE(home->toolTip(), QDir::homePath());
-  auto* tree = dialog.findChild<QTreeView*>("Dir1");
+  auto* tree = test::Child<QTreeView>(&dialog, "Dir1");
   QVERIFY(tree);
   QCOMPARE(tree, directory_tree.tree());
   QVERIFY(tree->isHeaderHidden());

@@ -22,6 +22,7 @@
 #include "app/SearchDirDialog.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
+#include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 
 using namespace zvk;
@@ -80,9 +81,9 @@ void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
   test::WhenModalOpens<SearchDirDialog>([this, &opened](SearchDirDialog* dialog) {
     opened = true;
     dialog->SetDirectory(Logs());
-    auto* patterns = dialog->findChild<QListWidget*>("List1");
+    auto* patterns = test::Child<QListWidget>(dialog, "List1");
     patterns->findItems("*.LOG", Qt::MatchExactly).first()->setSelected(true);
-    dialog->findChild<QPushButton*>("SSCommand1")->click();
+    test::Child<QPushButton>(dialog, "SSCommand1")->click();
   });
   Click(how);
   QVERIFY(opened);
@@ -99,7 +100,7 @@ void MainWindowLogCommandsTest::searchDirectoryCancelledChangesNothing() {
   window().RefreshLogPanels();
   test::WhenModalOpens<SearchDirDialog>([this](SearchDirDialog* dialog) {
     dialog->SetDirectory(Logs());
-    dialog->findChild<QPushButton*>("SSCommand2")->click();
+    test::Child<QPushButton>(dialog, "SSCommand2")->click();
   });
   Click(Command::kChooseSearchDirectory);
   QCOMPARE(state().search_path, u"/before/*.LOG");
@@ -203,14 +204,18 @@ void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {
   test::WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
     title = dialog->windowTitle();
     directory = dialog->directory().absolutePath();
-    filter_label = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+    filter_label = test::Child<QComboBox>(dialog, "fileTypeCombo")->currentText();
     auto* view = dialog->findChild<QAbstractItemView*>("listView");
+    if (!view || !view->model()) {
+      static_cast<QDialog*>(dialog)->reject();
+      QFAIL("the file dialog has no list view \"listView\"");
+    }
     (void)QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 4; }, 3000);
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
       shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
     }
     // As typed: the name box holds the starting pattern and has the focus.
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText("0523.Log");
+    test::Child<QLineEdit>(dialog, "fileNameEdit")->setText("0523.Log");
     static_cast<QDialog*>(dialog)->accept();
   });
   const std::optional<QString> chosen = ShowOpenFileDialog(nullptr, request);

@@ -375,11 +375,11 @@ void MainWindowTest::saveDirectoryDialog() {
     dialog->SetDirectory(choice == "program" ? program_path
                          : choice == "other" ? other_path + "/"
                                              : QStringLiteral("/"));
-    panel = dialog->findChild<QLabel*>("SSPanel1")->text();
+    panel = test::Child<QLabel>(dialog, "SSPanel1")->text();
     if (ok) {
-      dialog->findChild<QPushButton*>("SSCommand1")->click();
+      test::Child<QPushButton>(dialog, "SSCommand1")->click();
     } else {
-      dialog->findChild<QPushButton*>("SSCommand2")->click();
+      test::Child<QPushButton>(dialog, "SSCommand2")->click();
     }
   });
   window().RunCommand(Command::kChooseSaveDirectory);
@@ -416,7 +416,7 @@ void MainWindowTest::versionDialogFromTheMenu() {
   QString title;
   test::WhenModalOpens<VersionDialog>([&title](VersionDialog* dialog) {
     title = dialog->windowTitle();
-    dialog->findChild<QPushButton*>("Command1")->click();
+    test::Child<QPushButton>(dialog, "Command1")->click();
   });
   window().RunCommand(Command::kShowVersion);
   QCOMPARE(title, "バージョン情報");
@@ -454,7 +454,7 @@ void MainWindowTest::rescueDirectoryAskedWithTheDirectoryDialog() {
   const QString target = QString::fromStdString(dir().string());
   test::WhenModalOpens<SaveDirDialog>([ok, target](SaveDirDialog* dialog) {
     dialog->SetDirectory(target);
-    dialog->findChild<QPushButton*>(ok ? "SSCommand1" : "SSCommand2")->click();
+    test::Child<QPushButton>(dialog, ok ? "SSCommand1" : "SSCommand2")->click();
   });
   const auto chosen = window().AskRescueDirectory();
   QCOMPARE(chosen.has_value(), ok);

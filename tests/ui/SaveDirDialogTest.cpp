@@ -8,6 +8,7 @@
 
 #include "app/FontSetup.h"
 #include "app/SaveDirDialog.h"
+#include "support/QtChecks.h"
 #include "support/TempDir.h"
 
 using namespace zvk;
@@ -24,17 +25,17 @@ class SaveDirDialogTest : public QObject {
   void okAcceptsCancelRejects();
 
  private:
-  static QString Panel(const SaveDirDialog& dialog) {
-    return dialog.findChild<QLabel*>("SSPanel1")->text();
+  static QString Panel(SaveDirDialog& dialog) {
+    return test::Child<QLabel>(&dialog, "SSPanel1")->text();
   }
 };
 
 void SaveDirDialogTest::captionAndButtons() {
   SaveDirDialog dialog("/");
   QCOMPARE(dialog.windowTitle(), "保存先の指定");
-  QCOMPARE(dialog.findChild<QPushButton*>("SSCommand1")->text(), "Ｏ　　Ｋ");
-  QCOMPARE(dialog.findChild<QPushButton*>("SSCommand2")->text(), "Ｃａｎｎｓｅｌ");
-  QVERIFY(dialog.findChild<QTreeView*>("Dir1"));
+  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand1")->text(), "Ｏ　　Ｋ");
+  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand2")->text(), "Ｃａｎｎｓｅｌ");
+  QVERIFY(test::Child<QTreeView>(&dialog, "Dir1"));
 }
 
 void SaveDirDialogTest::startsOnTheGivenDirectory() {
@@ -43,7 +44,7 @@ void SaveDirDialogTest::startsOnTheGivenDirectory() {
   SaveDirDialog dialog(path);
   QCOMPARE(dialog.ChosenDirectory(), path);
   QCOMPARE(Panel(dialog), "保存先 " + path);
-  auto* tree = dialog.findChild<QTreeView*>("Dir1");
+  auto* tree = test::Child<QTreeView>(&dialog, "Dir1");
   QCOMPARE(tree->currentIndex().data(Qt::DisplayRole).toString(), QDir(path).dirName());
 }
 
@@ -60,18 +61,18 @@ void SaveDirDialogTest::browsingShowsTheDirectoryInThePanel() {
 
 void SaveDirDialogTest::homeButtonGoesHome() {
   SaveDirDialog dialog("/");
-  dialog.findChild<QPushButton*>("cmdHome")->click();
+  test::Child<QPushButton>(&dialog, "cmdHome")->click();
   QCOMPARE(dialog.ChosenDirectory(), QDir::homePath());
 }
 
 void SaveDirDialogTest::okAcceptsCancelRejects() {
   SaveDirDialog ok_dialog("/");
   ok_dialog.show();
-  ok_dialog.findChild<QPushButton*>("SSCommand1")->click();
+  test::Child<QPushButton>(&ok_dialog, "SSCommand1")->click();
   QCOMPARE(ok_dialog.result(), int(QDialog::Accepted));
   SaveDirDialog cancel_dialog("/");
   cancel_dialog.show();
-  cancel_dialog.findChild<QPushButton*>("SSCommand2")->click();
+  test::Child<QPushButton>(&cancel_dialog, "SSCommand2")->click();
   QCOMPARE(cancel_dialog.result(), int(QDialog::Rejected));
 }
 

@@ -15,6 +15,7 @@
 #include "app/SearchDirDialog.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
 
@@ -44,7 +45,7 @@ class SearchDirDialogTest : public QObject {
  private:
   QString Logs() const { return QString::fromStdString(logs_.string()); }
   QListWidget* List(SearchDirDialog& dialog, const char* name) {
-    return dialog.findChild<QListWidget*>(name);
+    return test::Child<QListWidget>(&dialog, name);
   }
   static QStringList Texts(const QListWidget* list) {
     QStringList texts;
@@ -87,14 +88,14 @@ void SearchDirDialogTest::captionAndControls() {
   SearchDirDialog dialog(*state_, ui_);
   QCOMPARE(dialog.objectName(), "Form2");
   QCOMPARE(dialog.windowTitle(), "検索ディレクトリィーの指定");
-  QCOMPARE(dialog.findChild<QGroupBox*>("SSFrame1")->title(), "ファイルの種類");
+  QCOMPARE(test::Child<QGroupBox>(&dialog, "SSFrame1")->title(), "ファイルの種類");
   QListWidget* patterns = List(dialog, "List1");
   QCOMPARE(Texts(patterns), (QStringList{"*.LOG", "*.TXT", "*.DOC"}));
   QVERIFY(patterns->selectedItems().isEmpty());
   QVERIFY(!List(dialog, "File1")->isEnabled());
-  QCOMPARE(dialog.findChild<QPushButton*>("SSCommand1")->text(), "O     K");
-  QCOMPARE(dialog.findChild<QPushButton*>("SSCommand2")->text(), "Cancel");
-  QVERIFY(dialog.findChild<QTreeView*>("Dir1"));
+  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand1")->text(), "O     K");
+  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand2")->text(), "Cancel");
+  QVERIFY(test::Child<QTreeView>(&dialog, "Dir1"));
   QVERIFY(dialog.isModal());
 }
 
@@ -106,7 +107,7 @@ void SearchDirDialogTest::treeStartsInTheSearchDirectory() {
   state_->search_path = FromPath(logs_) + u"/*.TXT";
   SearchDirDialog dialog(*state_, ui_);
   QCOMPARE(dialog.CurrentDirectory(), Logs());
-  auto* tree = dialog.findChild<QTreeView*>("Dir1");
+  auto* tree = test::Child<QTreeView>(&dialog, "Dir1");
   QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("logs.1998"));
   // The pattern is chosen afresh every time.
   QVERIFY(List(dialog, "List1")->selectedItems().isEmpty());
@@ -138,7 +139,7 @@ void SearchDirDialogTest::okWithoutAPatternWarnsAndStays() {
   SearchDirDialog dialog(*state_, ui_);
   dialog.show();
   dialog.SetDirectory(Logs());
-  dialog.findChild<QPushButton*>("SSCommand1")->click();
+  test::Child<QPushButton>(&dialog, "SSCommand1")->click();
   QCOMPARE(ui_.calls,
            (std::vector<std::string>{"sound", "message: 注意: Fileの種類を指定してください。"}));
   QCOMPARE(ui_.messages.at(0).icon, MessageIcon::kQuestion);
@@ -168,7 +169,7 @@ void SearchDirDialogTest::okOrDoubleClickSetsTheSearchPathAndCounts() {
     QTest::mouseDClick(patterns->viewport(), Qt::LeftButton, {}, item.center());
   } else {
     SelectPattern(dialog, "*.LOG");
-    dialog.findChild<QPushButton*>("SSCommand1")->click();
+    test::Child<QPushButton>(&dialog, "SSCommand1")->click();
   }
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!dialog.isVisible());
@@ -197,7 +198,7 @@ void SearchDirDialogTest::cancelOrCloseBoxChangesNothing() {
   if (close_box) {
     dialog.close();
   } else {
-    dialog.findChild<QPushButton*>("SSCommand2")->click();
+    test::Child<QPushButton>(&dialog, "SSCommand2")->click();
   }
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QVERIFY(!dialog.isVisible());
@@ -218,7 +219,7 @@ void SearchDirDialogTest::unreadableDirectoryGoesBackToTheProgramDirectory() {
 
 void SearchDirDialogTest::homeButtonGoesHome() {
   SearchDirDialog dialog(*state_, ui_);
-  dialog.findChild<QPushButton*>("cmdHome")->click();
+  test::Child<QPushButton>(&dialog, "cmdHome")->click();
   QCOMPARE(dialog.CurrentDirectory(), QDir::homePath());
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/FontSetup.h"
 #include "app/VersionDialog.h"
+#include "support/QtChecks.h"
 
 using namespace zvk;
 
@@ -22,11 +23,11 @@ class VersionDialogTest : public QObject {
 void VersionDialogTest::textsAndIcon() {
   VersionDialog dialog;
   QCOMPARE(dialog.windowTitle(), "バージョン情報");
-  QCOMPARE(dialog.findChild<QLabel*>("SSPanel1")->text(),
+  QCOMPARE(test::Child<QLabel>(&dialog, "SSPanel1")->text(),
            QStringLiteral("ホロクモ  Ｗｉｎ９５") + QChar(0x3000) + QStringLiteral("Ｖ2．6"));
-  QVERIFY(!dialog.findChild<QLabel*>("SSPanel2")->text().isEmpty());
-  QVERIFY(!dialog.findChild<QLabel*>("Image1")->pixmap().isNull());
-  QCOMPARE(dialog.findChild<QPushButton*>("Command1")->text(), "O K");
+  QVERIFY(!test::Child<QLabel>(&dialog, "SSPanel2")->text().isEmpty());
+  QVERIFY(!test::Child<QLabel>(&dialog, "Image1")->pixmap().isNull());
+  QCOMPARE(test::Child<QPushButton>(&dialog, "Command1")->text(), "O K");
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
@@ -46,7 +47,7 @@ void VersionDialogTest::placedAThirdDownTheScreen() {
 void VersionDialogTest::okCloses() {
   VersionDialog dialog;
   dialog.show();
-  dialog.findChild<QPushButton*>("Command1")->click();
+  test::Child<QPushButton>(&dialog, "Command1")->click();
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
