@@ -14,7 +14,9 @@ void MainWindow::BindSearchCommands() {
           state_.table,           state_.history, state_.log_lists, state_.search_path,
           state_.target_log_file, state_.sort,    state_.settings,  *ui_,
           *progress_frame_};
+      ctx.control = &state_.search_run;
       RunSearchCommand(ctx, forced);
+      if (state_.ended) return;
       RefreshLogPanels();
     });
   }

@@ -30,6 +30,10 @@ inline constexpr std::u16string_view kUnencodable =
     u"Shift-JIS で表せない文字が含まれているため書き込めません。";
 inline constexpr std::u16string_view kUnexpected = u"予期されないエラーが発生しました。";
 
+// Our own texts: the settings file could not be written or read.
+inline constexpr std::u16string_view kSettingsNotWritten = u"設定ファイルに書き込めませんでした。";
+inline constexpr std::u16string_view kSettingsNotRead = u"設定ファイルを読み込めませんでした。";
+
 // The message for a failed file operation, by kind. kOther gives kUnexpected.
 std::u16string_view ForError(ErrorKind kind);
 

@@ -65,6 +65,7 @@ class SettingsWriter {
     if (!status.ok() && first_failure_.ok()) first_failure_ = status;
   }
   const FileStatus& FirstFailure() const { return first_failure_; }
+  Settings& settings() { return settings_; }
 
  private:
   Settings& settings_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "program/AppState.h"
@@ -193,6 +194,31 @@ TEST(SearchRun, AFullTableStopsBeforeTheFirstLogWithOneWarning) {
   EXPECT_EQ(r.ui.messages[0].text, u"検索数がだいぶ増えました。\nデータを分割保存して下さい。");
   EXPECT_EQ(r.state.log_lists.unscanned.size(), 2u);
   EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
+}
+
+// A date that cannot be stored once went unnoticed: zvk said nothing and
+// LastTimeSearch kept its old value.
+TEST(SearchRun, ADateThatCannotBeStoredIsToldAndKept) {
+  Program r;
+  // Something no rename can replace stands where the settings file goes.
+  std::filesystem::create_directories(r.state.settings.Path() / "in-the-way");
+  SearchRunContext ctx{r.state.table,
+                       r.state.history,
+                       r.state.log_lists,
+                       r.state.search_path,
+                       r.state.target_log_file,
+                       r.state.sort,
+                       r.state.settings,
+                       r.ui,
+                       r.display,
+                       [] { return kNow; }};
+  EXPECT_EQ(RunSearchCommand(ctx, false), SearchOutcome::kCompleted);
+  EXPECT_FALSE(ctx.settings_failure.ok());
+  ASSERT_EQ(r.ui.messages.size(), 1u);
+  EXPECT_EQ(r.ui.messages[0].title, u"エラー");
+  EXPECT_EQ(r.ui.messages[0].text,
+            msg::FileFailure(msg::kSettingsNotWritten, ctx.settings_failure));
+  EXPECT_EQ(r.state.table.RecordCount(), 3);  // the records are not at stake
 }
 
 TEST(SearchRun, LastTimeSearchIsMonthDayYear) {
