@@ -190,7 +190,7 @@ std::filesystem::path DefaultSettingsPath() {
 Settings::Settings(std::filesystem::path ini_path) : path_(std::move(ini_path)) {}
 
 FileStatus Settings::Check() const {
-  const FileStatus status = ReadIni(path_).status;
+  FileStatus status = ReadIni(path_).status;
   // Missing, or a directory on the way missing: no entry is set.
   if (status.sys_errno == ENOENT) return FileStatus::Ok();
   return status;
