@@ -35,9 +35,16 @@ class Settings {
  public:
   explicit Settings(std::filesystem::path ini_path);
 
-  // The entry's value, trimmed; empty when the entry or the file is missing.
-  // Cut or whole as the key says.
+  // The entry's value, trimmed; empty when the entry or the file is missing,
+  // and when the file cannot be read (Check tells that case apart). Cut or
+  // whole as the key says.
   std::u16string Read(const SettingKey& key) const;
+
+  // Whether the file can be read. Ok when it can, and when it is missing (or
+  // a directory on its way is): every entry then reads empty, as a first
+  // start expects. Otherwise why not: refused, a directory, a FIFO or other
+  // file that is not a regular one, an input/output error, a loop of links.
+  FileStatus Check() const;
 
   // Replaces the entry's value, or adds the entry (and its section). Takes
   // effect in the file at once; every other line stays as it was. Writers
