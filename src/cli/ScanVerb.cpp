@@ -72,6 +72,12 @@ int RunScan(const Invocation& inv) {
 
   ConsoleUserInterface ui(inv.err, yes);
   AppState state(inv.ini_path, ProgramDirectory());
+  // Unreadable settings would read as empty ones: no search directory, the
+  // history in the program's directory.
+  if (const FileStatus readable = state.settings.Check(); !readable.ok()) {
+    inv.err << "zvk: " << ToUtf8(msg::FileFailure(msg::kSettingsNotRead, readable)) << "\n";
+    return kExitFailure;
+  }
   // The settings the search depends on, read as ZOVEKA's start-up reads them.
   SetUpTableColumns(state);
   state.save_style = ReadSaveStyleSetting(state.settings);

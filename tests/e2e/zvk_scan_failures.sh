@@ -60,6 +60,14 @@ rmdir "$work/save/ReadFile.zvk"
 mv "$work/list.bak" "$work/save/ReadFile.zvk"
 check "nothing written meanwhile" 2 "$(z history | wc -l)"
 
+# Unreadable settings would read as none at all.
+mv "$ini" "$work/ini.bak"
+mkfifo "$ini"
+timeout 10 "$zvk" --ini "$ini" scan 2>"$work/err"; check "settings a FIFO: exit 1" 1 $?
+check "settings a FIFO: says so" 1 "$(grep -c "設定ファイルを読み込めませんでした。" "$work/err")"
+rm "$ini"
+mv "$work/ini.bak" "$ini"
+
 if small_disk "$work/small"; then
   # The history cannot be written: the logs stay unsearched.
   cp "$work/save/logdata.zvk" "$work/save/ReadFile.zvk" "$work/small/"
