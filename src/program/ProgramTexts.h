@@ -37,6 +37,10 @@ inline constexpr std::u16string_view kHelpWindowTitle = u"ZOVEKA ヘルプ";
 // Shown in the help window in place of a missing file, before its path.
 inline constexpr std::u16string_view kHelpFileMissing = u"ヘルプファイルが見つかりません：";
 
+// Our own text: a command whose feature is not in this version yet.
+inline constexpr std::u16string_view kFeatureNotBuiltYet =
+    u"この機能はまだありません。\n今後の版で使えるようになります。";
+
 // Shut-down.
 inline constexpr std::u16string_view kAskRescueHistory =
     u"履歴を保存できませんでした。\n別のディレクトリィーに保存しますか？\n"
