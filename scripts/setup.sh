@@ -10,7 +10,7 @@ PACKAGES=(
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev lhasa 7zip
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool openbox
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
 )
