@@ -91,15 +91,7 @@ int RunScan(const Invocation& inv) {
   ApplySortSetting(ReadSortSetting(state.settings), state.sort);
 
   NullSearchDisplay display;
-  SearchRunContext ctx{state.table,
-                       state.history,
-                       state.log_lists,
-                       state.search_path,
-                       state.target_log_file,
-                       state.sort,
-                       state.settings,
-                       ui,
-                       display};
+  SearchRunContext ctx = SearchRunOver(state, ui, display);
   const SearchOutcome outcome = RunSearchCommand(ctx, forced);
 
   SettingsWriter settings(state.settings);
