@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick xdotool openbox
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
+  qt6-translations-l10n
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/FontSetup.h"
+#include "app/Translations.h"
 #include "app/ZovekaProgram.h"
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   zvk::SetUpJapaneseFonts();
+  // Qt's own dialogs and buttons in Japanese; English when the file is missing.
+  zvk::LoadQtTranslation(app);
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();
