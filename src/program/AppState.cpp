@@ -9,17 +9,17 @@ std::filesystem::path AppState::SaveDirectory() const {
 }
 
 SearchRunContext SearchRunOver(AppState& state, UserInterface& ui, SearchDisplay& display) {
-  SearchRunContext ctx{state.table,
-                       state.history,
-                       state.log_lists,
-                       state.search_path,
-                       state.target_log_file,
-                       state.sort,
-                       state.settings,
-                       ui,
-                       display};
-  ctx.control = &state.search_run;
-  return ctx;
+  return SearchRunContext{.table = state.table,
+                          .history = state.history,
+                          .lists = state.log_lists,
+                          .search_path = state.search_path,
+                          .target_log_file = state.target_log_file,
+                          .sort = state.sort,
+                          .settings = state.settings,
+                          .ui = ui,
+                          .display = display,
+                          .control = &state.search_run,
+                          .settings_failure = {}};
 }
 
 }  // namespace zvk
