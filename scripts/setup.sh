@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
