@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
   qt6-translations-l10n
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
