@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
-  libarchive-dev lhasa 7zip
+  libarchive-dev liblhasa-dev lhasa 7zip libarchive-tools
   xvfb xauth x11-utils imagemagick xdotool openbox
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
