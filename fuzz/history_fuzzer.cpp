@@ -126,8 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path written = places.out / "logdata.zvk";
   std::error_code ec;
   fs::remove(written, ec);
-  Require(zvk::SaveHistoryFile(loaded, loaded_state, places.out, style, places.converted, ui).ok(),
+  zvk::SettingsWriter settings_writes(places.converted);
+  Require(zvk::SaveHistoryFile(loaded, loaded_state, places.out, style, settings_writes, ui).ok(),
           "the table is saved");
+  Require(settings_writes.FirstFailure().ok(), "the style is written");
   if (loaded.RecordCount() == 0) {
     Require(!fs::exists(written), "an empty table writes nothing");
     return 0;
