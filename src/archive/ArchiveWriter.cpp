@@ -16,26 +16,13 @@
 #include "archive/ReplacingFile.h"
 #include "common/Cp932.h"
 #include "common/Text.h"
+#include "common/UniqueFd.h"
 
 namespace zvk::lzh {
 
 namespace {
 
 constexpr std::uint64_t kMaxMemberSize = std::numeric_limits<std::uint32_t>::max();
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 struct Input {
   std::filesystem::path path;
@@ -52,7 +39,7 @@ struct FileData {
 // A regular file's bytes; never blocks on a FIFO or device.
 FileData ReadRegularFile(const Input& in) {
   FileData data;
-  Descriptor fd(::open(in.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  UniqueFd fd(::open(in.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
     data.error = FileError(FileStatus::FromErrno(errno, in.path), FromPath(in.path));
@@ -172,7 +159,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
   const std::filesystem::path target = FollowLinks(archive);
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
   const std::string base = target.filename().string();
-  Descriptor dir_fd(OpenDirectory(dir));
+  UniqueFd dir_fd(OpenDirectory(dir));
   if (dir_fd.get() < 0) {
     result.error = FileError(FileStatus::FromErrno(errno, target));
     return result;
@@ -214,7 +201,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     return result;
   }
   if (!kept.empty()) {
-    Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd old(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
     if (old.get() < 0) {
       result.error = FileError(FileStatus::FromErrno(errno, target));
       return result;

@@ -12,30 +12,11 @@
 #include <utility>
 
 #include "common/Cp932.h"
+#include "common/UniqueFd.h"
 
 namespace zvk {
 
 namespace {
-
-// Closes a descriptor on every way out.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
-};
 
 mode_t CurrentUmask() {
   mode_t mask = ::umask(0);
@@ -77,7 +58,7 @@ bool IsTemporarySuffix(std::string_view suffix) {
 }
 
 void FsyncDirectory(const std::filesystem::path& dir) {
-  Fd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir_fd.get() >= 0) ::fsync(dir_fd.get());
 }
 
@@ -86,7 +67,7 @@ void FsyncDirectory(const std::filesystem::path& dir) {
 ReadResult ReadWholeFile(const std::filesystem::path& path) {
   ReadResult result;
   // Without blocking: opening a FIFO would wait for a writer.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) {
     result.status = FileStatus::FromErrno(errno, path);
     return result;
@@ -141,7 +122,7 @@ WriteTarget ResolveWriteTarget(const std::filesystem::path& path) {
 int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_view file_name) {
   const std::string prefix = "." + std::string(file_name) + ".";
   const std::filesystem::path dir = directory.empty() ? "." : directory;
-  Fd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir_fd.get() < 0) return 0;
   const int list_fd = ::dup(dir_fd.get());
   if (list_fd < 0) return 0;
@@ -161,8 +142,8 @@ int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_v
 
   int removed = 0;
   for (const std::string& name : names) {
-    Fd fd(::openat(dir_fd.get(), name.c_str(),
-                   O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    UniqueFd fd(::openat(dir_fd.get(), name.c_str(),
+                         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     if (fd.get() < 0) continue;
     struct stat held {};
     if (::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid()) {
@@ -231,7 +212,7 @@ StagedFile StagedFile::Write(const std::filesystem::path& path, std::string_view
   RemoveStaleTemporaries(dir, target.filename().string());
 
   std::string tmpl;
-  std::optional<Fd> fd;
+  std::optional<UniqueFd> fd;
   // A cleaner that found the new temporary before it was locked may have
   // removed it; then take another.
   for (int attempt = 0; attempt < 8 && !fd; ++attempt) {
