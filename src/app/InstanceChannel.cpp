@@ -5,9 +5,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QSocketNotifier>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/QtText.h"
@@ -26,6 +30,59 @@ bool AddressOf(const std::filesystem::path& path, sockaddr_un& address) {
   if (native.empty() || native.size() >= sizeof address.sun_path) return false;
   std::memcpy(address.sun_path, native.c_str(), native.size() + 1);
   return true;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  if (!reply) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+// Whether a window manager that follows the desktop conventions runs.
+bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
+  const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+  if (check == XCB_ATOM_NONE) return false;
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  if (!reply) return false;
+  const bool runs = xcb_get_property_value_length(reply) > 0;
+  std::free(reply);
+  return runs;
+}
+
+// On X11 a program that was not clicked may not take the focus: the window
+// manager refuses it, and so does the server when the program's last event
+// is older than the last change of focus. The knock comes from the user
+// starting the program again, so ZOVEKA asks as a pager (a task bar) does,
+// which window managers grant; without a window manager it sets the focus
+// itself.
+void ActivateOnX11(QWidget* window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* connection = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (!screen) return;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  if (WindowManagerRuns(connection, screen->root)) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;  // from a pager
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+  } else {
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+  }
+  xcb_flush(connection);
 }
 
 }  // namespace
@@ -98,6 +155,7 @@ void BringProgramToFront() {
   if (!front) return;
   front->raise();
   front->activateWindow();
+  ActivateOnX11(front);
 }
 
 }  // namespace zvk
