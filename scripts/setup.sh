@@ -10,7 +10,7 @@ PACKAGES=(
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev lhasa 7zip
-  libxcb1-dev
+  libxcb1-dev file
   xvfb xauth x11-utils imagemagick xdotool openbox trayer
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
