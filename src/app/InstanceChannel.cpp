@@ -13,6 +13,7 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "app/QtText.h"
 #include "common/InstanceLock.h"
@@ -21,6 +22,15 @@
 namespace zvk {
 
 namespace {
+
+// A reply of the X server, which xcb hands over to be freed with free().
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+XcbReply<Reply> Own(Reply* reply) {
+  return XcbReply<Reply>(reply, &std::free);
+}
 
 // The socket address of `path`; false when the path is too long for one.
 bool AddressOf(const std::filesystem::path& path, sockaddr_un& address) {
@@ -35,11 +45,9 @@ bool AddressOf(const std::filesystem::path& path, sockaddr_un& address) {
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =
       xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const auto reply = Own(xcb_intern_atom_reply(connection, cookie, nullptr));
   if (!reply) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = reply->atom;
-  std::free(reply);
-  return atom;
+  return reply->atom;
 }
 
 // Whether a window manager that follows the desktop conventions runs.
@@ -48,11 +56,8 @@ bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
   if (check == XCB_ATOM_NONE) return false;
   const xcb_get_property_cookie_t cookie =
       xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-  if (!reply) return false;
-  const bool runs = xcb_get_property_value_length(reply) > 0;
-  std::free(reply);
-  return runs;
+  const auto reply = Own(xcb_get_property_reply(connection, cookie, nullptr));
+  return reply && xcb_get_property_value_length(reply.get()) > 0;
 }
 
 // On X11 a program that was not clicked may not take the focus: the window
@@ -93,7 +98,7 @@ std::filesystem::path InstanceChannel::PathFor(std::string_view name) {
 
 InstanceChannel::InstanceChannel(std::string_view name, std::function<void()> show, QObject* parent)
     : QObject(parent), path_(PathFor(name)), show_(std::move(show)) {
-  sockaddr_un address;
+  sockaddr_un address{};
   if (!AddressOf(path_, address)) return;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return;
@@ -129,7 +134,7 @@ void InstanceChannel::Serve() {
 }
 
 bool InstanceChannel::Knock(std::string_view name) {
-  sockaddr_un address;
+  sockaddr_un address{};
   if (!AddressOf(PathFor(name), address)) return false;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;

@@ -1,12 +1,11 @@
 #include "monitor/ProgramStart.h"
 
-#include <signal.h>
 #include <spawn.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
-
-extern char** environ;
 
 namespace zvk {
 
@@ -26,7 +25,7 @@ int DetachedProgramStarter::Start(const std::filesystem::path& program) {
   std::string name = program.filename().string();
   char* argv[] = {name.data(), nullptr};
   pid_t pid = 0;
-  const int err = ::posix_spawn(&pid, path.c_str(), nullptr, &attr, argv, environ);
+  const int err = ::posix_spawn(&pid, path.c_str(), nullptr, &attr, argv, ::environ);
   ::posix_spawnattr_destroy(&attr);
   return err;
 }

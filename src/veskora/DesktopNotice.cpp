@@ -22,8 +22,8 @@ void NotifyDesktop(const QString& text) {
   if (!bus.interface() || !bus.interface()->isServiceRegistered(service)) return;
   QDBusMessage notify = QDBusMessage::createMethodCall(
       service, QStringLiteral("/org/freedesktop/Notifications"), service, QStringLiteral("Notify"));
-  const int newline = text.indexOf(u'\n');
-  notify << QStringLiteral("VESKORA") << 0u << QStringLiteral("veskora")
+  const qsizetype newline = text.indexOf(u'\n');
+  notify << QStringLiteral("VESKORA") << 0U << QStringLiteral("veskora")
          << (newline < 0 ? text : text.left(newline))
          << (newline < 0 ? QString() : text.mid(newline + 1)) << QStringList() << QVariantMap()
          << -1;

@@ -84,7 +84,7 @@ IntervalDialog::IntervalDialog(QString interval, bool login_start, QWidget* pare
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(ok_button_, &QPushButton::clicked, this, &IntervalDialog::Accept);
+  connect(ok_button_, &QPushButton::clicked, this, &IntervalDialog::CarryOutOk);
   connect(cancel_button_, &QPushButton::clicked, this, &QDialog::close);
   interval_box_->setText(interval_);
   interval_box_->setFocus();
@@ -119,16 +119,16 @@ void IntervalDialog::changeEvent(QEvent* event) {
 // Enter in Text1 is OK; the key goes no further.
 bool IntervalDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == interval_box_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Accept();
+    const auto* key = dynamic_cast<QKeyEvent*>(event);
+    if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      CarryOutOk();
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void IntervalDialog::Accept() {
+void IntervalDialog::CarryOutOk() {
   emit intervalAccepted(interval_box_->text(), login_start_->isChecked());
   hide();
   close();

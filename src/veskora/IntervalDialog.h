@@ -33,7 +33,7 @@ class IntervalDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Accept();
+  void CarryOutOk();
   void CentreOnScreen();
 
   QString interval_;

@@ -29,9 +29,7 @@ VeskoraProgram::VeskoraProgram(std::filesystem::path settings_path,
   connect(&tray_, &TrayMenu::exitChosen, this, &VeskoraProgram::Exit);
 }
 
-VeskoraProgram::~VeskoraProgram() {
-  if (dialog_) delete dialog_;
-}
+VeskoraProgram::~VeskoraProgram() { delete dialog_.data(); }
 
 bool VeskoraProgram::Start(std::chrono::milliseconds wait) {
   tray_.Show();

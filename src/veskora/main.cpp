@@ -26,5 +26,5 @@ int main(int argc, char* argv[]) {
   zvk::DetachedProgramStarter starter;
   zvk::VeskoraProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory(), ui, starter);
   if (!program.Start()) return 1;
-  return app.exec();
+  return QApplication::exec();
 }
