@@ -9,11 +9,13 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
-  libarchive-dev lhasa 7zip
+  libarchive-dev liblhasa-dev lhasa 7zip libarchive-tools
   libxcb1-dev file
   xvfb xauth x11-utils imagemagick xdotool openbox trayer
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
+  qt6-translations-l10n
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

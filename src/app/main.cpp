@@ -2,6 +2,7 @@
 
 #include "app/FontSetup.h"
 #include "app/InstanceChannel.h"
+#include "app/Translations.h"
 #include "app/ZovekaProgram.h"
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
   zvk::SetUpJapaneseFonts();
   QGuiApplication::setDesktopFileName(QStringLiteral("zoveka"));
   zvk::InstanceChannel channel("ZOVEKA", zvk::BringProgramToFront);
+  // Qt's own dialogs and buttons in Japanese; English when the file is missing.
+  zvk::LoadQtTranslation(app);
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();

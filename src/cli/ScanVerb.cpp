@@ -91,26 +91,20 @@ int RunScan(const Invocation& inv) {
   ApplySortSetting(ReadSortSetting(state.settings), state.sort);
 
   NullSearchDisplay display;
-  SearchRunContext ctx{state.table,
-                       state.history,
-                       state.log_lists,
-                       state.search_path,
-                       state.target_log_file,
-                       state.sort,
-                       state.settings,
-                       ui,
-                       display};
+  SearchRunContext ctx = SearchRunOver(state, ui, display);
   const SearchOutcome outcome = RunSearchCommand(ctx, forced);
 
   SettingsWriter settings(state.settings);
+  // The searched-log list goes in place right after the history, and only
+  // when the history was written: otherwise it stays as it was, and the logs
+  // whose records could not be saved are searched again next time.
+  StagedFile list = StageSearchedLogList(state.SaveDirectory(), state.log_lists);
   if (!SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style,
-                       settings, ui)
+                       settings, ui, &list)
            .ok()) {
-    // The searched-log list stays as it was: the logs whose records could
-    // not be saved are searched again next time.
     return kExitFailure;
   }
-  if (!SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui).ok()) return kExitFailure;
+  if (!PutSearchedLogListInPlace(list, ui).ok()) return kExitFailure;
   if (!settings.FirstFailure().ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, settings.FirstFailure()),
                    msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);

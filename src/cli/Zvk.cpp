@@ -25,13 +25,21 @@ constexpr const char* kHelp =
     "  settings get SECTION ENTRY    print a setting as the programs read it\n"
     "  settings set SECTION ENTRY VALUE\n"
     "                                write a setting as the programs write it\n"
+    "  lzh a ARCHIVE FILE...         pack FILEs into the LZH archive ARCHIVE (\".LZH\" is\n"
+    "                                added when it has no extension); a member of the same\n"
+    "                                name is replaced\n"
+    "  lzh e ARCHIVE DESTDIR         extract every file of ARCHIVE into DESTDIR, without\n"
+    "                                the directories stored with them\n"
+    "  lzh l ARCHIVE                 list ARCHIVE: name, size, packed size, method, time,\n"
+    "                                CRC (TAB-separated)\n"
     "\n"
     "Options:\n"
     "  --ini PATH   use PATH as the settings file instead of ~/.config/PELUMIRA.INI\n"
     "  --help       show this text\n"
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written (scan: also when\n"
-    "the search did not run to its end), 2 on a usage error.\n";
+    "the search did not run to its end; lzh: also when an archive is damaged or a member\n"
+    "cannot be extracted), 2 on a usage error.\n";
 
 }  // namespace
 
@@ -68,6 +76,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   if (verb == "settings") return RunSettings(inv);
   if (verb == "extract") return RunExtract(inv);
   if (verb == "scan") return RunScan(inv);
+  if (verb == "lzh") return RunLzh(inv);
   return UsageError(err, "unknown verb '" + verb + "'");
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "common/Cp932.h"
 
@@ -181,16 +182,50 @@ int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_v
   return removed;
 }
 
-FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+StagedFile::~StagedFile() { Discard(); }
+
+StagedFile::StagedFile(StagedFile&& other) noexcept { *this = std::move(other); }
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    status_ = std::move(other.status_);
+    path_ = std::move(other.path_);
+    target_ = std::move(other.target_);
+    temporary_ = std::move(other.temporary_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+void StagedFile::Discard() {
+  if (fd_ < 0) return;
+  ::unlink(temporary_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+StagedFile StagedFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+  StagedFile staged;
+  staged.path_ = path;
   const WriteTarget resolved = ResolveWriteTarget(path);
-  if (!resolved.status.ok()) return resolved.status;
+  if (!resolved.status.ok()) {
+    staged.status_ = resolved.status;
+    return staged;
+  }
   const std::filesystem::path& target = resolved.path;
+  staged.target_ = target;
 
   struct stat old {};
   const bool exists = ::lstat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return Failure(errno, target, path);
-  if (exists && !S_ISREG(old.st_mode))
-    return FileStatus::NotRegularFile(path, S_ISDIR(old.st_mode));
+  if (!exists && errno != ENOENT) {
+    staged.status_ = Failure(errno, target, path);
+    return staged;
+  }
+  if (exists && !S_ISREG(old.st_mode)) {
+    staged.status_ = FileStatus::NotRegularFile(path, S_ISDIR(old.st_mode));
+    return staged;
+  }
 
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
   RemoveStaleTemporaries(dir, target.filename().string());
@@ -202,18 +237,29 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
   for (int attempt = 0; attempt < 8 && !fd; ++attempt) {
     tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     fd.emplace(::mkostemp(tmpl.data(), O_CLOEXEC));
-    if (fd->get() < 0) return Failure(errno, target, path);
+    if (fd->get() < 0) {
+      staged.status_ = Failure(errno, target, path);
+      return staged;
+    }
     while (::flock(fd->get(), LOCK_EX) != 0 && errno == EINTR) {
     }
     struct stat st {};
-    if (::fstat(fd->get(), &st) != 0) return Failure(errno, target, path);
+    if (::fstat(fd->get(), &st) != 0) {
+      staged.status_ = Failure(errno, target, path);
+      ::unlink(tmpl.c_str());
+      return staged;
+    }
     if (st.st_nlink == 0) fd.reset();
   }
-  if (!fd) return Failure(EAGAIN, target, path);
+  if (!fd) {
+    staged.status_ = Failure(EAGAIN, target, path);
+    return staged;
+  }
 
   auto fail = [&](int err) {
     ::unlink(tmpl.c_str());
-    return Failure(err, target, path);
+    staged.status_ = Failure(err, target, path);
+    return std::move(staged);
   };
 
   std::size_t done = 0;
@@ -229,14 +275,64 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
   const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
   if (::fchmod(fd->get(), mode) != 0) return fail(errno);
   if (::fsync(fd->get()) != 0) return fail(errno);
-  // Renamed while still held, so no cleaner takes it for a stale one.
-  if (::rename(tmpl.c_str(), target.c_str()) != 0) return fail(errno);
-  // The content is on the disk already: closing can tell nothing new.
-  fd.reset();
+  staged.temporary_ = tmpl;
+  staged.fd_ = fd->release();
+  return staged;
+}
 
-  // Make the rename itself durable.
-  FsyncDirectory(dir);
-  return FileStatus::Ok();
+StagedFile StagedFile::WriteText(const std::filesystem::path& path, std::u16string_view text) {
+  auto bytes = cp932::Encode(text);
+  if (!bytes) {
+    StagedFile refused;
+    refused.path_ = path;
+    refused.status_.kind = ErrorKind::kUnencodable;
+    refused.status_.path = path;
+    return refused;
+  }
+  return Write(path, *bytes);
+}
+
+FileStatus StagedFile::Rename() {
+  if (!status_.ok() || fd_ < 0) return status_;
+  // Renamed while still held, so no cleaner takes it for a stale one.
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    status_ = Failure(errno, target_, path_);
+    Discard();
+    return status_;
+  }
+  // The content is on the disk already: closing can tell nothing new.
+  ::close(fd_);
+  fd_ = -1;
+  return status_;
+}
+
+void StagedFile::MakeDurable() const {
+  if (status_.ok() && !target_.empty()) {
+    FsyncDirectory(target_.has_parent_path() ? target_.parent_path() : ".");
+  }
+}
+
+FileStatus StagedFile::PutInPlace() {
+  const bool staged = fd_ >= 0;
+  const FileStatus status = Rename();
+  if (staged) MakeDurable();
+  return status;
+}
+
+FileStatus StagedFile::PutInPlace(StagedFile& first, StagedFile& second) {
+  const bool first_staged = first.fd_ >= 0;
+  const bool second_staged = second.fd_ >= 0;
+  const FileStatus status = first.Rename();
+  if (!status.ok()) return status;
+  second.Rename();
+  if (first_staged) first.MakeDurable();
+  if (second_staged) second.MakeDurable();
+  return status;
+}
+
+FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  StagedFile staged = StagedFile::Write(path, bytes);
+  return staged.PutInPlace();
 }
 
 TextReadResult ReadTextFile(const std::filesystem::path& path) {

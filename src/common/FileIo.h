@@ -48,6 +48,50 @@ WriteTarget ResolveWriteTarget(const std::filesystem::path& path);
 // RemoveStaleTemporaries).
 FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// WriteFileAtomically in two steps: the file is written and flushed beside
+// its target first and put in place later. Two files that speak of each
+// other (the history and the list of logs whose records it holds) are both
+// staged before either replaces its old file, so a crash between the two
+// renames is all but impossible. A staged file never put in place is
+// removed when the object goes.
+class StagedFile {
+ public:
+  StagedFile() = default;
+  ~StagedFile();
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&& other) noexcept;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  static StagedFile Write(const std::filesystem::path& path, std::string_view bytes);
+  // Encodes `text` to CP932 first (ErrorKind::kUnencodable when it cannot).
+  static StagedFile WriteText(const std::filesystem::path& path, std::u16string_view text);
+
+  // Whether the writing and flushing went well; a failure names the path.
+  const FileStatus& status() const { return status_; }
+  // Renames the staged file over its target and makes the rename durable.
+  // A failed stage returns its status; nothing staged (a default object)
+  // returns ok.
+  FileStatus PutInPlace();
+  // Puts `first` in place and, only if that went well, `second` right after
+  // it (a default object: nothing); the renames come before the slower
+  // flushes of the directories. Returns first's outcome; second's is its
+  // status.
+  static FileStatus PutInPlace(StagedFile& first, StagedFile& second);
+
+ private:
+  void Discard();
+  // The rename alone; the directory is flushed by MakeDurable.
+  FileStatus Rename();
+  void MakeDurable() const;
+
+  FileStatus status_;
+  std::filesystem::path path_;
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;  // held, with its flock, until put in place
+};
+
 // Removes from `directory` the temporary files WriteFileAtomically makes for
 // `file_name` (".<file_name>.XXXXXX", exactly six characters of A-Z, a-z,
 // 0-9) that are regular files of this user and whose writer has gone: the

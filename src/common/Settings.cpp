@@ -200,9 +200,10 @@ std::u16string Settings::Read(const SettingKey& key) const {
   const ReadResult file = ReadIni(path_);
   if (!file.status.ok()) return {};
   const std::vector<IniLine> lines = ParseIni(file.bytes);
-  auto header = FindSection(lines, key.section);
+  // Names trimmed as Write trims them, so a name reads what it wrote.
+  auto header = FindSection(lines, TrimSpaces(key.section));
   if (!header) return {};
-  auto at = FindEntry(lines, *header, key.entry);
+  auto at = FindEntry(lines, *header, TrimSpaces(key.entry));
   if (!at) return {};
   const std::u16string& value = lines[*at].value;
   return key.length == SettingLength::kWhole ? value : CutToValueLimit(value);
@@ -217,6 +218,8 @@ FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
   }
   const std::u16string_view section_name = TrimSpaces(section);
   const std::u16string_view entry_name = TrimSpaces(entry);
+  // An entry named like a comment line would be written as one and never read.
+  if (entry_name.front() == u';') return Refused(path_, ErrorKind::kOther);
   std::u16string entry_line(entry_name);
   entry_line += u'=';
   entry_line += value;

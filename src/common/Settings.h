@@ -49,8 +49,9 @@ class Settings {
   // Replaces the entry's value, or adds the entry (and its section). Takes
   // effect in the file at once; every other line stays as it was. Writers
   // are serialised with an advisory lock on "<ini>.lock"; the file is
-  // replaced atomically. A value holding CR or LF, or a character CP932
-  // cannot hold, is refused and the file is left as it was.
+  // replaced atomically. A value holding CR or LF, a character CP932 cannot
+  // hold, or an entry name starting with ';' (a comment line) is refused and
+  // the file is left as it was. Names are trimmed, in Read too.
   FileStatus Write(const SettingKey& key, std::u16string_view value);
 
   const std::filesystem::path& Path() const { return path_; }

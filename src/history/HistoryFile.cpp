@@ -221,10 +221,13 @@ void ConvertOldHistory(HistoryTable& table, UserInterface& ui) {
 
 FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,
-                           SettingsWriter& settings, UserInterface& ui) {
+                           SettingsWriter& settings, UserInterface& ui, StagedFile* follower) {
   // An emptied table leaves the file as it was: its records come back at
   // the next start.
-  if (table.RecordCount() == 0) return FileStatus::Ok();
+  if (table.RecordCount() == 0) {
+    if (follower) follower->PutInPlace();
+    return FileStatus::Ok();
+  }
 
   std::u16string text;
   if (state.current_file != kMainHistoryFile) {
@@ -240,7 +243,9 @@ FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& st
     text += kLineEnd;
   }
 
-  const FileStatus status = WriteTextFile(JoinPath(save_dir, state.current_file), text);
+  StagedFile history = StagedFile::WriteText(JoinPath(save_dir, state.current_file), text);
+  StagedFile none;
+  const FileStatus status = StagedFile::PutInPlace(history, follower ? *follower : none);
   if (!status.ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kHistorySaveFailed, status), msg::kTitleError,
                    MessageIcon::kStop, MessageButtons::kOk);

@@ -16,6 +16,7 @@ namespace zvk {
 class HistoryTable;
 class Settings;
 class SettingsWriter;
+class StagedFile;
 class UserInterface;
 
 inline constexpr std::u16string_view kMainHistoryFile = u"/logdata.zvk";
@@ -80,9 +81,12 @@ FileStatus WriteHistoryConverted(Settings& settings);
 // then [File] SaveStyle through `settings`, which keeps a failure of that
 // write for its caller to report. No records: nothing is written. A failure
 // of the history write is shown to the user (which file, why) and returned;
-// the old file stays whole.
+// the old file stays whole. `follower`, a file staged to go with the
+// history, is put in place right after it, before anything else, and left
+// staged when the history is not written; its outcome is its own status.
 FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,
-                           SettingsWriter& settings, UserInterface& ui);
+                           SettingsWriter& settings, UserInterface& ui,
+                           StagedFile* follower = nullptr);
 
 }  // namespace zvk

@@ -14,6 +14,11 @@
 #include "scan/SearchRun.h"
 
 namespace zvk {
+class SearchDisplay;
+class UserInterface;
+}  // namespace zvk
+
+namespace zvk {
 
 // The stored records this run has read. A shut-down writes back only these,
 // so one that comes early in the start-up leaves the rest exactly as stored.
@@ -59,5 +64,9 @@ struct AppState {
 
   std::filesystem::path SaveDirectory() const;
 };
+
+// A search run over the state, shown through `display`, under the state's
+// control so that a shut-down can end it.
+SearchRunContext SearchRunOver(AppState& state, UserInterface& ui, SearchDisplay& display);
 
 }  // namespace zvk

@@ -91,16 +91,24 @@ void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& interac
   SettingsWriter w(s);
   const RecordsRead& read = state.read;
 
+  // The searched-log list says whose records are in the history: it goes in
+  // place only after the history was written, right after it.
   bool history_written = false;
   if (read.history) {
-    history_written =
-        SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style, w, ui)
-            .ok() ||
-        RescueHistory(state, window, ui, w, mode);
-  }
-  // The list says whose records are in the history: written only after them.
-  if (history_written && read.searched_logs) {
-    SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
+    StagedFile list;
+    if (read.searched_logs) list = StageSearchedLogList(state.SaveDirectory(), state.log_lists);
+    if (SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style, w, ui,
+                        &list)
+            .ok()) {
+      history_written = true;
+      if (read.searched_logs) PutSearchedLogListInPlace(list, ui);
+    } else {
+      list = StagedFile();  // it belongs beside the history that was not written
+      history_written = RescueHistory(state, window, ui, w, mode);
+      if (history_written && read.searched_logs) {
+        SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
+      }
+    }
   }
 
   if (read.search_path) w.Keep(WriteSearchPathSetting(s, state.search_path));

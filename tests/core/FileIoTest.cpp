@@ -273,5 +273,39 @@ TEST(FileIo, AWriteRemovesTheTemporariesKilledWritersLeft) {
   EXPECT_EQ(Names(dir.path()), expected);
 }
 
+// Two files that speak of each other are both written and flushed before
+// either replaces its old file; one never put in place leaves no trace.
+TEST(FileIo, AStagedFileReplacesItsTargetOnlyWhenPutInPlace) {
+  test::TempDir dir;
+  const fs::path history = dir / "history";
+  const fs::path list = dir / "list";
+  ASSERT_TRUE(WriteFileAtomically(history, "old history").ok());
+  ASSERT_TRUE(WriteFileAtomically(list, "old list").ok());
+  const auto entries = [&] {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename());
+    return names;
+  };
+  {
+    StagedFile staged_list = StagedFile::Write(list, "new list");
+    ASSERT_TRUE(staged_list.status().ok());
+    EXPECT_EQ(test::Slurp(list), "old list");
+    EXPECT_EQ(entries().size(), 3u);  // the staged file waits beside its target
+    ASSERT_TRUE(WriteFileAtomically(history, "new history").ok());
+    ASSERT_TRUE(staged_list.PutInPlace().ok());
+    EXPECT_TRUE(staged_list.PutInPlace().ok());  // once only; the second does nothing
+  }
+  EXPECT_EQ(test::Slurp(list), "new list");
+  {
+    StagedFile abandoned = StagedFile::Write(list, "never");
+    ASSERT_TRUE(abandoned.status().ok());
+  }
+  EXPECT_EQ(test::Slurp(list), "new list");
+  EXPECT_EQ(entries(), (std::set<std::string>{"history", "list"}));
+  // Nothing staged is nothing to do.
+  EXPECT_TRUE(StagedFile().PutInPlace().ok());
+  EXPECT_EQ(StagedFile::WriteText(list, u"\U0001F600").status().kind, ErrorKind::kUnencodable);
+}
+
 }  // namespace
 }  // namespace zvk

@@ -72,16 +72,8 @@ struct Program {
     RecountUnscannedLogs(state.log_lists, ui, kNow);
   }
   SearchOutcome Search(bool forced = false) {
-    SearchRunContext ctx{state.table,
-                         state.history,
-                         state.log_lists,
-                         state.search_path,
-                         state.target_log_file,
-                         state.sort,
-                         state.settings,
-                         ui,
-                         display,
-                         [] { return kNow; }};
+    SearchRunContext ctx = SearchRunOver(state, ui, display);
+    ctx.now = [] { return kNow; };
     return RunSearchCommand(ctx, forced);
   }
   std::u16string Cell(int row, int field) {
@@ -202,16 +194,8 @@ TEST(SearchRun, ADateThatCannotBeStoredIsToldAndKept) {
   Program r;
   // Something no rename can replace stands where the settings file goes.
   std::filesystem::create_directories(r.state.settings.Path() / "in-the-way");
-  SearchRunContext ctx{r.state.table,
-                       r.state.history,
-                       r.state.log_lists,
-                       r.state.search_path,
-                       r.state.target_log_file,
-                       r.state.sort,
-                       r.state.settings,
-                       r.ui,
-                       r.display,
-                       [] { return kNow; }};
+  SearchRunContext ctx = SearchRunOver(r.state, r.ui, r.display);
+  ctx.now = [] { return kNow; };
   EXPECT_EQ(RunSearchCommand(ctx, false), SearchOutcome::kCompleted);
   EXPECT_FALSE(ctx.settings_failure.ok());
   ASSERT_EQ(r.ui.messages.size(), 1u);

@@ -43,6 +43,17 @@ TEST(Settings, NamesIgnoreCaseAndValuesAreTrimmed) {
   EXPECT_EQ(s.Read({u"Other", u"Pos"}), u"");  // entries belong to their section
 }
 
+// Write trims the names it is given; Read trims them too, so a name given
+// with blanks (as `zvk settings` may pass it) reads what it wrote.
+TEST(Settings, NamesGivenWithBlanksReadWhatTheyWrote) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  ASSERT_TRUE(s.Write({u" File\t", u"\tSaveDir "}, u"/x").ok());
+  EXPECT_EQ(Slurp(s.Path()), "[File]\r\nSaveDir=/x\r\n");
+  EXPECT_EQ(s.Read({u" File\t", u"\tSaveDir "}), u"/x");
+  EXPECT_EQ(s.Read({u"File", u"SaveDir"}), u"/x");
+}
+
 TEST(Settings, LongValuesAreCutAt79BytesOnACharacterBoundary) {
   test::TempDir dir;
   Settings s(dir / "PELUMIRA.INI");
@@ -200,6 +211,7 @@ TEST(Settings, RefusesValuesThatWouldBreakTheFile) {
   EXPECT_FALSE(s.Write(path, u"/x\r\n[Auto]\r\nKey=GO").ok());
   EXPECT_FALSE(s.Write({u"Sec]", u"A"}, u"b").ok());
   EXPECT_FALSE(s.Write({u"Sec", u"A=B"}, u"b").ok());
+  EXPECT_FALSE(s.Write({u"Sec", u" ;A"}, u"b").ok());  // a comment line, never read back
   FileStatus st = s.Write(path, u"/home/\U0001F600");
   EXPECT_EQ(st.kind, ErrorKind::kUnencodable);
   EXPECT_EQ(Slurp(s.Path()), before);

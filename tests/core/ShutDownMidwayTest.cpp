@@ -79,16 +79,7 @@ struct Program {
     ui.shut_down = [this] { RunShutDown(state, window, ui, ShutDownMode::kUnattended); };
   }
   void Search(bool forced = false) {
-    SearchRunContext ctx{state.table,
-                         state.history,
-                         state.log_lists,
-                         state.search_path,
-                         state.target_log_file,
-                         state.sort,
-                         state.settings,
-                         ui,
-                         display};
-    ctx.control = &state.search_run;
+    SearchRunContext ctx = SearchRunOver(state, ui, display);
     outcome = RunSearchCommand(ctx, forced);
   }
   void StartUp() {

@@ -1,0 +1,193 @@
+#include "archive/Extract.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <optional>
+
+#include "archive/ArchiveWriter.h"
+#include "archive/LzhHeader.h"
+#include "archive/ReplacingFile.h"
+#include "common/Text.h"
+
+namespace zvk::lzh {
+
+namespace {
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+void KeepFirst(ArchiveError& first, const ArchiveError& e) {
+  if (first.ok() && !e.ok()) first = e;
+}
+
+// Reads exactly `n` bytes unless the file ends first; how many it got.
+std::size_t ReadUpTo(int fd, char* buf, std::size_t n, int* err) {
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t r = ::read(fd, buf + done, n - done);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      *err = errno;
+      break;
+    }
+    if (r == 0) break;
+    done += static_cast<std::size_t>(r);
+  }
+  return done;
+}
+
+// Compares the current member's data with a file's bytes.
+ArchiveError CompareMember(ArchiveReader& reader, const std::filesystem::path& file,
+                           const std::u16string& name) {
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat st {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+    return FileError(FileStatus::FromErrno(errno, file), name);
+  }
+  if (!S_ISREG(st.st_mode)) return MakeError(ArchiveErrorKind::kNotRegularFile, name);
+  std::string buffer;
+  int err = 0;
+  bool differs = false;
+  ArchiveError e = reader.ReadData([&](std::string_view piece) {
+    buffer.resize(piece.size());
+    if (ReadUpTo(fd.get(), buffer.data(), piece.size(), &err) != piece.size() || buffer != piece) {
+      differs = true;
+      return false;
+    }
+    return true;
+  });
+  if (err != 0) return FileError(FileStatus::FromErrno(err, file), name);
+  if (e.kind == ArchiveErrorKind::kStopped || differs) {
+    return MakeError(ArchiveErrorKind::kMemberDiffers, name);
+  }
+  if (!e.ok()) return e;
+  char extra = 0;
+  if (ReadUpTo(fd.get(), &extra, 1, &err) != 0)
+    return MakeError(ArchiveErrorKind::kMemberDiffers, name);
+  if (err != 0) return FileError(FileStatus::FromErrno(err, file), name);
+  return {};
+}
+
+}  // namespace
+
+ListResult ListArchive(const std::filesystem::path& archive) {
+  ListResult result;
+  ArchiveReader reader(archive);
+  MemberInfo member;
+  while (reader.Next(&member)) result.members.push_back(member);
+  result.error = reader.error();
+  return result;
+}
+
+ExtractResult ExtractArchive(const std::filesystem::path& archive,
+                             const std::filesystem::path& dest_dir, const ProgressFn& progress) {
+  ExtractResult result;
+  std::error_code ec;
+  std::filesystem::create_directories(dest_dir, ec);
+  Descriptor dir_fd(OpenDirectory(dest_dir));
+  if (dir_fd.get() < 0) {
+    result.error = result.archive = FileError(FileStatus::FromErrno(errno, dest_dir));
+    return result;
+  }
+  ArchiveReader reader(archive);
+  MemberInfo member;
+  for (std::size_t index = 0; reader.Next(&member); ++index) {
+    ExtractedMember& out = result.members.emplace_back();
+    out.info = member;
+    if (member.kind != MemberKind::kFile) {
+      out.outcome = MemberOutcome::kSkipped;
+      continue;
+    }
+    const std::optional<std::u16string> name = ExtractionName(member.path);
+    if (!name) {
+      out.error = MakeError(ArchiveErrorKind::kUnsafeName, member.path);
+      KeepFirst(result.error, out.error);
+      continue;
+    }
+    ReplacingFile file;
+    FileStatus status = file.Open(dir_fd.get(), dest_dir);
+    std::uint64_t done = 0;
+    auto report = [&] {
+      if (progress) progress({index, 0, *name, done, member.size});
+    };
+    if (status.ok()) {
+      report();
+      out.error = reader.ReadData([&](std::string_view piece) {
+        status = file.Write(piece);
+        done += piece.size();
+        report();
+        return status.ok();
+      });
+      if (out.error.kind == ArchiveErrorKind::kStopped) out.error = FileError(status, member.path);
+    } else {
+      out.error = FileError(status, member.path);
+    }
+    if (out.error.ok()) {
+      status = file.Commit(ToUtf8(*name),
+                           member.mtime != 0 ? std::optional<time_t>(member.mtime) : std::nullopt);
+      if (!status.ok()) out.error = FileError(status, member.path);
+    }
+    if (out.error.ok()) {
+      out.outcome = MemberOutcome::kExtracted;
+      out.written_as = *name;
+    } else {
+      file.Abandon();
+      KeepFirst(result.error, out.error);
+    }
+  }
+  result.archive = reader.error();
+  if (!result.archive.ok() && result.archive.name.empty()) result.archive.name = FromPath(archive);
+  KeepFirst(result.error, result.archive);
+  return result;
+}
+
+CheckResult CheckArchiveHolds(const std::filesystem::path& archive,
+                              const std::vector<std::filesystem::path>& files,
+                              const ProgressFn& progress) {
+  CheckResult result;
+  // A name given twice is stored once, from the later file; the earlier
+  // one counts as missing.
+  std::map<std::u16string, std::size_t> by_name;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    CheckedFile& f = result.files.emplace_back();
+    f.file = files[i];
+    f.error = MakeError(ArchiveErrorKind::kMemberMissing, MemberNameFor(files[i]));
+    by_name[MemberNameFor(files[i])] = i;
+  }
+  ArchiveReader reader(archive);
+  MemberInfo member;
+  std::size_t checked = 0;
+  while (reader.Next(&member)) {
+    const auto it = by_name.find(member.path);
+    if (it == by_name.end()) continue;
+    CheckedFile& f = result.files[it->second];
+    if (progress) progress({checked++, by_name.size(), member.path, 0, member.size});
+    f.error = member.kind == MemberKind::kFile
+                  ? CompareMember(reader, f.file, member.path)
+                  : MakeError(ArchiveErrorKind::kMemberDiffers, member.path);
+  }
+  if (!reader.error().ok()) {
+    result.error = reader.error();
+    if (result.error.name.empty()) result.error.name = FromPath(archive);
+    return result;
+  }
+  for (const CheckedFile& f : result.files) KeepFirst(result.error, f.error);
+  return result;
+}
+
+}  // namespace zvk::lzh

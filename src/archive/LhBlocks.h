@@ -1,0 +1,97 @@
+#pragma once
+// The block layer of the -lh5- family: codes (literals and matches) in,
+// Huffman-coded blocks out. The match search that makes the codes is in
+// LhEncoder.cpp.
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zvk::lzh {
+
+// The stream's constants: NC codes of literals (0..255) and match lengths
+// (256 + length - 3); NT codes of the table that sends the NC code lengths.
+inline constexpr int kNc = 510;
+inline constexpr int kNt = 19;
+inline constexpr std::size_t kMinMatch = 3;
+inline constexpr std::size_t kMaxMatch = 256;
+
+struct LhParams {
+  int window_bits;
+  int np;    // codes of the distance table
+  int pbit;  // bits of its size field
+};
+
+struct LhCode {
+  std::uint16_t symbol;  // a literal byte, or 256 + length - 3
+  std::uint16_t dist;    // of a match: distance - 1
+};
+
+inline LhCode LiteralCode(std::uint8_t byte) { return {byte, 0}; }
+inline LhCode MatchCode(std::size_t length, std::size_t distance) {
+  return {static_cast<std::uint16_t>(256 + length - kMinMatch),
+          static_cast<std::uint16_t>(distance - 1)};
+}
+
+// Bits most significant first, appended to a string.
+class BitWriter {
+ public:
+  explicit BitWriter(std::string& out) : out_(out) {}
+
+  // `value` must fit in `bits` (0..32) bits.
+  void Put(std::uint32_t value, int bits) {
+    acc_ = (acc_ << bits) | value;
+    n_ += bits;
+    if (n_ >= 32) {
+      n_ -= 32;
+      const auto w = static_cast<std::uint32_t>(acc_ >> n_);
+      const char b[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16),
+                         static_cast<char>(w >> 8), static_cast<char>(w)};
+      out_.append(b, 4);
+    }
+  }
+
+  // Pads the last byte with zero bits.
+  void Finish();
+
+  std::uint64_t Bits() const { return out_.size() * 8 + static_cast<std::uint64_t>(n_); }
+
+ private:
+  std::string& out_;
+  std::uint64_t acc_ = 0;
+  int n_ = 0;
+};
+
+// The distance table's code of a match distance - 1: its bit length.
+inline int DistanceSlot(std::uint32_t dist) { return std::bit_width(dist); }
+
+// Writes one block of 1..65535 codes.
+void EncodeBlock(std::span<const LhCode> codes, const LhParams& params, BitWriter& out);
+
+// Collects codes into blocks and writes them. The last block is held back
+// until the next one is known: a final block under 64 bits is merged into
+// the one before, since some readers fail on so short a last block.
+class BlockSink {
+ public:
+  // Codes per block; two blocks' worth fit the block's 16-bit count.
+  static constexpr std::size_t kBlockCodes = 32767;
+
+  BlockSink(const LhParams& params, std::string& out);
+  void Add(LhCode code) {
+    current_.push_back(code);
+    if (current_.size() == kBlockCodes) NextBlock();
+  }
+  // Writes what is left and pads the stream to a byte.
+  void Finish();
+
+ private:
+  void NextBlock();
+
+  LhParams params_;
+  BitWriter out_;
+  std::vector<LhCode> held_;
+  std::vector<LhCode> current_;
+};
+
+}  // namespace zvk::lzh

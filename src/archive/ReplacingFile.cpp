@@ -1,0 +1,102 @@
+#include "archive/ReplacingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+namespace zvk::lzh {
+
+namespace {
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+std::string TemporaryName() {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  std::string name = ".zvk-";
+  for (int i = 0; i < 10; ++i) name += kChars[rng() % (sizeof(kChars) - 1)];
+  return name;
+}
+
+}  // namespace
+
+int OpenDirectory(const std::filesystem::path& dir) {
+  return ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+ReplacingFile::~ReplacingFile() { Abandon(); }
+
+FileStatus ReplacingFile::Open(int dir_fd, const std::filesystem::path& dir) {
+  Abandon();
+  dir_fd_ = dir_fd;
+  dir_ = dir;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryName();
+    const int fd =
+        ::openat(dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      fd_ = fd;
+      temp_name_ = std::move(name);
+      return FileStatus::Ok();
+    }
+    if (errno != EEXIST) return FileStatus::FromErrno(errno, dir);
+  }
+  return FileStatus::FromErrno(EEXIST, dir);
+}
+
+FileStatus ReplacingFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileStatus::FromErrno(errno, dir_);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return FileStatus::Ok();
+}
+
+FileStatus ReplacingFile::Commit(const std::string& name, std::optional<time_t> mtime) {
+  const std::filesystem::path target = dir_ / name;
+  auto fail = [&](int err) {
+    Abandon();
+    return FileStatus::FromErrno(err, target);
+  };
+  struct stat st {};
+  const bool replaces_file =
+      ::fstatat(dir_fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+  const mode_t mode = replaces_file ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+  if (::fchmod(fd_, mode) != 0) return fail(errno);
+  if (::fsync(fd_) != 0) return fail(errno);
+  if (mtime) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {*mtime, 0}};
+    if (::futimens(fd_, times) != 0) return fail(errno);
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return fail(errno);
+  if (::renameat(dir_fd_, temp_name_.c_str(), dir_fd_, name.c_str()) != 0) return fail(errno);
+  temp_name_.clear();
+  ::fsync(dir_fd_);  // the rename itself made durable
+  return FileStatus::Ok();
+}
+
+void ReplacingFile::Abandon() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_name_.empty()) {
+    ::unlinkat(dir_fd_, temp_name_.c_str(), 0);
+    temp_name_.clear();
+  }
+}
+
+}  // namespace zvk::lzh

@@ -1,0 +1,95 @@
+// zvk lzh a ARCHIVE FILE... | e ARCHIVE DESTDIR | l ARCHIVE
+#include <cstdio>
+#include <ctime>
+#include <ostream>
+
+#include "archive/ArchiveWriter.h"
+#include "archive/Extract.h"
+#include "cli/Zvk.h"
+#include "common/Text.h"
+
+namespace zvk::cli {
+
+namespace {
+
+int Failed(const Invocation& inv, const lzh::ArchiveError& error) {
+  inv.err << "zvk: lzh: " << ToUtf8(lzh::Describe(error)) << "\n";
+  return kExitFailure;
+}
+
+std::string LocalTime(std::int64_t t) {
+  const time_t tt = static_cast<time_t>(t);
+  struct tm tm {};
+  char text[32] = "-";
+  if (t != 0 && ::localtime_r(&tt, &tm) != nullptr) {
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &tm);
+  }
+  return text;
+}
+
+const char* KindWord(lzh::MemberKind kind) {
+  switch (kind) {
+    case lzh::MemberKind::kDirectory:
+      return "directory";
+    case lzh::MemberKind::kSymlink:
+      return "symbolic link";
+    case lzh::MemberKind::kOther:
+      return "special file";
+    case lzh::MemberKind::kFile:
+      break;
+  }
+  return "file";
+}
+
+int Add(const Invocation& inv) {
+  std::vector<std::filesystem::path> files(inv.args.begin() + 2, inv.args.end());
+  const lzh::AddResult result = lzh::AddToArchive(lzh::ArchivePathFor(inv.args[1]), files);
+  return result.ok() ? kExitOk : Failed(inv, result.error);
+}
+
+int Extract(const Invocation& inv) {
+  const lzh::ExtractResult result = lzh::ExtractArchive(inv.args[1], inv.args[2]);
+  for (const lzh::ExtractedMember& m : result.members) {
+    if (m.outcome == lzh::MemberOutcome::kSkipped) {
+      inv.err << "zvk: lzh: not extracted (" << KindWord(m.info.kind)
+              << "): " << ToUtf8(m.info.path) << "\n";
+    } else if (m.outcome == lzh::MemberOutcome::kFailed) {
+      Failed(inv, m.error);
+    }
+  }
+  if (!result.archive.ok()) Failed(inv, result.archive);
+  return result.ok() ? kExitOk : kExitFailure;
+}
+
+int List(const Invocation& inv) {
+  const lzh::ListResult result = lzh::ListArchive(inv.args[1]);
+  for (const lzh::MemberInfo& m : result.members) {
+    char crc[8];
+    std::snprintf(crc, sizeof(crc), "%04X", static_cast<unsigned>(m.crc));
+    inv.out << ToUtf8(m.path) << '\t' << m.size << '\t' << m.packed_size << '\t' << m.method << '\t'
+            << LocalTime(m.mtime) << '\t' << crc << '\n';
+  }
+  return result.ok() ? kExitOk : Failed(inv, result.error);
+}
+
+}  // namespace
+
+int RunLzh(const Invocation& inv) {
+  const std::vector<std::string>& a = inv.args;
+  if (a.empty()) return UsageError(inv.err, "lzh: a, e or l expected");
+  if (a[0] == "a") {
+    if (a.size() < 3) return UsageError(inv.err, "lzh a: ARCHIVE and at least one FILE expected");
+    return Add(inv);
+  }
+  if (a[0] == "e") {
+    if (a.size() != 3) return UsageError(inv.err, "lzh e: ARCHIVE and DESTDIR expected");
+    return Extract(inv);
+  }
+  if (a[0] == "l") {
+    if (a.size() != 2) return UsageError(inv.err, "lzh l: one ARCHIVE expected");
+    return List(inv);
+  }
+  return UsageError(inv.err, "lzh: unknown command '" + a[0] + "'");
+}
+
+}  // namespace zvk::cli

@@ -1,0 +1,131 @@
+// Files through our writer and back through the reader, for the shapes
+// logs and other files come in.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "archive/ArchiveWriter.h"
+#include "archive/Extract.h"
+#include "archive/LhEncoder.h"
+#include "common/Text.h"
+#include "support/ArchiveFiles.h"
+#include "support/FileBytes.h"
+#include "support/LzhCraft.h"
+#include "support/TempDir.h"
+
+namespace zvk::lzh {
+namespace {
+
+using test::Slurp;
+
+struct Shape {
+  const char* what;
+  std::u16string name;
+  std::string bytes;
+  const char* method;  // what the writer should choose
+};
+
+std::vector<Shape> Shapes() {
+  std::string runs;
+  for (int i = 0; i < 40; ++i) runs += std::string(9000 + i * 131, static_cast<char>('a' + i % 3));
+  return {
+      {"empty", u"EMPTY.LOG", "", "-lh0-"},
+      {"one byte", u"ONE.LOG", "x", "-lh0-"},
+      {"short text", u"SHORT.LOG", "ATDT0312345678\r\nCONNECT\r\n", "-lh0-"},
+      {"text log", u"960521.LOG", test::LogText(20000), "-lh5-"},
+      {"random", u"RANDOM.BIN", test::RandomBytes(70000), "-lh0-"},
+      {"over 64 KiB", u"BIG.LOG", test::LogText(600000, 3), "-lh5-"},
+      {"long runs", u"RUNS.LOG", runs, "-lh5-"},
+      {"one byte value", u"ZERO.BIN", std::string(1 << 20, '\0'), "-lh5-"},
+      {"Shift-JIS name", u"表示ソフト 会議.LOG", test::LogText(3000, 5), "-lh5-"},
+  };
+}
+
+TEST(LzhRoundTrip, ShapesComeBackByteForByteUnderTheirNames) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "in");
+  std::vector<std::filesystem::path> files;
+  for (const Shape& s : Shapes()) {
+    files.push_back(dir.path() / "in" / ToPath(s.name));
+    test::PutFile(files.back(), s.bytes);
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(files[3].c_str(), &st), 0);
+
+  const AddResult added = AddToArchive(dir / "LOGS.LZH", files);
+  ASSERT_TRUE(added.ok()) << ToUtf8(Describe(added.error));
+  ASSERT_EQ(added.members.size(), Shapes().size());
+
+  const ListResult list = ListArchive(dir / "LOGS.LZH");
+  ASSERT_TRUE(list.ok()) << ToUtf8(Describe(list.error));
+  const ExtractResult extracted = ExtractArchive(dir / "LOGS.LZH", dir / "out");
+  ASSERT_TRUE(extracted.ok()) << ToUtf8(Describe(extracted.error));
+  std::size_t i = 0;
+  for (const Shape& s : Shapes()) {
+    SCOPED_TRACE(s.what);
+    const MemberInfo& m = list.members[i];
+    EXPECT_EQ(m.path, s.name);
+    EXPECT_EQ(m.method, s.method);
+    EXPECT_EQ(m.size, s.bytes.size());
+    EXPECT_EQ(m.header_level, 2);
+    EXPECT_EQ(m.os_id, 'M');
+    EXPECT_EQ(added.members[i].method, s.method);
+    EXPECT_EQ(added.members[i].packed_size, m.packed_size);
+    EXPECT_EQ(Slurp(dir.path() / "out" / ToPath(s.name)), s.bytes);
+    ++i;
+  }
+  // The file's time is kept (to the second).
+  EXPECT_EQ(list.members[3].mtime, st.st_mtime);
+  struct stat out {};
+  ASSERT_EQ(::stat((dir.path() / "out" / "960521.LOG").c_str(), &out), 0);
+  EXPECT_EQ(out.st_mtime, st.st_mtime);
+  EXPECT_TRUE(CheckArchiveHolds(dir / "LOGS.LZH", files).ok());
+}
+
+TEST(LzhRoundTrip, TwoHundredFilesInOneArchive) {
+  test::TempDir dir;
+  std::vector<std::filesystem::path> files;
+  for (int i = 0; i < 200; ++i) {
+    files.push_back(dir / ("LOG" + std::to_string(1000 + i) + ".LOG"));
+    test::PutFile(files.back(),
+                  test::LogText(static_cast<std::size_t>(i) * 37, static_cast<std::uint64_t>(i)));
+  }
+  ASSERT_TRUE(AddToArchive(dir / "MANY.LZH", files).ok());
+  const ListResult list = ListArchive(dir / "MANY.LZH");
+  ASSERT_TRUE(list.ok());
+  ASSERT_EQ(list.members.size(), 200u);
+  EXPECT_EQ(list.members[199].path, u"LOG1199.LOG");
+  const CheckResult check = CheckArchiveHolds(dir / "MANY.LZH", files);
+  EXPECT_TRUE(check.ok()) << ToUtf8(Describe(check.error));
+}
+
+TEST(LzhRoundTrip, TheReaderUnpacksLargerWindowsAndOldHeaderLevels) {
+  // Our writer only makes level-2 -lh5-; archives from elsewhere come with
+  // -lh6-/-lh7- and headers of level 0 and 1.
+  const std::string text =
+      test::LogText(300000, 11) + test::RandomBytes(5000) + test::LogText(90000);
+  std::vector<test::CraftMember> members;
+  const std::pair<LhMethod, int> kinds[] = {
+      {LhMethod::kLh5, 0}, {LhMethod::kLh6, 1}, {LhMethod::kLh7, 2}, {LhMethod::kLh7, 0}};
+  int n = 0;
+  for (const auto& [method, level] : kinds) {
+    test::CraftMember m;
+    m.level = level;
+    m.method = std::string(MethodId(method));
+    m.name = "M" + std::to_string(n++) + ".LOG";
+    m.data = text;
+    m.packed = PackLh(text, method);
+    m.os = 'U';
+    members.push_back(m);
+  }
+  test::TempDir dir;
+  test::PutFile(dir / "OTHER.LZH", test::CraftArchive(members));
+  const ExtractResult result = ExtractArchive(dir / "OTHER.LZH", dir / "out");
+  ASSERT_TRUE(result.ok()) << ToUtf8(Describe(result.error));
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(Slurp(dir.path() / "out" / ("M" + std::to_string(i) + ".LOG")), text) << i;
+  }
+}
+
+}  // namespace
+}  // namespace zvk::lzh
