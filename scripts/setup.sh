@@ -10,7 +10,8 @@ PACKAGES=(
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev liblhasa-dev lhasa 7zip libarchive-tools
-  xvfb xauth x11-utils imagemagick xdotool openbox
+  libxcb1-dev file
+  xvfb xauth x11-utils imagemagick xdotool openbox trayer
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
   qt6-translations-l10n

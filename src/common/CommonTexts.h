@@ -19,6 +19,10 @@ inline constexpr std::u16string_view kTitleError = u"エラー";
 inline constexpr std::u16string_view kTitleMessage = u"メッセージ";
 inline constexpr std::u16string_view kTitleSearchDone = u"検索終了";
 
+// The credit line of both programs' windows (ZOVEKA's splash and version
+// windows, VESKORA's interval dialog).
+inline constexpr std::u16string_view kCredit = u"Copyright (C) the ZOVEKA developers";
+
 // The shared error-to-message mapping.
 inline constexpr std::u16string_view kFileNotFound = u"指定されたファイルが見つかりません。";
 inline constexpr std::u16string_view kDeviceIo = u"デバイスＩ／Ｏエラーです。";

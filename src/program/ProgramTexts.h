@@ -5,6 +5,8 @@
 // their commands in program/Commands.h.
 #include <string_view>
 
+#include "common/CommonTexts.h"
+
 namespace zvk::msg {
 
 // Splash and version windows.
@@ -14,7 +16,6 @@ inline constexpr std::u16string_view kSplashTitle = u"ホロクモＷｉｎ３�
 inline constexpr std::u16string_view kLastSearchPrefix = u"前回検索日 ： ";
 inline constexpr std::u16string_view kVersionWindowTitle = u"バージョン情報";
 inline constexpr std::u16string_view kVersionText = u"ホロクモ  Ｗｉｎ９５　Ｖ2．6";
-inline constexpr std::u16string_view kCredit = u"Copyright (C) the ZOVEKA developers";
 
 // The main window's captions.
 inline constexpr std::u16string_view kEditBoxLabel = u"編集";
