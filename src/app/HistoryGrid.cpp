@@ -28,11 +28,24 @@ class GuardFlag {
   bool old_;
 };
 
+// The row-number column. Its width is fixed and its rows are of one height,
+// so its size hint needs no text measured: Qt's own measures the numbers of
+// up to 200 rows each time rows are added, which made a search run that adds
+// a record at a time (and scrolls to it) slow down by milliseconds a record.
+class RowNumberHeader : public QHeaderView {
+ public:
+  explicit RowNumberHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    setSectionsClickable(true);  // as the header the view makes itself
+  }
+  QSize sizeHint() const override { return {width(), defaultSectionSize()}; }
+};
+
 }  // namespace
 
 HistoryGrid::HistoryGrid(HistoryTableModel* model, QWidget* parent)
     : QTableView(parent), model_(model) {
   setObjectName(control::kGrid);
+  setVerticalHeader(new RowNumberHeader(this));
   setModel(model_);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -94,7 +94,10 @@ void QtUserInterface::PlayWarningSound() {
 void QtUserInterface::Beep() { QApplication::beep(); }
 
 void QtUserInterface::LetEventsRun() {
-  if (!ended_) QCoreApplication::processEvents();
+  if (ended_) return;
+  if (since_events_.isValid() && since_events_.elapsed() < kEventsPaceMs) return;
+  QCoreApplication::processEvents();
+  since_events_.start();
 }
 
 void QtUserInterface::ShowProgress(bool visible) {

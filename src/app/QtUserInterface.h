@@ -2,6 +2,7 @@
 // UserInterface with Qt: message boxes, the warning sound, the beep, the busy
 // pointer, and progress forwarded to whichever window registered as the
 // progress sink.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
@@ -30,7 +31,13 @@ class QtUserInterface : public UserInterface {
                             MessageButtons buttons) override;
   void PlayWarningSound() override;
   void Beep() override;
+  // Paced to the screen: a call within kEventsPace of the last one that ran
+  // the events returns at once. A run that lets events run after every
+  // record then repaints a few dozen times a second, not once per record;
+  // what was changed meanwhile shows at the next paced call or when the run
+  // returns to the event loop.
   void LetEventsRun() override;
+  static constexpr qint64 kEventsPaceMs = 30;
   void ShowProgress(bool visible) override;
   void SetProgress(int percent) override;
   void SetPhaseText(std::u16string_view text) override;
@@ -62,6 +69,7 @@ class QtUserInterface : public UserInterface {
   std::vector<ShownMessage> shown_;
   bool busy_ = false;
   bool ended_ = false;
+  QElapsedTimer since_events_;
 };
 
 }  // namespace zvk

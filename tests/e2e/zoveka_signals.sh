@@ -23,7 +23,10 @@ ended_within() {
 }
 
 f=$fixtures/realistic_two_downloads_in_a_row.log
-for _ in $(seq 500); do cat "$f"; done >"$work/logs/big.LOG"
+# Its 10,000 downloads are more than the table takes: the requested search
+# below stops inside the log at the table's warning and waits there, so the
+# signal comes in the middle of a log however fast the machine is.
+for _ in $(seq 5000); do cat "$f"; done >"$work/logs/big.LOG"
 touch -d "2 days ago" "$work/logs/big.LOG"
 expected=$(z extract "$work/logs/big.LOG" | wc -l)
 z settings set File SearchFile "$work/logs/*.LOG"
@@ -54,21 +57,15 @@ z settings set File SearchFile "$work/logs/*.LOG"
 z settings set AutoStart Search GO
 "$prog/ZOVEKA" 2>>"$work/stderr" &
 zpid=$!
-# The search is under way once the progress frame's size label shows; give
-# it a moment more so that some records are in.
-sleep 3
+# By now the search waits at the table's warning with part of the log in.
+sleep 2
 kill -TERM "$zpid"
 ended_within 150; check "SIGTERM during the search ends ZOVEKA" 0 $?
 [ -n "$zpid" ] && kill -9 "$zpid" && zpid=
 saved=$(z history 2>/dev/null | wc -l)
-echo "     records saved when stopped: $saved of $expected"
-if [ "$saved" -ne 0 ] && [ "$saved" -ne "$expected" ]; then
-  check "a half-read log leaves no records" "0 or $expected" "$saved"
-fi
-if [ "$saved" -ne "$expected" ]; then
-  check "request still open" "GO" "$(z settings get AutoStart Search)"
-  check "no date of a search" "" "$(z settings get AutoStart LastTimeSearch)"
-fi
+check "a half-read log leaves no records" 0 "$saved"
+check "request still open" "GO" "$(z settings get AutoStart Search)"
+check "no date of a search" "" "$(z settings get AutoStart LastTimeSearch)"
 z scan 2>>"$work/stderr"
 check "the next scan adds every record once" "$expected" "$(z history | wc -l)"
 
