@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# (qt6-charts-dev's CMake package needs Qt6OpenGL's, from libqt6opengl6-dev,
+# which Debian 12 does not pull in with it.)
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev liblhasa-dev lhasa 7zip libarchive-tools

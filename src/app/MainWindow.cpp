@@ -13,9 +13,11 @@
 #include "app/QtUserInterface.h"
 #include "app/ScreenUnits.h"
 #include "app/SearchPanels.h"
+#include "app/StatisticsWindow.h"
 #include "app/StatusPanels.h"
 #include "app/ToolbarIcons.h"
 #include "history/HistoryTexts.h"
+#include "history/Statistics.h"
 #include "program/AppState.h"
 #include "program/HelpFile.h"
 #include "program/MainLayout.h"
@@ -74,6 +76,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   CloseHelp();
+  if (statistics_) statistics_->close();
   if (on_close_) on_close_();
   event->accept();
 }
@@ -106,6 +109,20 @@ void MainWindow::SetEditBoxVisible(bool visible) { edit_box_->setVisible(visible
 void MainWindow::OpenHelp() {
   if (!help_) help_ = new HelpWindow(this);
   help_->ShowContents(FindHelpFile(state_.program_dir), HelpFilePath(state_.program_dir));
+}
+
+StatisticsWindow* MainWindow::statistics_window() const { return statistics_; }
+
+void MainWindow::OpenStatistics() {
+  if (statistics_) {
+    statistics_->Refresh();
+  } else {
+    statistics_ = new StatisticsWindow([this] { return CountDownloads(state_.table); }, this);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  statistics_->show();
+  statistics_->raise();
+  statistics_->activateWindow();
 }
 
 void MainWindow::CloseHelp() {

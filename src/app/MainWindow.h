@@ -38,6 +38,7 @@ class HistoryTableModel;
 class ProgressFrame;
 class QtUserInterface;
 class SearchDisplay;
+class StatisticsWindow;
 class SearchPanels;
 class StatusPanels;
 class UserInterface;
@@ -92,6 +93,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   void OpenHelp();
   HelpWindow* help_window() const { return help_; }
+  // The statistics window, opened (or brought forward and counted again).
+  void OpenStatistics();
+  StatisticsWindow* statistics_window() const;
 
   // Places the controls by the resize rule.
   void ApplyLayout();
@@ -131,6 +135,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;
   QPointer<HelpWindow> help_;
+  QPointer<StatisticsWindow> statistics_;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;

@@ -61,6 +61,7 @@ void MainWindow::BindWindowCommands() {
   SetCommand(Command::kChooseBackgroundColor,
              [this] { ChooseBackgroundColor(*grid_, color_dialog_start_, this); });
   SetCommand(Command::kShowHelpContents, [this] { OpenHelp(); });
+  SetCommand(Command::kShowStatistics, [this] { OpenStatistics(); });
   SetCommand(Command::kShowVersion, [this] {
     VersionDialog dialog(this);
     dialog.exec();

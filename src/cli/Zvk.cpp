@@ -16,6 +16,10 @@ constexpr const char* kHelp =
     "Verbs:\n"
     "  history [--json] [FILE]       print the records of a history file (default: the\n"
     "                                main history file of the save directory in the settings)\n"
+    "  stats [--json] [FILE]         count a history file (default as for history): records,\n"
+    "                                forums, total File Size, downloads per month over the\n"
+    "                                span of the DL dates and of the 15 busiest forums;\n"
+    "                                dates and sizes that do not read are counted apart\n"
     "  extract [--json] LOG...       print the download records found in communication\n"
     "                                logs, each log as if into an empty table\n"
     "  scan [--forced] [--yes]       run ZOVEKA's search on its search directory and write\n"
@@ -77,6 +81,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   if (verb == "extract") return RunExtract(inv);
   if (verb == "scan") return RunScan(inv);
   if (verb == "lzh") return RunLzh(inv);
+  if (verb == "stats") return RunStats(inv);
   return UsageError(err, "unknown verb '" + verb + "'");
 }
 

@@ -82,8 +82,9 @@ class Tally {
     forums.reserve(forums_.size());
     for (auto& [name, count] : forums_) forums.push_back({name, count});
     // forums_ is ordered by name, so a stable sort keeps names in order among equals.
-    std::stable_sort(forums.begin(), forums.end(),
-                     [](const ForumCount& a, const ForumCount& b) { return a.downloads > b.downloads; });
+    std::stable_sort(forums.begin(), forums.end(), [](const ForumCount& a, const ForumCount& b) {
+      return a.downloads > b.downloads;
+    });
     if (forums.size() > kTopForums) forums.resize(kTopForums);
     stats_.top_forums = std::move(forums);
     return std::move(stats_);

@@ -64,8 +64,7 @@ std::optional<YearMonth> MonthOfDate(std::u16string_view date);
 std::optional<std::uint64_t> SizeInBytes(std::u16string_view size);
 
 // Records in a file's column order, whose fields the layout names.
-DownloadStatistics CountDownloads(std::span<const RecordTexts> records,
-                                  const ColumnLayout& layout);
+DownloadStatistics CountDownloads(std::span<const RecordTexts> records, const ColumnLayout& layout);
 // The table's records, rows 1..RecordCount().
 DownloadStatistics CountDownloads(const HistoryTable& table);
 

@@ -55,6 +55,7 @@ enum class Command {
   kChooseBackgroundColor,
   kChangeColumnOrder,
   kFindInHistory,
+  kShowStatistics,  // our own: downloads per month and per forum
   // Help menu.
   kShowHelpContents,
   kShowVersion,
@@ -145,6 +146,7 @@ inline constexpr CommandEntry kCommandEntries[] = {
     {Command::kChooseBackgroundColor, "mnuHaikei", u"背景色(&H)"},
     {Command::kChangeColumnOrder, "mnuChangeCol", u"表示位置の変更(&C)"},
     {Command::kFindInHistory, "mnuRirekiSerach", u"検索(履歴データの）（&K）"},
+    {Command::kShowStatistics, "mnuStatistics", u"統計(&T)"},
     {Command::kShowHelpContents, "mnuMokuji", u"目次(&M)"},
     {Command::kShowVersion, "mnuVerson", u"バージョン情報(&A)"},
     {Command::kOpenLogTextSearch, kLogTextSearchName, {}},
@@ -214,6 +216,8 @@ inline constexpr MenuItem kViewMenuItems[] = {
     Command::kChangeColumnOrder,
     kMenuSeparator,
     Command::kFindInHistory,
+    kMenuSeparator,
+    Command::kShowStatistics,
 };
 inline constexpr MenuItem kSortKindMenuItems[] = {
     Command::kSortByDate,

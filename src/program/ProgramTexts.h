@@ -77,6 +77,25 @@ inline constexpr std::u16string_view kHelpFileMissing = u"ヘルプファイル�
 inline constexpr std::u16string_view kFeatureNotBuiltYet =
     u"この機能はまだありません。\n今後の版で使えるようになります。";
 
+// The statistics window (our own).
+inline constexpr std::u16string_view kStatisticsTitle = u"ダウンロードの統計";
+inline constexpr std::u16string_view kStatisticsRefresh = u"最新の状態にする(&R)";
+inline constexpr std::u16string_view kStatisticsClose = u"閉じる(&C)";
+inline constexpr std::u16string_view kMonthChartTitle = u"月ごとのダウンロード数";
+inline constexpr std::u16string_view kForumChartTitle = u"ダウンロードの多いフォーラム（上位15）";
+inline constexpr std::u16string_view kNoDatedRecords = u"日付の読める記録がありません";
+inline constexpr std::u16string_view kStatisticsRecords = u"記録 ";
+inline constexpr std::u16string_view kStatisticsForums = u" 件　フォーラム ";
+inline constexpr std::u16string_view kStatisticsTotalSize = u"　合計 File Size ";
+inline constexpr std::u16string_view kStatisticsBytes = u" バイト";
+inline constexpr std::u16string_view kStatisticsApart = u"集計から除いたもの：";
+inline constexpr std::u16string_view kStatisticsDatesEmpty = u"日付なし ";
+inline constexpr std::u16string_view kStatisticsDatesUnreadable = u"読めない日付 ";
+inline constexpr std::u16string_view kStatisticsForumsEmpty = u"フォーラム名なし ";
+inline constexpr std::u16string_view kStatisticsSizesEmpty = u"サイズなし ";
+inline constexpr std::u16string_view kStatisticsSizesUnreadable = u"読めないサイズ ";
+inline constexpr std::u16string_view kStatisticsCountUnit = u" 件";
+
 // Shut-down.
 inline constexpr std::u16string_view kAskRescueHistory =
     u"履歴を保存できませんでした。\n別のディレクトリィーに保存しますか？\n"

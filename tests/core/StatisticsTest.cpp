@@ -17,17 +17,17 @@ TEST(StatisticsTest, DatesReadAsMonths) {
     std::optional<YearMonth> month;
   };
   const Case cases[] = {
-      {u"96/05/21", YearMonth{1996, 5}},   {u"95/12/31", YearMonth{1995, 12}},
-      {u"99/01/01", YearMonth{1999, 1}},   {u"00/02/29", YearMonth{2000, 2}},
-      {u"09/10/03", YearMonth{2009, 10}},  {u"26/12/16", YearMonth{2026, 12}},
-      {u"80/01/01", YearMonth{1980, 1}},   {u"79/01/01", YearMonth{2079, 1}},
-      {u" 96/5/1 ", YearMonth{1996, 5}},   {u"1996/05/21", YearMonth{1996, 5}},
-      {u"96/13/01", std::nullopt},         {u"96/00/01", std::nullopt},
-      {u"96/05/32", std::nullopt},         {u"96/05/00", std::nullopt},
-      {u"96-05-21", std::nullopt},         {u"96/05", std::nullopt},
-      {u"96/05/21x", std::nullopt},        {u"996/05/21", std::nullopt},
-      {u"19960/05/21", std::nullopt},      {u"", std::nullopt},
-      {u"平成8年5月", std::nullopt},       {u"９６/０５/２１", std::nullopt},
+      {u"96/05/21", YearMonth{1996, 5}},  {u"95/12/31", YearMonth{1995, 12}},
+      {u"99/01/01", YearMonth{1999, 1}},  {u"00/02/29", YearMonth{2000, 2}},
+      {u"09/10/03", YearMonth{2009, 10}}, {u"26/12/16", YearMonth{2026, 12}},
+      {u"80/01/01", YearMonth{1980, 1}},  {u"79/01/01", YearMonth{2079, 1}},
+      {u" 96/5/1 ", YearMonth{1996, 5}},  {u"1996/05/21", YearMonth{1996, 5}},
+      {u"96/13/01", std::nullopt},        {u"96/00/01", std::nullopt},
+      {u"96/05/32", std::nullopt},        {u"96/05/00", std::nullopt},
+      {u"96-05-21", std::nullopt},        {u"96/05", std::nullopt},
+      {u"96/05/21x", std::nullopt},       {u"996/05/21", std::nullopt},
+      {u"19960/05/21", std::nullopt},     {u"", std::nullopt},
+      {u"平成8年5月", std::nullopt},      {u"９６/０５/２１", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MonthOfDate(c.date), c.month) << std::string(c.date.begin(), c.date.end());
@@ -55,14 +55,13 @@ TEST(StatisticsTest, CountsMonthsOverTheSpanForumsAndSizes) {
       Record(u"96/11/02", u"Ｂフォーラム", u"100"),
       Record(u"97/01/15", u"Ａフォーラム", u"200"),
       Record(u"96/11/30", u"Ａフォーラム", u"12,345"),  // unreadable size
-      Record(u" ", u"Ａフォーラム", u" "),               // blank date and size
+      Record(u" ", u"Ａフォーラム", u" "),              // blank date and size
       Record(u"97/02/31?", u" ", u"300"),               // unreadable date, no forum
       Record(u"97/01/01", u"Ｂフォーラム", u"400"),
   };
   const DownloadStatistics stats = CountDownloads(records, ColumnLayout());
   EXPECT_EQ(stats.records, 6);
-  const std::vector<MonthCount> months = {
-      {{1996, 11}, 2}, {{1996, 12}, 0}, {{1997, 1}, 2}};
+  const std::vector<MonthCount> months = {{{1996, 11}, 2}, {{1996, 12}, 0}, {{1997, 1}, 2}};
   EXPECT_EQ(stats.per_month, months);
   EXPECT_EQ(stats.dates_empty, 1);
   EXPECT_EQ(stats.dates_unreadable, 1);

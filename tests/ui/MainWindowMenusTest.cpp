@@ -123,6 +123,7 @@ void MainWindowMenusTest::menuEntries_data() {
   entry(Command::kChooseBackgroundColor, Menu::kView, 7, "背景色(&H)");
   entry(Command::kChangeColumnOrder, Menu::kView, 8, "表示位置の変更(&C)");
   entry(Command::kFindInHistory, Menu::kView, 10, "検索(履歴データの）（&K）");
+  entry(Command::kShowStatistics, Menu::kView, 12, "統計(&T)");
   menu(Menu::kHelp, control::kMenuBar, 4, "ヘルプ(&H)");
   entry(Command::kShowHelpContents, Menu::kHelp, 0, "目次(&M)");
   entry(Command::kShowVersion, Menu::kHelp, 1, "バージョン情報(&A)");

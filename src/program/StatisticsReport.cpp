@@ -1,0 +1,56 @@
+#include "program/StatisticsReport.h"
+
+#include <string>
+
+#include "common/Text.h"
+#include "program/ProgramTexts.h"
+
+namespace zvk {
+namespace {
+
+std::u16string Number(std::int64_t value) { return FromUtf8(std::to_string(value)); }
+
+}  // namespace
+
+std::u16string MonthLabel(YearMonth month) {
+  std::u16string text = Number(month.year) + u"/";
+  if (month.month < 10) text += u'0';
+  return text + Number(month.month);
+}
+
+std::u16string GroupedNumber(std::uint64_t value) {
+  const std::string digits = std::to_string(value);
+  std::u16string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += u',';
+    text += static_cast<char16_t>(digits[i]);
+  }
+  return text;
+}
+
+std::u16string StatisticsTotalsText(const DownloadStatistics& stats) {
+  return std::u16string(msg::kStatisticsRecords) + GroupedNumber(stats.records) +
+         std::u16string(msg::kStatisticsForums) + GroupedNumber(stats.distinct_forums) +
+         std::u16string(msg::kStatisticsTotalSize) + GroupedNumber(stats.total_size) +
+         std::u16string(msg::kStatisticsBytes);
+}
+
+std::u16string StatisticsApartText(const DownloadStatistics& stats) {
+  std::u16string text;
+  const auto add = [&text](std::u16string_view what, int count) {
+    if (count == 0) return;
+    if (!text.empty()) text += u"、";
+    text += what;
+    text += GroupedNumber(count);
+    text += msg::kStatisticsCountUnit;
+  };
+  add(msg::kStatisticsDatesEmpty, stats.dates_empty);
+  add(msg::kStatisticsDatesUnreadable, stats.dates_unreadable);
+  add(msg::kStatisticsForumsEmpty, stats.forums_empty);
+  add(msg::kStatisticsSizesEmpty, stats.sizes_empty);
+  add(msg::kStatisticsSizesUnreadable, stats.sizes_unreadable);
+  if (text.empty()) return text;
+  return std::u16string(msg::kStatisticsApart) + text;
+}
+
+}  // namespace zvk

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# zvk stats on a history written by hand: the counts as text and JSON, the
+# fields found through [ColItem], odd cells counted apart.
+set -u
+bin=$1
+zvk=$bin/zvk
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$HOME"
+
+# Date, data name, forum, lib no, ID, remarks, file name, size; in CP932
+# 画像 = 89 E6 91 9C, 音楽 = 89 B9 8A 79.
+{
+  printf '"99/12/30\tA\t\x89\xe6\x91\x9c\t1\tQZ\t \tA\t1000"\r\n'
+  printf '"00/02/01\tB\t\x89\xe6\x91\x9c\t1\tQZ\t \tB\t2000"\r\n'
+  printf '"00/02/09\tC\t\x89\xb9\x8a\x79\t1\tQZ\t \tC\t12K"\r\n'
+  printf '"\tD\t \t1\tQZ\t \tD\t "\r\n'
+} > "$work/logdata.zvk"
+
+check "counts as JSON" \
+'{"records": 4, "distinct_forums": 2, "total_size": 3000, "dates_empty": 1, "dates_unreadable": 0, "forums_empty": 1, "sizes_empty": 1, "sizes_unreadable": 1,
+ "per_month": [{"month": "1999-12", "downloads": 1}, {"month": "2000-01", "downloads": 0}, {"month": "2000-02", "downloads": 2}],
+ "top_forums": [{"forum": "画像", "downloads": 2}, {"forum": "音楽", "downloads": 1}]}' \
+"$("$zvk" stats --json "$work/logdata.zvk")"
+check "months as text" "month	1999-12	1|month	2000-01	0|month	2000-02	2" \
+"$("$zvk" stats "$work/logdata.zvk" | grep '^month' | paste -sd'|')"
+
+# The default file is the main history of the save directory; with the
+# columns moved ([ColItem]: size first, forum second), the fields follow.
+"$zvk" settings set File SaveDir "$work"
+i=1
+for caption in "File Size" "フォーラム名" "DL年月日" "データ名" "Lib No" "製作者 ID" "備　考" "DL FileName"; do
+  "$zvk" settings set ColItem "Col_$i" "$caption,1000"; i=$((i + 1))
+done
+printf '"512\t\x89\xe6\x91\x9c\t96/05/21\tA\t1\tQZ\t \tA"\r\n' > "$work/logdata.zvk"
+check "fields through the column layout" "records	1|total size	512|month	1996-05	1|forum	画像	1" \
+"$("$zvk" stats | grep -E '^(records|total size|month|forum)\s' | paste -sd'|')"
+
+"$zvk" stats "$work/none.zvk" >/dev/null 2>"$work/err"; check "missing file exits 1" 1 $?
+"$zvk" stats --bogus >/dev/null 2>&1; check "unknown option exits 2" 2 $?
+exit $fail

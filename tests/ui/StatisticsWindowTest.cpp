@@ -1,0 +1,125 @@
+// The statistics window from the View menu: it counts the table as it is
+// when opened, and again at its refresh button or the next opening.
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/FontSetup.h"
+#include "app/StatisticsWindow.h"
+#include "support/MainWindowFixture.h"
+
+using namespace zvk;
+
+namespace {
+
+// Cells by field, in the default layout (column = field).
+std::u16string Cell(int row, int column, const std::vector<std::array<std::u16string, 3>>& rows) {
+  const auto& [date, forum, size] = rows[static_cast<std::size_t>(row - 1)];
+  switch (column) {
+    case kFieldDate:
+      return date;
+    case kFieldForum:
+      return forum;
+    case kFieldFileSize:
+      return size;
+    default:
+      return u"x";
+  }
+}
+
+QList<qreal> Values(QChartView* view) {
+  const auto series = view->chart()->series();
+  if (series.size() != 1) return {};
+  auto* bars = qobject_cast<QAbstractBarSeries*>(series.front());
+  if (!bars || bars->count() != 1) return {};
+  QList<qreal> values;
+  for (int i = 0; i < bars->barSets().front()->count(); ++i)
+    values << bars->barSets().front()->at(i);
+  return values;
+}
+
+QStringList Categories(QChartView* view, Qt::Orientation orientation) {
+  for (QAbstractAxis* axis : view->chart()->axes(orientation)) {
+    if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) return categories->categories();
+    if (auto* labels = qobject_cast<QCategoryAxis*>(axis)) return labels->categoriesLabels();
+  }
+  return {};
+}
+
+}  // namespace
+
+class StatisticsWindowTest : public QObject, private test::MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void init() { QVERIFY(SetUp()); }
+  void cleanup() { TearDown(); }
+
+  void showsTheTablesCountsAndFollowsIt();
+  void longSpansAreLabelledByYear();
+
+ private:
+  void Fill(const std::vector<std::array<std::u16string, 3>>& rows) {
+    FillRecords(static_cast<int>(rows.size()), [&rows](int r, int c) { return Cell(r, c, rows); });
+  }
+  StatisticsWindow* Open() {
+    Click(Command::kShowStatistics);
+    return window().statistics_window();
+  }
+};
+
+void StatisticsWindowTest::showsTheTablesCountsAndFollowsIt() {
+  Fill({{u"96/11/02", u"Ｂフォーラム", u"1000"},
+        {u"97/01/15", u"Ａフォーラム", u"2500"},
+        {u"96/11/30", u"Ａフォーラム", u"?"},
+        {u" ", u"Ａフォーラム", u"1"}});
+  StatisticsWindow* stats = Open();
+  QVERIFY(stats && stats->isVisible());
+  QCOMPARE(stats->objectName(), QStringLiteral("frmStatistics"));
+  QCOMPARE(stats->findChild<QLabel*>("lblTotals")->text(),
+           QStringLiteral("記録 4 件　フォーラム 2　合計 File Size 3,501 バイト"));
+  QCOMPARE(stats->findChild<QLabel*>("lblApart")->text(),
+           QStringLiteral("集計から除いたもの：日付なし 1 件、読めないサイズ 1 件"));
+  auto* months = stats->findChild<QChartView*>("chartMonths");
+  QCOMPARE(Values(months), (QList<qreal>{2, 0, 1}));
+  QCOMPARE(Categories(months, Qt::Horizontal), (QStringList{"1996/11", "1996/12", "1997/01"}));
+  auto* forums = stats->findChild<QChartView*>("chartForums");
+  QVERIFY(qobject_cast<QHorizontalBarSeries*>(forums->chart()->series().front()));
+  // Drawn bottom to top: the forum with most downloads last.
+  QCOMPARE(Values(forums), (QList<qreal>{1, 3}));
+  QCOMPARE(Categories(forums, Qt::Vertical), (QStringList{"Ｂフォーラム", "Ａフォーラム"}));
+
+  // A changed table shows at the refresh button ...
+  table().SetCell(1, kFieldForum, u"Ａフォーラム");
+  QTest::mouseClick(stats->findChild<QPushButton*>("cmdRefresh"), Qt::LeftButton);
+  QCOMPARE(Values(forums), (QList<qreal>{4}));
+  // ... and at the next opening, in the same window.
+  Fill({{u"98/02/01", u"Ｃ", u"5"}});
+  QCOMPARE(Open(), stats);
+  QCOMPARE(Values(stats->findChild<QChartView*>("chartMonths")), (QList<qreal>{1}));
+  QVERIFY(!stats->findChild<QLabel*>("lblApart")->isVisible());
+}
+
+void StatisticsWindowTest::longSpansAreLabelledByYear() {
+  Fill({{u"95/11/01", u"F", u"1"}, {u"99/02/01", u"F", u"1"}, {u"99/02/02", u"F", u"1"}});
+  StatisticsWindow* stats = Open();
+  auto* months = stats->findChild<QChartView*>("chartMonths");
+  // 1995/11 .. 1999/02: 40 months, every one a bar.
+  const QList<qreal> values = Values(months);
+  QCOMPARE(values.size(), 40);
+  QCOMPARE(values.front(), 1.0);
+  QCOMPARE(values.back(), 2.0);
+  QCOMPARE(Categories(months, Qt::Horizontal),
+           (QStringList{"1995", "1996", "1997", "1998", "1999"}));
+}
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "StatisticsWindowTest.moc"
