@@ -159,7 +159,7 @@ void MainWindowMenusTest::separatorsSplitTheMenus() {
   QCOMPARE(separators(Menu::kFile), "2 5 8 11 14 / 16");
   QCOMPARE(separators(Menu::kEdit), " / 4");
   QCOMPARE(separators(Menu::kRun), " / 3");
-  QCOMPARE(separators(Menu::kView), "2 5 9 / 11");
+  QCOMPARE(separators(Menu::kView), "2 5 9 11 / 13");
   QCOMPARE(separators(Menu::kHelp), " / 2");
   QCOMPARE(window().menuBar()->actions().size(), 5);
 }
@@ -177,7 +177,7 @@ void MainWindowMenusTest::eachMenuEntryRunsTheCommandOfItsName() {
       window().SetCommand(*command, [&ran, name] { ran << name; });
     }
   }
-  QCOMPARE(leaves.size(), 33);
+  QCOMPARE(leaves.size(), 34);
   for (const QString& name : leaves) Child<QAction>(qPrintable(name))->trigger();
   QCOMPARE(ran, leaves);
 }
