@@ -2,8 +2,10 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/QtText.h"
@@ -35,9 +37,11 @@ ReadHistoryDialog::ReadHistoryDialog(const std::vector<std::u16string>& names, R
   for (const std::u16string& name : names) files_->addItem(ToQString(name));
   files_->setMinimumSize(200, 160);
   connect(files_, &QListWidget::itemDoubleClicked, this, &ReadHistoryDialog::Read);
+  files_->installEventFilter(this);
 
   auto* ok = new QPushButton(ToQString(msg::kHistoryDialogOk), frame);
   ok->setObjectName("SSCommand1");
+  ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &ReadHistoryDialog::Read);
   auto* cancel = new QPushButton(ToQString(msg::kHistoryDialogCancel), frame);
   cancel->setObjectName("SSCommand2");
@@ -68,6 +72,28 @@ void ReadHistoryDialog::Read() {
     name = FromQString(item->text());
   }
   if (read_(name) == ReadHistoryResult::kClose) accept();
+}
+
+bool ReadHistoryDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The arrow keys choose a name as a click does, the first one included
+  // (the list only marks a name as current when it gets the focus).
+  if (watched == files_ && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        QTimer::singleShot(0, this, [this] {
+          if (QListWidgetItem* item = files_->currentItem()) item->setSelected(true);
+        });
+        break;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ReadHistoryDialog::showEvent(QShowEvent* event) {
