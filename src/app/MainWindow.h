@@ -33,6 +33,7 @@ namespace zvk {
 struct AppState;
 class CellEditBox;
 class CommandTable;
+class HistoryFindDialog;
 class HistoryGrid;
 class HistoryTableModel;
 class ProgressFrame;
@@ -117,6 +118,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindLogCommands();
   void BindSortCommands();
   void BindSearchCommands();
+  void BindHistoryFileCommands();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -136,6 +138,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   OpenFileChooser open_file_chooser_;
   QPointer<HelpWindow> help_;
   QPointer<StatisticsWindow> statistics_;
+  // The history search stays open beside the window; the row of its last
+  // hit is kept for the whole run, so reopening it goes on from there.
+  QPointer<HistoryFindDialog> find_dialog_;
+  int find_last_hit_row_ = 0;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;

@@ -33,4 +33,52 @@ inline std::u16string TooManyRecords(int records_in_file, int rows_shown) {
          u"「履歴の分割保存」で記録を分けて、表に空きを作って下さい。";
 }
 
+// Saving a part of the history in a file of its own (".DLO").
+inline constexpr std::u16string_view kSplitSaveTitle = u"履歴の分割保存";
+inline constexpr std::u16string_view kSplitSaveSelected = u"選択部分の保存";
+inline constexpr std::u16string_view kSplitSaveAll = u"全ての保存";
+inline constexpr std::u16string_view kSplitSaveNameLabel = u"ファイル名";
+inline constexpr std::u16string_view kSplitNameStart = u".DLO";
+inline constexpr std::u16string_view kSplitNameMissing = u"ファイル名を入力してください";
+inline constexpr std::u16string_view kSplitNameInvalid = u"ファイル名が不正です";
+inline constexpr std::u16string_view kSplitExtensionMissing = u"拡張子は .DLO にしてください";
+inline constexpr std::u16string_view kSplitRangePastLastRecord =
+    u"セーブするデータが最後のデータ行を越えています";
+inline constexpr std::u16string_view kSplitOverwrite =
+    u"同じファイル名があります。\n上書きしますか？";
+inline constexpr std::u16string_view kSplitCheckName = u"ファイル名を確認して下さい";
+inline constexpr std::u16string_view kSplitCannotSave = u"保存できません";
+// The buttons of the split-save and the read dialogs.
+inline constexpr std::u16string_view kHistoryDialogOk = u"O   K";
+inline constexpr std::u16string_view kHistoryDialogCancel = u"Cancel";
+
+// "( 3行 ～  12行)": the selected rows, each number with one leading blank.
+inline std::u16string SplitRowsLabel(int first_row, int last_row) {
+  return u"( " + FromUtf8(std::to_string(first_row)) + u"行 ～  " +
+         FromUtf8(std::to_string(last_row)) + u"行)";
+}
+
+// Reading a saved history back.
+inline constexpr std::u16string_view kReadHistoryTitle = u"指定ファイルの読込み";
+inline constexpr std::u16string_view kReadHistoryFrame = u"ファィル名";
+inline constexpr std::u16string_view kReadHistoryDefault = u"Default";
+inline constexpr std::u16string_view kChooseAFile = u"ファイルを指定してください。";
+// "ログデータ /a.DLO を\nこのまま保存しますか？"
+inline std::u16string KeepSplitHistory(std::u16string_view current_file) {
+  return u"ログデータ " + std::u16string(current_file) + u" を\nこのまま保存しますか？";
+}
+
+// Searching the history.
+inline constexpr std::u16string_view kFindTitle = u"検索文字";
+inline constexpr std::u16string_view kFindTextLabel = u"検索文字列";
+inline constexpr std::u16string_view kFindTargetFrame = u"対象";
+inline constexpr std::u16string_view kFindMatchCase = u"大小文字を区別";
+inline constexpr std::u16string_view kFindButton = u"検　　　　索";
+inline constexpr std::u16string_view kFindCancel = u"キャンセル";
+// The target options, top to bottom.
+inline constexpr std::array<std::u16string_view, 7> kFindTargets = {
+    u"データ名", u"フォーラム名", u"Lib No", u"制作者 ID", u"DL FileName", u"File Size", u"備考",
+};
+inline constexpr std::u16string_view kFindNoMore = u"検索文字はありません。";
+
 }  // namespace zvk::msg

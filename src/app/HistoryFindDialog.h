@@ -1,0 +1,44 @@
+#pragma once
+// Form15, "検索文字": finds a text in one field of the history. Modeless:
+// the main window stays usable while it is open. Each option takes the
+// display column of its field at the moment it is chosen.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string_view>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace zvk {
+
+class ColumnLayout;
+
+class HistoryFindDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // find(text, display column, match case)
+  using FindFunction = std::function<void(std::u16string_view, int, bool)>;
+
+  HistoryFindDialog(const ColumnLayout& columns, FindFunction find, QWidget* parent);
+
+  int target_column() const { return target_column_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Find();
+
+  const ColumnLayout& columns_;
+  FindFunction find_;
+  int target_column_ = 1;
+  QLineEdit* text_;
+  QCheckBox* match_case_;
+  std::array<QRadioButton*, 7> options_{};
+};
+
+}  // namespace zvk

@@ -1,0 +1,45 @@
+#pragma once
+// Form11, "履歴の分割保存": saves the selected rows or the whole history in
+// a split file. The dialog only collects the request; `save` does the work
+// and says whether the dialog stays open.
+#include <QDialog>
+#include <functional>
+
+#include "history/SplitSave.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zvk {
+
+class UserInterface;
+
+class SplitSaveDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  using SaveFunction = std::function<SplitSaveResult(const SplitSaveRequest&)>;
+
+  SplitSaveDialog(int first_row, int last_row, SaveFunction save, UserInterface& ui,
+                  QWidget* parent);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Accept();
+  void CentreOverParent();
+
+  int first_row_;
+  int last_row_;
+  SaveFunction save_;
+  UserInterface& ui_;
+  QRadioButton* selected_part_;
+  QRadioButton* all_;
+  QLineEdit* name_;
+  QPushButton* ok_;
+};
+
+}  // namespace zvk

@@ -1,0 +1,199 @@
+// The split-save dialog, the read dialog and the history search, driven
+// through their real widgets from the main window's menus and toolbar.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <fstream>
+
+#include "app/FontSetup.h"
+#include "app/HistoryFindDialog.h"
+#include "app/ReadHistoryDialog.h"
+#include "app/SplitSaveDialog.h"
+#include "common/Cp932.h"
+#include "history/HistoryFile.h"
+#include "support/FileBytes.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingUserInterface.h"
+
+using namespace zvk;
+
+class HistoryFileDialogsTest : public QObject, private test::MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void init() {
+    ui_ = {};
+    QVERIFY(SetUp(&ui_));
+    state().save_dir_setting = FromPath(dir());
+  }
+  void cleanup() { TearDown(); }
+
+  void splitSaveTakesTheNameAndSavesTheSelectedRows();
+  void splitSaveOfEverythingEmptiesTheTable();
+  void readDialogListsSplitFilesReadsAndGoesBack();
+  void findGoesOnBelowTheLastHitAcrossReopening();
+
+ private:
+  std::u16string Messages() const {
+    std::u16string all;
+    for (const auto& m : ui_.messages) all += m.text + u"|";
+    return all;
+  }
+  test::RecordingUserInterface ui_;
+};
+
+void HistoryFileDialogsTest::splitSaveTakesTheNameAndSavesTheSelectedRows() {
+  FillRecords(20);
+  table().SetSelection({5, 1, 9, 8});
+  bool ran = false;
+  test::WhenModalOpens<SplitSaveDialog>([&](SplitSaveDialog* dialog) {
+    ran = true;
+    QCOMPARE(dialog->objectName(), QStringLiteral("Form11"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("履歴の分割保存"));
+    QCOMPARE(test::Child<QLabel>(dialog, "Label1")->text(), QStringLiteral("( 5行 ～  9行)"));
+    QVERIFY(test::Child<QRadioButton>(dialog, "SSOption1")->isChecked());
+    auto* name = test::Child<QLineEdit>(dialog, "Text1");
+    QCOMPARE(name->text(), QStringLiteral(".DLO"));
+    QCOMPARE(dialog->focusWidget(), name);
+    auto* ok = test::Child<QPushButton>(dialog, "SSCommand1");
+
+    // The extension alone asks for a name; the dialog stays.
+    ok->click();
+    QCOMPARE(Messages(), std::u16string(u"ファイル名を入力してください|"));
+    QVERIFY(dialog->isVisible());
+
+    // "/" is swallowed with a beep; Enter goes to OK without pressing it.
+    name->setFocus();
+    name->setCursorPosition(0);
+    QTest::keyClicks(name, "sub/part");
+    QCOMPARE(name->text(), QStringLiteral("subpart.DLO"));
+    QCOMPARE(std::count(ui_.calls.begin(), ui_.calls.end(), "beep"), 1);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(dialog->focusWidget(), ok);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    ok->click();
+  });
+  Click(ToolButton::kSplitOffHistory);
+  QVERIFY(ran);
+  QCOMPARE(table().RecordCount(), 15);
+  QCOMPARE(table().Cell(5, 1), std::u16string(u"r10c1"));
+  const std::string file = test::Slurp(dir() / "subpart.DLO");
+  QVERIFY(file.find("r9c8\"\r\n") != std::string::npos);
+  QVERIFY(file.find("r10c1") == std::string::npos);
+  QCOMPARE(state().history.current_file, std::u16string(kMainHistoryFile));
+}
+
+void HistoryFileDialogsTest::splitSaveOfEverythingEmptiesTheTable() {
+  FillRecords(3);
+  table().SetSelection({2, 1, 9, 1});  // below the last record: no matter for "全ての保存"
+  bool ran = false;
+  test::WhenModalOpens<SplitSaveDialog>([&](SplitSaveDialog* dialog) {
+    ran = true;
+    test::Child<QPushButton>(dialog, "SSCommand2")->setFocus();
+    test::Child<QRadioButton>(dialog, "SSOption2")->click();
+    QCOMPARE(dialog->focusWidget(), test::Child<QLineEdit>(dialog, "Text1"));
+    test::Child<QLineEdit>(dialog, "Text1")->setText("all.dlo");
+    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+  });
+  Click(Command::kSplitOffHistory);
+  QVERIFY(ran);
+  QVERIFY(ui_.messages.empty());
+  QCOMPARE(table().RecordCount(), 0);
+  QCOMPARE(ui_.title, std::u16string(u"ダウンロード履歴  /all.dlo"));
+  QVERIFY(std::filesystem::exists(dir() / "all.dlo"));
+}
+
+void HistoryFileDialogsTest::readDialogListsSplitFilesReadsAndGoesBack() {
+  FillRecords(4);
+  for (const char* name : {"b.DLO", "a.dlo"}) {
+    std::ofstream(dir() / name, std::ios::binary) << "\"" << name << "\tx\"\r\n";
+  }
+  std::ofstream(dir() / "other.txt") << "x";
+  bool ran = false;
+  test::WhenModalOpens<ReadHistoryDialog>([&](ReadHistoryDialog* dialog) {
+    ran = true;
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("指定ファイルの読込み"));
+    auto* files = test::Child<QListWidget>(dialog, "File1");
+    QCOMPARE(files->count(), 2);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("a.dlo"));
+    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    QCOMPARE(Messages(), std::u16string(u"ファイルを指定してください。|"));
+    QVERIFY(dialog->isVisible());
+    // A double click reads the name.
+    const QRect rect = files->visualItemRect(files->item(1));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, rect.center());
+  });
+  Click(ToolButton::kReadHistory);
+  QVERIFY(ran);
+  QCOMPARE(state().history.current_file, std::u16string(u"/b.DLO"));
+  QCOMPARE(table().RecordCount(), 1);
+  QCOMPARE(table().Cell(1, 1), std::u16string(u"b.DLO"));
+  QCOMPARE(ui_.title, std::u16string(u"ダウンロード履歴  /b.DLO"));
+  // The main history was written back on the way.
+  QVERIFY(test::Slurp(dir() / "logdata.zvk").find("r4c8") != std::string::npos);
+
+  ran = false;
+  ui_.messages.clear();
+  ui_.answers = {MessageAnswer::kCancel};
+  test::WhenModalOpens<ReadHistoryDialog>([&](ReadHistoryDialog* dialog) {
+    ran = true;
+    test::Child<QPushButton>(dialog, "SSCommand3")->click();
+  });
+  Click(Command::kReadHistory);
+  QVERIFY(ran);
+  QCOMPARE(Messages(), std::u16string(u"ログデータ /b.DLO を\nこのまま保存しますか？|"));
+  QCOMPARE(state().history.current_file, std::u16string(kMainHistoryFile));
+  QCOMPARE(table().RecordCount(), 4);
+  QCOMPARE(table().Cell(4, 8), std::u16string(u"r4c8"));
+}
+
+void HistoryFileDialogsTest::findGoesOnBelowTheLastHitAcrossReopening() {
+  FillRecords(30, [](int r, int c) {
+    if (c == kFieldForum && (r == 4 || r == 25)) return std::u16string(u"FORUM-X");
+    return test::MainWindowFixture::RowColumnText(r, c);
+  });
+  Click(Command::kFindInHistory);
+  auto* dialog = window().findChild<HistoryFindDialog*>("Form15");
+  QVERIFY(dialog);
+  QVERIFY(dialog->isVisible());
+  QVERIFY(!dialog->isModal());
+  QCOMPARE(dialog->windowTitle(), QStringLiteral("検索文字"));
+  QVERIFY(test::Child<QRadioButton>(dialog, "Option1")->isChecked());
+  QCOMPARE(dialog->target_column(), 2);
+  test::Child<QRadioButton>(dialog, "Option2")->click();
+  QCOMPARE(dialog->target_column(), 3);
+  auto* text = test::Child<QLineEdit>(dialog, "Text1");
+  text->setText("forum-x");  // lower case also finds upper case
+  QTest::keyClick(text, Qt::Key_Return);
+  QCOMPARE(table().Selection(), (CellRange{4, 3, 4, 3}));
+  QCOMPARE(text->text(), QStringLiteral("forum-x"));
+
+  // Closed and opened again: the next search goes on below row 4.
+  test::Child<QPushButton>(dialog, "Command2")->click();
+  QTRY_VERIFY(!window().findChild<HistoryFindDialog*>("Form15"));
+  Click(Command::kFindInHistory);
+  dialog = window().findChild<HistoryFindDialog*>("Form15");
+  QVERIFY(dialog);
+  test::Child<QRadioButton>(dialog, "Option2")->click();
+  test::Child<QLineEdit>(dialog, "Text1")->setText("FORUM-X");
+  test::Child<QCheckBox>(dialog, "Check1")->setChecked(true);
+  test::Child<QPushButton>(dialog, "Command1")->click();
+  QCOMPARE(table().Selection(), (CellRange{25, 3, 25, 3}));
+  QVERIFY(table().IsRowFullyVisible(25));
+  QVERIFY(ui_.messages.empty());
+  test::Child<QPushButton>(dialog, "Command1")->click();
+  QCOMPARE(Messages(), std::u16string(u"検索文字はありません。|"));
+  // The main window stays usable meanwhile.
+  QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(HistoryFileDialogsTest)
+#include "HistoryFileDialogsTest.moc"
