@@ -50,7 +50,7 @@ class MainWindowEditTest : public QObject, private test::MainWindowFixture {
   void columnDialogRestoreAndCloseBox();
 
  private:
-  HistoryGrid* Grid() const { return Child<HistoryGrid>(control::kGrid); }
+  HistoryGrid* Grid() const { return window().grid(); }
   // Chooses rows row1..row2, columns col1..col2 of the table with the mouse.
   void SelectWithMouse(int row1, int col1, int row2, int col2) {
     HistoryGrid* grid = Grid();
@@ -241,6 +241,9 @@ void MainWindowEditTest::columnDialogMovesAndApplies() {
   QCOMPARE(table().Columns().ColumnOfField(kFieldDate), 8);
   QCOMPARE(table().Cell(3, 0), RowNumberText(3));
 
+  // Back in the main window, Ctrl+Z takes the new order back.
+  window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window()));
   Key(Qt::Key_Z);
   QVERIFY2(test::Snapshot(table()) == before,
            test::FirstDifference(test::Snapshot(table()), before).c_str());
@@ -279,6 +282,8 @@ void MainWindowEditTest::columnDialogRestoreAndCloseBox() {
   });
   Click(Command::kChangeColumnOrder);
   QVERIFY(test::Snapshot(table()) == before);
+  window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window()));
   Key(Qt::Key_Z);  // nothing recorded
   QVERIFY(test::Snapshot(table()) == before);
 }
