@@ -79,6 +79,9 @@ TEST(ApplyColumnOrder, EveryFieldGoesWithItsCaptionCellsAndWidth) {
   }
   EXPECT_EQ(table.Cell(2, 0), RowNumberText(2));
   EXPECT_EQ(table.Cell(4, 1), u"");  // no record, no cells
+  // [ColItem] is written from the new layout.
+  EXPECT_EQ(ColItemValue(table, 1), u"データ名, 1002");
+  EXPECT_EQ(ColItemValue(table, 7), u"DL年月日, 1001");
 
   // The sort by date now reads the seventh column.
   table.SetCell(1, 7, u"98/01/03");

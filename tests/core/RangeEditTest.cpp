@@ -2,6 +2,7 @@
 // a string.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -205,6 +206,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowLimit,
                                          LimitCase{"302 rows", 302, DeleteMode::kCut, false},
                                          LimitCase{"302 rows removed", 302, DeleteMode::kRemove,
                                                    true}));
+
+// A clipboard that cannot take the text for want of memory.
+class FullClipboard : public Clipboard {
+ public:
+  std::optional<std::u16string> Text() const override { return std::nullopt; }
+  void SetText(std::u16string_view) override { throw std::bad_alloc(); }
+};
+
+TEST(RangeEdit, WantOfMemoryForTheClipboardLeavesTheTableAsItWas) {
+  Desk desk(10, {3, 1, 5, 8});
+  const std::u16string before = desk.table.ClipText({1, 0, 11, 8});
+  FullClipboard full;
+  const RangeEditContext context{desk.table, desk.ui, full, nullptr};
+  EXPECT_FALSE(DeleteRowRange(context, DeleteMode::kCut));
+  CopySelection(context);
+  EXPECT_EQ(desk.ui.calls, (std::vector<std::string>{"message: 注意: 削除範囲が大きすぎます",
+                                                     "message: 注意: コピー範囲が大きすぎます"}));
+  EXPECT_EQ(desk.table.ClipText({1, 0, 11, 8}), before);
+  EXPECT_EQ(desk.table.RecordCount(), 10);
+}
 
 TEST(DeleteRowRange, ATallCutScrollsItsFirstRowToTheTop) {
   // 20 rows in view: a cut scrolls when it spans more than 23 rows.
