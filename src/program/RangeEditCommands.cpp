@@ -25,6 +25,8 @@ class BusyPointer {
   ~BusyPointer() { ui_.SetBusy(false); }
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
+  BusyPointer(BusyPointer&&) = delete;
+  BusyPointer& operator=(BusyPointer&&) = delete;
 
  private:
   UserInterface& ui_;
