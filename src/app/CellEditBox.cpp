@@ -9,8 +9,8 @@
 
 namespace zvk {
 
-CellEditBox::CellEditBox(HistoryTableModel* model, QWidget* parent)
-    : QLineEdit(parent), model_(model) {
+CellEditBox::CellEditBox(HistoryTableModel* model, UndoStack* undo, QWidget* parent)
+    : QLineEdit(parent), model_(model), undo_(undo) {
   setObjectName(control::kEditBox);
   connect(model_, &HistoryTableModel::currentCellChanged, this, &CellEditBox::ShowCell);
   // The current cell's text can change under the box (loading, a sort, a
@@ -32,7 +32,7 @@ CellEditBox::CellEditBox(HistoryTableModel* model, QWidget* parent)
 
 void CellEditBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    CommitCellEdit(model_->table(), FromQString(text()));
+    CommitCellEdit(model_->table(), FromQString(text()), undo_);
     return;
   }
   QLineEdit::keyPressEvent(event);

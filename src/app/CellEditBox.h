@@ -8,12 +8,14 @@
 namespace zvk {
 
 class HistoryTableModel;
+class UndoStack;
 
 class CellEditBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit CellEditBox(HistoryTableModel* model, QWidget* parent = nullptr);
+  // What Enter changes goes on `undo`, when there is one.
+  CellEditBox(HistoryTableModel* model, UndoStack* undo, QWidget* parent = nullptr);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -22,6 +24,7 @@ class CellEditBox : public QLineEdit {
   void ShowCell(int row, int column);
 
   HistoryTableModel* model_;
+  UndoStack* undo_;
 };
 
 }  // namespace zvk

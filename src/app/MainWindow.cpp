@@ -9,6 +9,7 @@
 #include "app/HistoryTableModel.h"
 #include "app/MainWindowControls.h"
 #include "app/ProgressFrame.h"
+#include "app/QtClipboard.h"
 #include "app/QtText.h"
 #include "app/QtUserInterface.h"
 #include "app/ScreenUnits.h"
@@ -38,7 +39,8 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
       own_ui_(std::move(own_ui)),
       ui_(ui ? ui : own_ui_.get()),
       state_(state),
-      model_(new HistoryTableModel(state_.table, this)) {
+      model_(new HistoryTableModel(state_.table, this)),
+      clipboard_(std::make_unique<QtClipboard>()) {
   setObjectName(control::kMainWindow);
   setWindowTitle(ToQString(msg::kHistoryWindowTitle));
   setWindowIcon(ProgramIcon());
@@ -50,6 +52,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   BindSortCommands();
   BindSearchCommands();
   BindHistoryFileCommands();
+  BindEditCommands();
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);
   color_dialog_start_ = grid_->appearance().back_color;

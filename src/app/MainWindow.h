@@ -7,6 +7,7 @@
 // - CommandTable: the QActions of the menus and the toolbar, the function
 //   bound to each command, the check marks and the pressed buttons.
 // - CellEditBox: the edit box, following the current cell.
+// - QtClipboard: the clipboard of the range commands.
 // - HistoryGrid over HistoryTableModel: the grid.
 // - SearchPanels: the search directory and the designated log.
 // - ProgressFrame: what a search run shows (SearchDisplay).
@@ -32,6 +33,7 @@ namespace zvk {
 
 struct AppState;
 class CellEditBox;
+class Clipboard;
 class CommandTable;
 class HistoryFindDialog;
 class HistoryGrid;
@@ -119,6 +121,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindSortCommands();
   void BindSearchCommands();
   void BindHistoryFileCommands();
+  void BindEditCommands();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -133,6 +136,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   ProgressFrame* progress_frame_ = nullptr;
   StatusPanels* status_panels_ = nullptr;
   CommandTable* commands_ = nullptr;
+  std::unique_ptr<Clipboard> clipboard_;
 
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;

@@ -53,7 +53,7 @@ void MainWindow::CreateControls() {
   edit_label_->setAttribute(Qt::WA_TranslucentBackground);
   edit_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  edit_box_ = new CellEditBox(model_, central);
+  edit_box_ = new CellEditBox(model_, &state_.undo, central);
   grid_ = new HistoryGrid(model_, central);
   search_panels_ = new SearchPanels(central);
   status_panels_ = new StatusPanels(central);

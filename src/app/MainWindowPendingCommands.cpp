@@ -10,10 +10,8 @@ namespace zvk {
 
 void MainWindow::BindPendingCommands() {
   static constexpr Command kPending[] = {
-      Command::kCompressFiles,     Command::kExtractArchive,     Command::kDeleteSelection,
-      Command::kCopySelection,     Command::kPasteIntoSelection, Command::kDeleteAllRecords,
-      Command::kSearchLogsForText, Command::kOpenLogTextSearch,  Command::kViewLog,
-      Command::kChooseLogViewer,   Command::kChangeColumnOrder,
+      Command::kCompressFiles,     Command::kExtractArchive, Command::kSearchLogsForText,
+      Command::kOpenLogTextSearch, Command::kViewLog,        Command::kChooseLogViewer,
   };
   for (const Command command : kPending) {
     SetCommand(command, [this] {

@@ -79,10 +79,16 @@ void HistoryTable::SetCell(int row, int column, std::u16string_view text) {
   std::u16string& cell = At(row, column);
   if (cell == value) return;
   cell = std::move(value);
+  ++revision_;
   NotifyCells({row, column, row, column});
 }
 
-void HistoryTable::SetRecordCount(int count) { record_count_ = std::clamp(count, 0, kMaxRecords); }
+void HistoryTable::SetRecordCount(int count) {
+  count = std::clamp(count, 0, kMaxRecords);
+  if (count == record_count_) return;
+  record_count_ = count;
+  ++revision_;
+}
 
 void HistoryTable::SetCurrentCell(int row, int column) {
   row = std::clamp(row, 1, kTableRows - 1);

@@ -4,6 +4,7 @@
 // rows 1..RecordCount() the records. A grid view shows it through an adapter
 // that listens to the observer below.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,11 @@ class HistoryTable {
 
   int RecordCount() const { return record_count_; }
   void SetRecordCount(int count);  // clamped to 0..kMaxRecords
+
+  // Grows with every change of a cell or of the record count, so that a
+  // holder of positions in the table (the undo steps) can tell whether
+  // anything else has changed it since.
+  std::uint64_t Revision() const { return revision_; }
 
   // The current cell and the selection lie in rows 1..1300, columns 1..8;
   // values outside are clamped.
@@ -122,6 +128,7 @@ class HistoryTable {
 
   std::vector<std::u16string> cells_;
   int record_count_ = 0;
+  std::uint64_t revision_ = 0;
   int current_row_ = 1;
   int current_column_ = 1;
   CellRange selection_;

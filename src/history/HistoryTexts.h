@@ -24,6 +24,12 @@ inline constexpr std::array<std::u16string_view, 9> kHeaderText = {
 inline constexpr std::u16string_view kHistorySaveFailed = u"履歴ファイルを保存できませんでした。";
 inline constexpr std::u16string_view kHistoryReadFailed = u"履歴ファイルを読み込めませんでした。";
 
+// Cutting, copying and pasting ranges of the table.
+inline constexpr std::u16string_view kRangeBeyondLastRecord =
+    u"削除範囲が最後のデータ行を越えています";
+inline constexpr std::u16string_view kDeleteRangeTooLarge = u"削除範囲が大きすぎます";
+inline constexpr std::u16string_view kCopyRangeTooLarge = u"コピー範囲が大きすぎます";
+
 // The history file holds more records than the table has rows.
 inline std::u16string TooManyRecords(int records_in_file, int rows_shown) {
   const std::u16string all = FromUtf8(std::to_string(records_in_file));

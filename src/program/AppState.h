@@ -10,6 +10,7 @@
 #include "history/SaveDirectory.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
+#include "program/UndoStack.h"
 #include "scan/LogFiles.h"
 #include "scan/SearchRun.h"
 
@@ -55,6 +56,8 @@ struct AppState {
   LogLists log_lists;
   // Sort kind and direction as the menus show them, and the kind-changed mark.
   SortState sort;
+  // The edits of the table that Ctrl+Z can take back.
+  UndoStack undo;
 
   RecordsRead read;
   // The search run going on, for a shut-down that comes in its middle.

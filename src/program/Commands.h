@@ -34,6 +34,7 @@ enum class Command {
   kExtractArchive,
   kExit,
   // Edit menu.
+  kUndo,  // takes back the last edit of the table
   kDeleteSelection,
   kCopySelection,
   kPasteIntoSelection,
@@ -127,6 +128,7 @@ inline constexpr CommandEntry kCommandEntries[] = {
     {Command::kCompressFiles, "mnuLZH", u"ファイルの圧縮(&L)"},
     {Command::kExtractArchive, "mnuUNLZH", u"圧縮ファイルの解凍(&Z)"},
     {Command::kExit, "mnuEnd", u"終了(&X)"},
+    {Command::kUndo, "mnuUndo", u"元に戻す(&U)", "Ctrl+Z"},
     {Command::kDeleteSelection, "mnuDel", u"削除(&X)", "Ctrl+X"},
     {Command::kCopySelection, "mnuCopy", u"コピー(&C)", "Ctrl+C"},
     {Command::kPasteIntoSelection, "mnuPaste", u"貼付け(&P)", "Ctrl+V"},
@@ -194,6 +196,8 @@ inline constexpr MenuItem kSaveStyleMenuItems[] = {
     Command::kChooseCsvSaveStyle,
 };
 inline constexpr MenuItem kEditMenuItems[] = {
+    Command::kUndo,
+    kMenuSeparator,
     Command::kDeleteSelection,
     Command::kCopySelection,
     Command::kPasteIntoSelection,

@@ -1,13 +1,20 @@
 #include "program/GridEditing.h"
 
 #include "history/HistoryTable.h"
+#include "program/UndoStack.h"
 
 namespace zvk {
 
-void CommitCellEdit(HistoryTable& table, std::u16string_view text) {
+void CommitCellEdit(HistoryTable& table, std::u16string_view text, UndoStack* undo) {
   const int row = table.CurrentRow();
   const int column = table.CurrentColumn();
-  table.SetCell(row, column, text);
+  if (undo) {
+    UndoStep step = BeforeCellEdit(table, row, column);
+    table.SetCell(row, column, text);
+    undo->Push(std::move(step), table);
+  } else {
+    table.SetCell(row, column, text);
+  }
   table.SetCurrentCell(row, column >= kTableColumns - 1 ? 1 : column + 1);
 }
 

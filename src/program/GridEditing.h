@@ -6,11 +6,12 @@
 namespace zvk {
 
 class HistoryTable;
+class UndoStack;
 
 // Enter in the edit box: the current cell takes `text` and the current
 // column moves one to the right, from 8 back to 1, in the same row. The
-// record count is not touched.
-void CommitCellEdit(HistoryTable& table, std::u16string_view text);
+// record count is not touched. A change of the cell goes on `undo`.
+void CommitCellEdit(HistoryTable& table, std::u16string_view text, UndoStack* undo = nullptr);
 
 struct KeyModifiers {
   bool shift = false;

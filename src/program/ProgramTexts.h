@@ -68,6 +68,17 @@ inline constexpr std::u16string_view kSaveDirCancel = u"Ｃａｎｎｓｅｌ";
 inline constexpr std::u16string_view kSaveDirPanelPrefix = u"保存先 ";
 inline constexpr std::u16string_view kHomeButton = u"ホーム";
 
+// The column dialog.
+inline constexpr std::u16string_view kColumnDialogTitle = u"移動";
+inline constexpr std::u16string_view kColumnToMove = u"移動する項目";
+inline constexpr std::u16string_view kColumnDestination = u"移動先";
+inline constexpr std::u16string_view kColumnInsertPosition = u"挿入位置";
+inline constexpr std::u16string_view kColumnBeforeDestination = u"移動先の前";
+inline constexpr std::u16string_view kColumnAfterDestination = u"移動先の後";
+inline constexpr std::u16string_view kColumnMove = u"O  K";
+inline constexpr std::u16string_view kColumnRestore = u"元に戻す";
+inline constexpr std::u16string_view kColumnClose = u"閉　じ　る";
+
 // The help window.
 inline constexpr std::u16string_view kHelpWindowTitle = u"ZOVEKA ヘルプ";
 // Shown in the help window in place of a missing file, before its path.

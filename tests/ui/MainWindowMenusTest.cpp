@@ -100,10 +100,11 @@ void MainWindowMenusTest::menuEntries_data() {
   entry(Command::kExtractArchive, Menu::kFile, 13, "圧縮ファイルの解凍(&Z)");
   entry(Command::kExit, Menu::kFile, 15, "終了(&X)");
   menu(Menu::kEdit, control::kMenuBar, 1, "編集(&E)");
-  entry(Command::kDeleteSelection, Menu::kEdit, 0, "削除(&X)", "Ctrl+X");
-  entry(Command::kCopySelection, Menu::kEdit, 1, "コピー(&C)", "Ctrl+C");
-  entry(Command::kPasteIntoSelection, Menu::kEdit, 2, "貼付け(&P)", "Ctrl+V");
-  entry(Command::kDeleteAllRecords, Menu::kEdit, 3, "全データの削除(&A)");
+  entry(Command::kUndo, Menu::kEdit, 0, "元に戻す(&U)", "Ctrl+Z");
+  entry(Command::kDeleteSelection, Menu::kEdit, 2, "削除(&X)", "Ctrl+X");
+  entry(Command::kCopySelection, Menu::kEdit, 3, "コピー(&C)", "Ctrl+C");
+  entry(Command::kPasteIntoSelection, Menu::kEdit, 4, "貼付け(&P)", "Ctrl+V");
+  entry(Command::kDeleteAllRecords, Menu::kEdit, 5, "全データの削除(&A)");
   menu(Menu::kRun, control::kMenuBar, 2, "実行(&R)");
   entry(Command::kSearch, Menu::kRun, 0, "ダウンロードファイルの検索(&S)");
   entry(Command::kForcedSearch, Menu::kRun, 1, "ダウンロードファィルの強制検索(&H)");
@@ -157,7 +158,7 @@ void MainWindowMenusTest::separatorsSplitTheMenus() {
     return at.join(' ') + " / " + QString::number(actions.size());
   };
   QCOMPARE(separators(Menu::kFile), "2 5 8 11 14 / 16");
-  QCOMPARE(separators(Menu::kEdit), " / 4");
+  QCOMPARE(separators(Menu::kEdit), "1 / 6");
   QCOMPARE(separators(Menu::kRun), " / 3");
   QCOMPARE(separators(Menu::kView), "2 5 9 11 / 13");
   QCOMPARE(separators(Menu::kHelp), " / 2");

@@ -1,0 +1,292 @@
+// The Edit menu on the real grid and the real clipboard: a range chosen
+// with the mouse, cut, copied and pasted with the keys and the toolbar,
+// clear all, undo; and the column dialog.
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/ColumnOrderDialog.h"
+#include "app/FontSetup.h"
+#include "app/HistoryGrid.h"
+#include "app/HistoryTableModel.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
+#include "app/QtText.h"
+#include "history/HistoryTexts.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TableCells.h"
+
+using namespace zvk;
+
+class MainWindowEditTest : public QObject, private test::MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void init() {
+    ui_ = {};
+    QVERIFY(SetUp(&ui_));
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QApplication::clipboard()->clear();
+  }
+  void cleanup() { TearDown(); }
+
+  void keysCutCopyPasteAndUndoThroughTheClipboard();
+  void toolbarButtonsRunTheirCommands_data();
+  void toolbarButtonsRunTheirCommands();
+  void refusedRangesSayWhy_data();
+  void refusedRangesSayWhy();
+  void clearAllAsksNothingAndUndoBringsItBack();
+  void undoTakesBackAnEditBoxChange();
+  void columnDialogMovesAndApplies();
+  void columnDialogRestoreAndCloseBox();
+
+ private:
+  HistoryGrid* Grid() const { return window().grid(); }
+  // Chooses rows row1..row2, columns col1..col2 of the table with the mouse.
+  void SelectWithMouse(int row1, int col1, int row2, int col2) {
+    HistoryGrid* grid = Grid();
+    grid->scrollTo(window().model()->IndexOfCell(row1, col1));
+    const QRect first = grid->visualRect(window().model()->IndexOfCell(row1, col1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    const QRect last = grid->visualRect(window().model()->IndexOfCell(row2, col2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, last.center());
+  }
+  void Key(int key) { QTest::keyClick(Grid(), static_cast<Qt::Key>(key), Qt::ControlModifier); }
+  static QString ClipboardText() { return QApplication::clipboard()->text(); }
+  QString Column(int column, int rows) const {
+    return QString::fromStdString(test::ColumnLine(table(), column, rows));
+  }
+  QStringList GridCaptions() const {
+    QStringList captions;
+    for (int i = 0; i < 8; ++i) {
+      captions << window().model()->headerData(i, Qt::Horizontal).toString();
+    }
+    return captions;
+  }
+
+  test::RecordingUserInterface ui_;
+};
+
+void MainWindowEditTest::keysCutCopyPasteAndUndoThroughTheClipboard() {
+  FillRecords(10);
+  const test::TableSnapshot filled = test::Snapshot(table());
+
+  SelectWithMouse(3, 1, 4, 8);
+  QCOMPARE(table().Selection(), (CellRange{3, 1, 4, 8}));
+  Key(Qt::Key_C);
+  QCOMPARE(ClipboardText(), ToQString(table().ClipText({3, 1, 4, 8})));
+  QCOMPARE(table().RecordCount(), 10);
+
+  SelectWithMouse(6, 1, 7, 8);
+  const QString rows_6_7 = ToQString(table().ClipText({6, 1, 7, 8}));
+  Key(Qt::Key_X);
+  QCOMPARE(ClipboardText(), rows_6_7);
+  QCOMPARE(Column(1, 10), QString("1 2 3 4 5 8 9 10 - -"));
+  QCOMPARE(table().RecordCount(), 8);
+  QCOMPARE(table().Selection(), (CellRange{6, 1, 6, 1}));
+  QCOMPARE(Child<QLineEdit>(control::kEditBox)->text(), QString());
+
+  // The two cut records go below the last one, numbered in plain digits.
+  SelectWithMouse(9, 1, 10, 8);
+  Key(Qt::Key_V);
+  QCOMPARE(Column(1, 11), QString("1 2 3 4 5 8 9 10 6 7 -"));
+  QCOMPARE(Column(8, 11), QString("1 2 3 4 5 8 9 10 6 7 -"));
+  QCOMPARE(table().RecordCount(), 10);
+  QCOMPARE(table().Cell(10, 0), u"10");
+  QCOMPARE(window().model()->headerData(9, Qt::Vertical).toString(), QString("10"));
+
+  // Undo takes back the paste, then the cut.
+  Key(Qt::Key_Z);
+  QCOMPARE(Column(1, 10), QString("1 2 3 4 5 8 9 10 - -"));
+  QCOMPARE(table().RecordCount(), 8);
+  Key(Qt::Key_Z);
+  QVERIFY2(test::Snapshot(table()).cells == filled.cells,
+           test::FirstDifference(test::Snapshot(table()), filled).c_str());
+  QCOMPARE(table().RecordCount(), 10);
+  QCOMPARE(table().Selection(), (CellRange{6, 1, 7, 8}));
+  QVERIFY(ui_.messages.empty());
+}
+
+void MainWindowEditTest::toolbarButtonsRunTheirCommands_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<QString>("column1");
+  QTest::addColumn<int>("records");
+  QTest::addColumn<QString>("clipboard");
+  const QString rows_2_3 = ToQString(test::RowColumnText(2, 1) + u"\r" + test::RowColumnText(3, 1));
+  QTest::newRow("del") << int(ToolButton::kDeleteSelection) << "1 - - 4 5" << 5 << rows_2_3;
+  QTest::newRow("copy") << int(ToolButton::kCopySelection) << "1 2 3 4 5" << 5 << rows_2_3;
+  QTest::newRow("clip") << int(ToolButton::kPasteIntoSelection) << "1 a b 4 5" << 5 << "a\rb";
+}
+
+void MainWindowEditTest::toolbarButtonsRunTheirCommands() {
+  QFETCH(int, button);
+  QFETCH(QString, column1);
+  QFETCH(int, records);
+  QFETCH(QString, clipboard);
+  FillRecords(5);
+  QApplication::clipboard()->setText("a\rb");
+  SelectWithMouse(2, 1, 3, 1);
+  Click(static_cast<ToolButton>(button));
+  QCOMPARE(Column(1, 5), column1);
+  QCOMPARE(table().RecordCount(), records);
+  QCOMPARE(ClipboardText(), clipboard);
+}
+
+void MainWindowEditTest::refusedRangesSayWhy_data() {
+  QTest::addColumn<int>("command");
+  QTest::addColumn<int>("last_row");
+  QTest::addColumn<QString>("calls");
+  QTest::newRow("cut below the last record")
+      << int(Command::kDeleteSelection) << 11
+      << "sound|message: 注意: 削除範囲が最後のデータ行を越えています";
+  QTest::newRow("cut of 302 rows")
+      << int(Command::kDeleteSelection) << 303 << "message: 注意: 削除範囲が大きすぎます";
+  QTest::newRow("copy of 302 rows")
+      << int(Command::kCopySelection) << 303 << "message: 注意: コピー範囲が大きすぎます";
+}
+
+void MainWindowEditTest::refusedRangesSayWhy() {
+  QFETCH(int, command);
+  QFETCH(int, last_row);
+  QFETCH(QString, calls);
+  FillRecords(last_row == 11 ? 10 : 400);
+  QApplication::clipboard()->setText("old");
+  table().SetCurrentCell(2, 1);
+  table().SetSelection({2, 1, last_row, 8});
+  const test::TableSnapshot before = test::Snapshot(table());
+  Click(static_cast<Command>(command));
+  QStringList shown;
+  for (const std::string& call : ui_.calls) shown << QString::fromStdString(call);
+  QCOMPARE(shown.join('|'), calls);
+  QCOMPARE(ClipboardText(), QString("old"));
+  QVERIFY(test::Snapshot(table()) == before);
+}
+
+void MainWindowEditTest::clearAllAsksNothingAndUndoBringsItBack() {
+  FillRecords(20);
+  const test::TableSnapshot filled = test::Snapshot(table());
+  Click(Command::kDeleteAllRecords);
+  QVERIFY(ui_.messages.empty());
+  QCOMPARE(table().RecordCount(), 0);
+  QCOMPARE(Column(1, 3), QString("- - -"));
+  QCOMPARE(window().model()->headerData(0, Qt::Vertical).toString(), QString());
+  Click(Command::kUndo);
+  QVERIFY(test::Snapshot(table()) == filled);
+  QCOMPARE(window().model()->data(window().model()->IndexOfCell(20, 8)).toString(),
+           QString("r20c8"));
+  // Nothing more to undo: the command does nothing.
+  Click(Command::kUndo);
+  QVERIFY(test::Snapshot(table()) == filled);
+}
+
+void MainWindowEditTest::undoTakesBackAnEditBoxChange() {
+  FillRecords(3);
+  SelectWithMouse(2, 3, 2, 3);
+  auto* edit_box = Child<QLineEdit>(control::kEditBox);
+  QCOMPARE(edit_box->text(), QString("r2c3"));
+  edit_box->setFocus();
+  edit_box->selectAll();
+  QTest::keyClicks(edit_box, "new");
+  QTest::keyClick(edit_box, Qt::Key_Return);
+  QCOMPARE(table().Cell(2, 3), u"new");
+  QCOMPARE(table().CurrentColumn(), 4);
+  Grid()->setFocus();
+  Key(Qt::Key_Z);
+  QCOMPARE(table().Cell(2, 3), u"r2c3");
+  QCOMPARE(table().CurrentColumn(), 3);
+  QCOMPARE(edit_box->text(), QString("r2c3"));
+}
+
+void MainWindowEditTest::columnDialogMovesAndApplies() {
+  FillRecords(4);
+  for (int col = 1; col <= 8; ++col) table().SetColumnWidth(col, 900 + 100 * col);
+  const test::TableSnapshot before = test::Snapshot(table());
+  QStringList list1_after_move;
+  bool list1_selected_after_move = true;
+  test::WhenModalOpens<ColumnOrderDialog>([&](ColumnOrderDialog* dialog) {
+    QCOMPARE(dialog->windowTitle(), QString("移動"));
+    auto* list1 = test::Child<QListWidget>(dialog, "List1");
+    auto* list2 = test::Child<QListWidget>(dialog, "List2");
+    QVERIFY(test::Child<QRadioButton>(dialog, "SSOption1")->isChecked());
+    // "DL年月日" after "File Size".
+    list1->setCurrentRow(0);
+    list2->setCurrentRow(7);
+    test::Child<QRadioButton>(dialog, "SSOption2")->click();
+    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    for (int i = 0; i < list1->count(); ++i) list1_after_move << list1->item(i)->text();
+    list1_selected_after_move = !list1->selectedItems().isEmpty();
+    QCOMPARE(list2->item(7)->text(), QString("DL年月日"));
+    test::Child<QPushButton>(dialog, "SSCommand3")->click();
+  });
+  Click(Command::kChangeColumnOrder);
+
+  const QStringList moved{"データ名", "フォーラム名", "Lib No",    "製作者 ID",
+                          "備　考",   "DL FileName",  "File Size", "DL年月日"};
+  QCOMPARE(list1_after_move, moved);
+  QVERIFY(!list1_selected_after_move);
+  QCOMPARE(GridCaptions(), moved);
+  QCOMPARE(table().Cell(3, 8), u"r3c1");
+  QCOMPARE(table().Cell(3, 1), u"r3c2");
+  QCOMPARE(table().ColumnWidth(8), 1000);
+  QCOMPARE(Grid()->horizontalHeader()->sectionSize(7), Grid()->columnWidth(7));
+  QCOMPARE(table().Columns().ColumnOfField(kFieldDate), 8);
+  QCOMPARE(table().Cell(3, 0), RowNumberText(3));
+
+  // Back in the main window, Ctrl+Z takes the new order back.
+  window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window()));
+  Key(Qt::Key_Z);
+  QVERIFY2(test::Snapshot(table()) == before,
+           test::FirstDifference(test::Snapshot(table()), before).c_str());
+  QCOMPARE(GridCaptions().first(), QString("DL年月日"));
+}
+
+void MainWindowEditTest::columnDialogRestoreAndCloseBox() {
+  FillRecords(2);
+  const test::TableSnapshot before = test::Snapshot(table());
+  QStringList after_restore;
+  test::WhenModalOpens<ColumnOrderDialog>([&](ColumnOrderDialog* dialog) {
+    auto* list1 = test::Child<QListWidget>(dialog, "List1");
+    auto* list2 = test::Child<QListWidget>(dialog, "List2");
+    for (const auto& [from, to] : {std::pair{0, 5}, std::pair{6, 1}}) {
+      list1->setCurrentRow(from);
+      list2->setCurrentRow(to);
+      test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    }
+    QCOMPARE(list1->item(0)->text(), QString("データ名"));
+    test::Child<QPushButton>(dialog, "SSCommand2")->click();
+    for (int i = 0; i < list2->count(); ++i) after_restore << list2->item(i)->text();
+    // Closing with "閉　じ　る" the order the table has changes nothing.
+    test::Child<QPushButton>(dialog, "SSCommand3")->click();
+  });
+  Click(Command::kChangeColumnOrder);
+  QCOMPARE(after_restore, GridCaptions());
+  QCOMPARE(after_restore.first(), QString("DL年月日"));
+  QVERIFY(test::Snapshot(table()) == before);
+
+  // The close box: a move made in the dialog is not applied.
+  test::WhenModalOpens<ColumnOrderDialog>([&](ColumnOrderDialog* dialog) {
+    test::Child<QListWidget>(dialog, "List1")->setCurrentRow(0);
+    test::Child<QListWidget>(dialog, "List2")->setCurrentRow(7);
+    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    dialog->close();
+  });
+  Click(Command::kChangeColumnOrder);
+  QVERIFY(test::Snapshot(table()) == before);
+  window().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window()));
+  Key(Qt::Key_Z);  // nothing recorded
+  QVERIFY(test::Snapshot(table()) == before);
+}
+
+QTEST_MAIN(MainWindowEditTest)
+#include "MainWindowEditTest.moc"
