@@ -28,11 +28,9 @@ LhParams ParamsOf(LhMethod method) {
 }
 
 // Search effort: the hash chain of four-byte strings is followed for
-// kChainLimit positions at most. A match is cut one byte at a time up to
-// kDenseLengths; beyond that only where another match takes over (see
-// Parser::FindBreaks). The input is parsed kChunk bytes at a time.
+// kChainLimit positions at most. The input is parsed kChunk bytes at a
+// time.
 constexpr int kChainLimit = 8;
-constexpr std::size_t kDenseLengths = 8;
 constexpr std::size_t kChunk = std::size_t{1} << 18;
 // Matches kept per position: at most one per distance slot.
 constexpr std::size_t kMaxCandidates = 20;
@@ -282,14 +280,12 @@ class Parser {
             step_[i + len] = {static_cast<std::uint16_t>(len), c.dist};
           }
         };
-        std::size_t len = shorter + 1;
-        for (; len <= c.length && len <= kDenseLengths; ++len) relax(len);
-        if (len <= c.length) {
-          for (std::size_t e = next_break_[i + len]; e < i + c.length; e = next_break_[e + 1]) {
-            relax(e - i);
-          }
-          relax(c.length);
+        // Cut short only where another match takes over; whole.
+        for (std::size_t e = next_break_[i + shorter + 1]; e < i + c.length;
+             e = next_break_[e + 1]) {
+          relax(e - i);
         }
+        relax(c.length);
         shorter = c.length;
       }
     }
