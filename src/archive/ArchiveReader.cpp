@@ -130,8 +130,10 @@ struct ArchiveReader::State {
   }
 
   // Decides, once the reader found no further header, whether the archive
-  // ended properly: at the end of the file or at the end mark (a 0 byte;
-  // some writers put a DOS end-of-file byte 0x1A instead).
+  // ended properly. After the last member may come the end mark (a 0 byte),
+  // nothing, or bytes that are no member header (a DOS end-of-file byte,
+  // padding a transfer added); but a header the reader could not take
+  // means members are lost.
   void CheckEnd() {
     if (file.source.err != 0) {
       Fail(FileError(FileStatus::FromErrno(file.source.err, path)));
@@ -142,14 +144,14 @@ struct ArchiveReader::State {
       Fail(MakeError(ArchiveErrorKind::kDamaged, info.path));  // the last member is cut short
       return;
     }
-    if (at == file_size) {
-      if (members == 0) Fail(MakeError(ArchiveErrorKind::kNotAnArchive));  // an empty file
+    char head[7] = {1};
+    const ssize_t n = ::pread(file.source.fd, head, sizeof(head), static_cast<off_t>(at));
+    if (members == 0) {
+      if (n < 1 || head[0] != 0) Fail(MakeError(ArchiveErrorKind::kNotAnArchive));
       return;
     }
-    char byte = 1;
-    if (::pread(file.source.fd, &byte, 1, static_cast<off_t>(at)) != 1) byte = 1;
-    if (byte == 0 || (byte == 0x1A && members > 0)) return;
-    Fail(MakeError(members == 0 ? ArchiveErrorKind::kNotAnArchive : ArchiveErrorKind::kDamaged));
+    const bool looks_like_header = n == 7 && head[0] != 0 && head[2] == '-' && head[6] == '-';
+    if (looks_like_header) Fail(MakeError(ArchiveErrorKind::kDamaged));
   }
 
   // lhasa strips the MacBinary header that MacLHA puts before a member's
