@@ -62,6 +62,8 @@ struct LhaFile {
   LhaFile() = default;
   LhaFile(const LhaFile&) = delete;
   LhaFile& operator=(const LhaFile&) = delete;
+  LhaFile(LhaFile&&) = delete;
+  LhaFile& operator=(LhaFile&&) = delete;
   ~LhaFile() {
     if (reader != nullptr) lha_reader_free(reader);
     if (stream != nullptr) lha_input_stream_free(stream);
@@ -78,15 +80,15 @@ struct LhaFile {
     lha_reader_set_dir_policy(reader, LHA_READER_DIR_PLAIN);
     return 0;
   }
-
-  // The next member as the archive holds it (no re-visited directories).
-  LHAFileHeader* Next() {
-    for (;;) {
-      LHAFileHeader* header = lha_reader_next_file(reader);
-      if (header == nullptr || !lha_reader_current_is_fake(reader)) return header;
-    }
-  }
 };
+
+// The next member as the archive holds it (no re-visited directories).
+LHAFileHeader* NextHeader(LHAReader* reader) {
+  for (;;) {
+    LHAFileHeader* header = lha_reader_next_file(reader);
+    if (header == nullptr || lha_reader_current_is_fake(reader) == 0) return header;
+  }
+}
 
 MemberKind KindOf(const LHAFileHeader& h) {
   if (std::string_view(h.compress_method) == LHA_COMPRESS_TYPE_DIR) {
@@ -165,7 +167,8 @@ struct ArchiveReader::State {
       }
     }
     while (checker_members < members) {
-      if (checker->Next() == nullptr) return MakeError(ArchiveErrorKind::kDamaged, info.path);
+      if (NextHeader(checker->reader) == nullptr)
+        return MakeError(ArchiveErrorKind::kDamaged, info.path);
       ++checker_members;
     }
     if (lha_reader_check(checker->reader, nullptr, nullptr) == 0) {
@@ -202,7 +205,7 @@ const MemberSpan& ArchiveReader::span() const { return state_->span; }
 bool ArchiveReader::Next(MemberInfo* info) {
   State& s = *state_;
   if (s.done) return false;
-  s.header = s.file.Next();
+  s.header = NextHeader(s.file.reader);
   if (s.header == nullptr) {
     s.done = true;
     s.CheckEnd();

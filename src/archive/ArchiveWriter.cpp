@@ -19,20 +19,6 @@ namespace zvk::lzh {
 
 namespace {
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 struct Input {
   std::filesystem::path path;
   std::u16string name;
@@ -140,7 +126,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
         result.error = MakeError(ArchiveErrorKind::kNotAnArchive, FromPath(target));
         return result;
       }
-      if (new_names.count(member.path) != 0) {
+      if (new_names.contains(member.path)) {
         replaced.insert(member.path);
       } else {
         kept.push_back(reader.span());
@@ -171,6 +157,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
   }
 
   std::vector<PackJob> jobs;
+  jobs.reserve(inputs.size());
   for (const Input& in : inputs) jobs.push_back({in.path, in.stored_name});
   PackQueue queue(std::move(jobs));
   for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -192,7 +179,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     }
     report(member.size, member.size);
     result.members.push_back(
-        {in.name, member.method, member.size, member.payload.size(), replaced.count(in.name) != 0});
+        {in.name, member.method, member.size, member.payload.size(), replaced.contains(in.name)});
   }
 
   FileStatus s = out.Write(std::string_view("\0", 1));

@@ -17,20 +17,6 @@ namespace zvk::lzh {
 
 namespace {
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 void KeepFirst(ArchiveError& first, const ArchiveError& e) {
   if (first.ok() && !e.ok()) first = e;
 }
@@ -97,6 +83,11 @@ ListResult ListArchive(const std::filesystem::path& archive) {
 ExtractResult ExtractArchive(const std::filesystem::path& archive,
                              const std::filesystem::path& dest_dir, const ProgressFn& progress) {
   ExtractResult result;
+  ArchiveReader reader(archive);
+  if (!reader.error().ok()) {  // not even opened: no destination made
+    result.error = result.archive = reader.error();
+    return result;
+  }
   std::error_code ec;
   std::filesystem::create_directories(dest_dir, ec);
   Descriptor dir_fd(OpenDirectory(dest_dir));
@@ -104,7 +95,6 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
     result.error = result.archive = FileError(FileStatus::FromErrno(errno, dest_dir));
     return result;
   }
-  ArchiveReader reader(archive);
   MemberInfo member;
   for (std::size_t index = 0; reader.Next(&member); ++index) {
     ExtractedMember& out = result.members.emplace_back();

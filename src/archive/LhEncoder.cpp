@@ -90,7 +90,7 @@ class MatchFinder {
       }
     }
     if (pos + 4 > size_) return count;
-    const std::size_t h4 = Hash(Load32(s) * 0x9E3779B1u >> 8);
+    const std::size_t h4 = Hash(Load32(s) * 0x9E3779B1U >> 8);
     std::uint32_t cand = head4_[h4];
     head4_[h4] = here;
     prev_[pos & (window_ - 1)] = cand;
@@ -107,9 +107,11 @@ class MatchFinder {
   }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFU;
 
-  std::size_t Hash(std::uint32_t v) const { return (v * 0x9E3779B1u) >> (32 - hash_bits_); }
+  [[nodiscard]] std::size_t Hash(std::uint32_t v) const {
+    return (v * 0x9E3779B1U) >> (32 - hash_bits_);
+  }
 
   static std::size_t MatchLength(const std::uint8_t* m, const std::uint8_t* s,
                                  std::size_t max_len) {
@@ -160,9 +162,11 @@ class Prices {
       slot_[s] += 16 * static_cast<std::uint32_t>(s - 1);
   }
 
-  std::uint32_t Literal(std::uint8_t byte) const { return symbol_[byte]; }
-  std::uint32_t Length(std::size_t length) const { return symbol_[256 + length - kMinMatch]; }
-  std::uint32_t Distance(std::uint32_t dist) const {
+  [[nodiscard]] std::uint32_t Literal(std::uint8_t byte) const { return symbol_[byte]; }
+  [[nodiscard]] std::uint32_t Length(std::size_t length) const {
+    return symbol_[256 + length - kMinMatch];
+  }
+  [[nodiscard]] std::uint32_t Distance(std::uint32_t dist) const {
     return slot_[static_cast<std::size_t>(DistanceSlot(dist))];
   }
 
@@ -224,7 +228,7 @@ class Parser {
   }
 
   // The longest match at a position, or {0, 0}.
-  Candidate Longest(std::size_t i) const {
+  [[nodiscard]] Candidate Longest(std::size_t i) const {
     return first_[i] == first_[i + 1] ? Candidate{0, 0} : matches_[first_[i + 1] - 1];
   }
 

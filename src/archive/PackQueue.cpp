@@ -90,7 +90,7 @@ PackQueue::PackQueue(std::vector<PackJob> jobs, unsigned workers)
     : jobs_(std::move(jobs)),
       done_(std::make_unique<std::atomic<std::uint64_t>[]>(jobs_.size())),
       results_(jobs_.size()) {
-  if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
   workers = static_cast<unsigned>(std::min<std::size_t>(workers, jobs_.size()));
   if (workers <= 1) return;
   ahead_ = workers;

@@ -188,6 +188,7 @@ TEST(LzhExtract, BrokenArchivesAreTold) {
   test::TempDir dir;
   EXPECT_EQ(ExtractArchive(dir / "none.lzh", dir / "dest").error.kind,
             ArchiveErrorKind::kFileAccess);
+  EXPECT_FALSE(std::filesystem::exists(dir / "dest"));
 }
 
 TEST(LzhExtract, OldHeadersWithShiftJisNamesAndStoredDirectories) {
