@@ -28,9 +28,13 @@ LhParams ParamsOf(LhMethod method) {
 }
 
 // Search effort: the hash chain of four-byte strings is followed for
-// kChainLimit positions at most. The input is parsed kChunk bytes at a
+// kChainLimit positions at most. A match of kLongMatch bytes or more is
+// taken as it is: the positions it covers are entered without a search,
+// but for its last kLongMatchTail. The input is parsed kChunk bytes at a
 // time.
 constexpr int kChainLimit = 8;
+constexpr std::size_t kLongMatch = 96;
+constexpr std::size_t kLongMatchTail = 8;
 constexpr std::size_t kChunk = std::size_t{1} << 18;
 // Matches kept per position: at most one per distance slot.
 constexpr std::size_t kMaxCandidates = 20;
@@ -60,6 +64,17 @@ class MatchFinder {
         head3_(std::size_t{1} << hash_bits_, kNone),
         head4_(std::size_t{1} << hash_bits_, kNone),
         prev_(window_, kNone) {}
+
+  // Enters `pos` without a search.
+  void Enter(std::size_t pos) {
+    if (pos + 4 > size_) return;
+    const std::uint8_t* s = data_ + pos;
+    const auto here = static_cast<std::uint32_t>(pos);
+    head3_[Hash(s[0] | (s[1] << 8) | (s[2] << 16))] = here;
+    const std::size_t h4 = Hash(Load32(s) * 0x9E3779B1U >> 8);
+    prev_[pos & (window_ - 1)] = head4_[h4];
+    head4_[h4] = here;
+  }
 
   // Enters `pos` and writes to `out` the nearest match of each length at
   // `pos`, shortest first, at most `max_len` long; of several in the same
@@ -222,7 +237,20 @@ class Parser {
     for (std::size_t i = 0; i < size_; ++i) {
       first_[i] = static_cast<std::uint32_t>(used);
       if (matches_.size() < used + kMaxCandidates) matches_.resize(2 * matches_.size());
-      used += finder_.Find(begin + i, std::min(kMaxMatch, size_ - i), &matches_[used]);
+      const std::size_t found =
+          finder_.Find(begin + i, std::min(kMaxMatch, size_ - i), &matches_[used]);
+      used += found;
+      if (found == 0 || matches_[used - 1].length < kLongMatch) continue;
+      // A long match: the positions it covers keep only it, one byte on.
+      const Candidate longest = matches_[used - 1];
+      const std::size_t resume = i + longest.length - kLongMatchTail;
+      for (std::size_t j = i + 1; j < resume; ++j) {
+        first_[j] = static_cast<std::uint32_t>(used);
+        finder_.Enter(begin + j);
+        matches_[used++] = {static_cast<std::uint16_t>(longest.length - (j - i)), longest.dist};
+        if (matches_.size() < used + kMaxCandidates) matches_.resize(2 * matches_.size());
+      }
+      i = resume - 1;
     }
     first_[size_] = static_cast<std::uint32_t>(used);
   }
