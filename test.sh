@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through ctest.
+# Installs what is missing, builds, and runs every test through ctest; then
+# the second stage: the Qt-free code, zvk and the fuzz targets under ASan and
+# UBSan (scripts/sanitize-and-fuzz.sh, in ./build-sanitize).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-cd build
-exec ctest --output-on-failure -j"$(nproc)" --timeout 600
+(cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+exec ./scripts/sanitize-and-fuzz.sh

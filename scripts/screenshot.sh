@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes a picture of the main window as it starts: runs build/bin/ZOVEKA on
 # a virtual X display with an empty home directory and saves the screen to
-# docs/main-window.png. Builds nothing.
+# docs/main-window.png, cropped to the window with its frame (under openbox
+# when it is installed). Builds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,15 +12,17 @@ DISPLAY_NUMBER=${DISPLAY_NUMBER:-99}
 SCREEN=${SCREEN:-1024x768x24}
 
 [ -x "$PROGRAM" ] || { echo "$PROGRAM not found: build first" >&2; exit 1; }
-for tool in Xvfb xwininfo import; do
+for tool in Xvfb xwininfo xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -33,6 +36,11 @@ for _ in $(seq 50); do
   xwininfo -root >/dev/null 2>&1 && break
   sleep 0.1
 done
+if command -v openbox >/dev/null; then
+  openbox >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  sleep 1
+fi
 
 # A program directory of its own holding a small history, so the picture
 # shows records; the home and runtime directories are empty.
@@ -58,5 +66,6 @@ done
 sleep 1  # let it paint
 
 mkdir -p "$(dirname "$OUTPUT")"
-import -window root "$OUTPUT"
+window=$(xdotool search --name "ダウンロード履歴" | head -n1)
+import -frame -window "$window" "$OUTPUT"
 echo "wrote $OUTPUT"

@@ -10,9 +10,12 @@ PACKAGES=(
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev liblhasa-dev lhasa 7zip libarchive-tools
-  xvfb xauth x11-utils imagemagick
+  libxcb1-dev file
+  xvfb xauth x11-utils imagemagick xdotool openbox trayer
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
+  qt6-translations-l10n
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

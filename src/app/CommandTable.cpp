@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t Index(Command command) { return static_cast<std::size_t>(command); }
 constexpr std::size_t Index(ToolButton button) { return static_cast<std::size_t>(button); }
 
-// One exclusive QActionGroup per mark group, made when first needed.
+// One QActionGroup per mark group, made when first needed.
 class MarkGroups {
  public:
   explicit MarkGroups(QObject* owner) : owner_(owner) {}
@@ -54,7 +54,10 @@ CommandTable::CommandTable(QMenuBar* menu_bar, QToolBar* toolbar, UserInterface&
   MarkGroups menu_groups(this);
   for (const CommandEntry& entry : kCommandEntries) {
     if (QAction* action = menu_actions_[Index(entry.command)]) {
-      menu_groups.Add(action, entry.group, QActionGroup::ExclusionPolicy::Exclusive);
+      // The marks are drawn from the state after every command (ApplyMarks),
+      // which keeps them exclusive; an exclusive group would make the style
+      // draw radio dots where the menus show check marks.
+      menu_groups.Add(action, entry.group, QActionGroup::ExclusionPolicy::None);
     }
   }
 

@@ -1,5 +1,7 @@
 #include "app/HelpWindow.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,6 +23,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(640, 560);
+  auto* close_on_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close_on_escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowContents(const std::optional<std::filesystem::path>& file,
@@ -31,6 +35,11 @@ void HelpWindow::ShowContents(const std::optional<std::filesystem::path>& file,
     browser_->scrollToAnchor("contents");
   } else {
     browser_->setPlainText(ToQString(msg::kHelpFileMissing) + ToQString(FromPath(path)));
+  }
+  if (!isVisible() && parentWidget()) {
+    // Over the main window, not in a corner of the screen.
+    const QRect owner = parentWidget()->window()->frameGeometry();
+    move(owner.topLeft() + QPoint(owner.width() / 8, owner.height() / 8));
   }
   show();
   raise();

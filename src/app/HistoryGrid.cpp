@@ -53,6 +53,15 @@ HistoryGrid::HistoryGrid(HistoryTableModel* model, QWidget* parent)
   connect(model_, &HistoryTableModel::tableSelectionChanged, this, &HistoryGrid::OnTableSelection);
   connect(model_, &HistoryTableModel::topRowChanged, this, &HistoryGrid::OnTableTopRow);
   connect(model_, &HistoryTableModel::columnWidthChanged, this, &HistoryGrid::OnTableColumnWidth);
+  // The header repaints only the sections it was told of, at positions that
+  // ignore its scroll offset: once scrolled, changed row numbers stayed blank
+  // or half drawn. Repaint the header's visible part instead.
+  connect(model_, &QAbstractItemModel::headerDataChanged, this,
+          [this](Qt::Orientation orientation, int, int) {
+            QHeaderView* header =
+                orientation == Qt::Vertical ? verticalHeader() : horizontalHeader();
+            header->viewport()->update();
+          });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &HistoryGrid::OnScrolled);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &HistoryGrid::OnSectionResized);
 
@@ -169,13 +178,23 @@ void HistoryGrid::selectionChanged(const QItemSelection& selected,
 
 void HistoryGrid::OnTableCurrentCell(int row, int column) {
   if (pushing_) return;
+  const QModelIndex index = model_->IndexOfCell(row, column);
+  if (!index.isValid()) return;
   {
     GuardFlag guard(applying_);
-    const QModelIndex index = model_->IndexOfCell(row, column);
-    if (index.isValid() && currentIndex() != index) {
+    if (currentIndex() != index) {
       selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
   }
+  // The highlight goes with the cursor: a cursor moved by the program (a
+  // sort, Enter in the edit box) leaves a one-cell selection, which the
+  // table learns through selectionChanged. A range the program selects
+  // afterwards replaces it.
+  const QItemSelection single(index, index);
+  if (selectionModel()->selection() != single) {
+    selectionModel()->select(single, QItemSelectionModel::ClearAndSelect);
+  }
+  if (isVisible()) scrollTo(index);
   // Moving the cursor may have scrolled the view.
   PushTopRow();
 }

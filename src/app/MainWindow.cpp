@@ -42,6 +42,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   setWindowIcon(ProgramIcon());
   CreateControls();
   commands_ = new CommandTable(menuBar(), toolbar_, *ui_, this);
+  BindPendingCommands();
   BindWindowCommands();
   BindLogCommands();
   BindSortCommands();

@@ -108,6 +108,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // MainWindowLayout.cpp
   void CreateControls();
   // MainWindowCommands.cpp, MainWindowLogCommands.cpp, ...
+  void BindPendingCommands();
   void BindWindowCommands();
   void BindLogCommands();
   void BindSortCommands();

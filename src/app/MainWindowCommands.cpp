@@ -1,10 +1,9 @@
 // The commands that belong to the main window itself: exit, font,
 // background colour, help, version, save destination and save style.
 #include <QColorDialog>
-#include <QFontDialog>
-#include <QFontInfo>
 
 #include "app/CommandTable.h"
+#include "app/FontColorDialog.h"
 #include "app/HistoryGrid.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
@@ -13,35 +12,23 @@
 #include "app/VersionDialog.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/FontChoice.h"
 #include "program/ProgramTexts.h"
 #include "program/SaveDestination.h"
 
 namespace zvk {
 namespace {
 
-// The font dialog has no colour choice; it shares its colour with the
-// colour dialog, which therefore starts on the text colour after it.
+// The font dialog and the colour dialog share one colour: the colour
+// dialog starts on the text colour the font dialog was preset with, or on
+// the one chosen in it.
 void ChooseFont(HistoryGrid& grid, std::int64_t& color_dialog_start, QWidget* parent) {
-  TableAppearance appearance = grid.appearance();
+  const TableAppearance appearance = grid.appearance();
   color_dialog_start = appearance.fore_color;
-
-  // The dialog lists installed fonts only: preset it with the font the
-  // stored name stands for, and keep the stored name while the user keeps
-  // that font.
-  QFont preset = grid.font();
-  const QString installed = QFontInfo(preset).family();
-  preset.setFamily(installed);
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, preset, parent, ToQString(msg::kFontDialogTitle),
-                                          QFontDialog::DontUseNativeDialog);
-  if (!ok) return;
-  if (font.family() != installed) appearance.name = FromQString(font.family());
-  appearance.size = font.pointSizeF();
-  appearance.bold = font.bold();
-  appearance.italic = font.italic();
-  appearance.underline = font.underline();
-  appearance.strikethru = font.strikeOut();
-  grid.SetAppearance(appearance);
+  const std::optional<FontChoice> choice = FontColorDialog::Ask(FontChoiceOf(appearance), parent);
+  if (!choice) return;
+  color_dialog_start = choice->color;
+  grid.SetAppearance(WithFontChoice(appearance, *choice));
 }
 
 void ChooseBackgroundColor(HistoryGrid& grid, std::int64_t& color_dialog_start, QWidget* parent) {

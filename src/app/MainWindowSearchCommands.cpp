@@ -10,11 +10,9 @@ namespace zvk {
 void MainWindow::BindSearchCommands() {
   for (const bool forced : {false, true}) {
     SetCommand(forced ? Command::kForcedSearch : Command::kSearch, [this, forced] {
-      SearchRunContext ctx{
-          state_.table,           state_.history, state_.log_lists, state_.search_path,
-          state_.target_log_file, state_.sort,    state_.settings,  *ui_,
-          *progress_frame_};
+      SearchRunContext ctx = SearchRunOver(state_, *ui_, *progress_frame_);
       RunSearchCommand(ctx, forced);
+      if (state_.ended) return;
       RefreshLogPanels();
     });
   }

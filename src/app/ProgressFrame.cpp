@@ -42,7 +42,8 @@ ProgressFrame::ProgressFrame(SearchPanels& panels, StatusPanels& status, LogCoun
       panels_(panels),
       status_(status),
       shown_counts_(shown_counts),
-      reading_lamp_(MakeLabel(this, control::kReadingLamp, msg::kReadingLampText, kReadingLampRect)),
+      reading_lamp_(
+          MakeLabel(this, control::kReadingLamp, msg::kReadingLampText, kReadingLampRect)),
       searching_lamp_(
           MakeLabel(this, control::kSearchingLamp, msg::kSearchingLampText, kSearchingLampRect)),
       log_size_label_(MakeLabel(this, control::kLogSizeLabel, {}, kLogSizeRect)) {

@@ -34,6 +34,7 @@ QtUserInterface::~QtUserInterface() { SetBusy(false); }
 MessageAnswer QtUserInterface::ShowMessage(std::u16string_view text, std::u16string_view title,
                                            MessageIcon icon, MessageButtons buttons) {
   shown_.push_back({std::u16string(text), std::u16string(title), icon, buttons});
+  if (ended_) return buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kCancel;
   if (!preset_answers_.empty()) {
     MessageAnswer answer = preset_answers_.front();
     preset_answers_.pop_front();
@@ -54,7 +55,7 @@ MessageAnswer QtUserInterface::ShowMessage(std::u16string_view text, std::u16str
 }
 
 void QtUserInterface::PlayWarningSound() {
-  if (sound_file_.empty()) return;
+  if (ended_ || sound_file_.empty()) return;
   const auto length = WaveDuration(sound_file_);
   if (!length) return;
   // Without an output a sound effect "plays" for ever and nobody hears it.
@@ -92,7 +93,9 @@ void QtUserInterface::PlayWarningSound() {
 
 void QtUserInterface::Beep() { QApplication::beep(); }
 
-void QtUserInterface::LetEventsRun() { QCoreApplication::processEvents(); }
+void QtUserInterface::LetEventsRun() {
+  if (!ended_) QCoreApplication::processEvents();
+}
 
 void QtUserInterface::ShowProgress(bool visible) {
   if (sink_) sink_->ShowProgress(visible);

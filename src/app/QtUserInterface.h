@@ -45,6 +45,9 @@ class QtUserInterface : public UserInterface {
   // The window whose title SetTitle sets, and the parent of message boxes.
   void SetMainWindow(QWidget* window) { main_window_ = window; }
   bool busy() const { return busy_; }
+  // The program is ending: from now on messages are not shown (a question
+  // is answered Cancel), sounds not played and events not let run.
+  void EndInteraction() { ended_ = true; }
 
   // Test seam: while answers are queued, ShowMessage shows nothing and takes
   // the front one. Every message is recorded either way.
@@ -58,6 +61,7 @@ class QtUserInterface : public UserInterface {
   std::deque<MessageAnswer> preset_answers_;
   std::vector<ShownMessage> shown_;
   bool busy_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace zvk

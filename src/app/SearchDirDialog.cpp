@@ -1,5 +1,7 @@
 #include "app/SearchDirDialog.h"
 
+#include <QTimer>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
@@ -126,6 +128,10 @@ void SearchDirDialog::PlaceBesideParent() {
 void SearchDirDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   PlaceBesideParent();
+  // Until the window manager has framed the dialog, a move places its inside
+  // and the title bar goes above it, eating the offset downwards: place it
+  // again once the frame is known.
+  QTimer::singleShot(100, this, [this] { PlaceBesideParent(); });
 }
 
 void SearchDirDialog::resizeEvent(QResizeEvent* event) {

@@ -28,7 +28,7 @@ QLabel* MakeLabel(const char* name, const QString& text, double points, QWidget*
 }  // namespace
 
 SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("Form14");
   setWindowTitle(ToQString(msg::kSplashWindowTitle));
   QPalette pal = palette();

@@ -86,17 +86,26 @@ void Letter(QPainter& p, const QString& text, QRectF r, const QColor& color, int
   p.drawText(r, Qt::AlignCenter, text);
 }
 
+// A parcel with four arrows: pointing at it (packing) or away from it
+// (unpacking). The heads tell the two apart.
 void Clamp(QPainter& p, bool inward) {
   p.setPen(QPen(kInk, 1));
   p.setBrush(QColor(180, 140, 220));
-  p.drawRect(QRectF(4.5, 4.5, 7, 7));
-  p.setPen(QPen(kBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
-  const double a = inward ? 0.5 : 3.5;
-  const double b = inward ? 3.5 : 0.5;
-  p.drawLine(QPointF(8, a), QPointF(8, b));
-  p.drawLine(QPointF(8, 16 - a), QPointF(8, 16 - b));
-  p.drawLine(QPointF(a, 8), QPointF(b, 8));
-  p.drawLine(QPointF(16 - a, 8), QPointF(16 - b, 8));
+  p.drawRect(QRectF(5.5, 5.5, 5, 5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(inward ? kBlue : kGreen);
+  const QPointF centre(8, 8);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(90.0 * quarter);
+    // Drawn for the arrow above the parcel, then turned.
+    const QPolygonF head = inward ? QPolygonF{{-2.5, -4.5}, {2.5, -4.5}, {0, -2}}
+                                  : QPolygonF{{-2.5, -5}, {2.5, -5}, {0, -7.8}};
+    const QRectF shaft = inward ? QRectF(-0.9, -7.8, 1.8, 3.4) : QRectF(-0.9, -5.1, 1.8, 2.6);
+    p.drawPolygon(turn.map(head));
+    p.drawPolygon(turn.map(QPolygonF(shaft)));
+  }
 }
 
 using Drawer = std::function<void(QPainter&)>;

@@ -32,13 +32,16 @@ ZovekaProgram::ZovekaProgram(std::filesystem::path settings_path, std::filesyste
 
 ZovekaProgram::~ZovekaProgram() = default;
 
+// Each step that lets events run may meet a signal: the shut-down has run
+// then, and the start-up goes no further.
 void ZovekaProgram::Start() {
   SplashWindow splash;
   splash.SetMessage(SplashMessage(state_));
   splash.show();
   ui_.LetEventsRun();
+  if (shut_down_) return;
 
-  SetUpColumns(state_.settings, state_.table);
+  SetUpTableColumns(state_);
   window_ = std::make_unique<MainWindow>(state_, ui_);
   ui_.SetMainWindow(window_.get());
   window_->SetCloseHandler([this] { ShutDownOnce(ShutDownMode::kInteractive); });
@@ -48,10 +51,12 @@ void ZovekaProgram::Start() {
   splash.raise();
   splash.activateWindow();
   ui_.LetEventsRun();
+  if (shut_down_) return;
 
   ui_.SetProgressSink(&splash);
   LoadHistoryAndLogLists(state_, ui_);
   ui_.SetProgressSink(nullptr);
+  if (shut_down_) return;
   window_->RefreshLogPanels();
 
   splash.close();
@@ -60,19 +65,23 @@ void ZovekaProgram::Start() {
 
   StartUpCommands commands;
   commands.search = [this] { window_->RunCommand(Command::kSearch); };
-  RunRequestedSearch(state_, commands);
+  RunRequestedSearch(state_, commands, ui_);
+  if (shut_down_) return;
   if (commands.offer_log_compression) commands.offer_log_compression();
+  if (shut_down_) return;
   RestoreSortSetting(state_, *window_);
-  started_ = true;
 }
 
 void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {
-  if (shut_down_ || !window_) return;
+  if (shut_down_) return;
   shut_down_ = true;
-  // Ended during start-up (a requested search still running, say): the
-  // stored sort setting has not been restored yet and would be lost.
-  if (!started_) RestoreSortSetting(state_, *window_);
-  RunShutDown(state_, *window_, ui_, mode);
+  // Before the main window exists nothing has been read, so nothing is
+  // written; the program still ends.
+  if (window_) RunShutDown(state_, *window_, ui_, mode);
+  // What runs on until control is back in the event loop (a search run
+  // unwinding, say) shows nothing and waits for nothing.
+  ui_.EndInteraction();
+  if (window_) window_->hide();
   // Every other window ends with the program, without its own closing steps.
   QCoreApplication::exit(0);
 }

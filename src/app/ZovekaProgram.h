@@ -39,7 +39,6 @@ class ZovekaProgram : public QObject {
   std::unique_ptr<MainWindow> window_;
   SignalBridge* signals_ = nullptr;
   bool shut_down_ = false;
-  bool started_ = false;  // the start-up steps have all run
 };
 
 }  // namespace zvk

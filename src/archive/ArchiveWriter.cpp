@@ -14,6 +14,7 @@
 #include "archive/ReplacingFile.h"
 #include "common/Cp932.h"
 #include "common/Text.h"
+#include "common/UniqueFd.h"
 
 namespace zvk::lzh {
 
@@ -103,7 +104,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
   const std::filesystem::path target = FollowLinks(archive);
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
   const std::string base = target.filename().string();
-  Descriptor dir_fd(OpenDirectory(dir));
+  UniqueFd dir_fd(OpenDirectory(dir));
   if (dir_fd.get() < 0) {
     result.error = FileError(FileStatus::FromErrno(errno, target));
     return result;
@@ -145,7 +146,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     return result;
   }
   if (!kept.empty()) {
-    Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd old(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
     if (old.get() < 0) {
       result.error = FileError(FileStatus::FromErrno(errno, target));
       return result;

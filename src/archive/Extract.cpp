@@ -12,6 +12,7 @@
 #include "archive/LzhHeader.h"
 #include "archive/ReplacingFile.h"
 #include "common/Text.h"
+#include "common/UniqueFd.h"
 
 namespace zvk::lzh {
 
@@ -40,7 +41,7 @@ std::size_t ReadUpTo(int fd, char* buf, std::size_t n, int* err) {
 // Compares the current member's data with a file's bytes.
 ArchiveError CompareMember(ArchiveReader& reader, const std::filesystem::path& file,
                            const std::u16string& name) {
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
     return FileError(FileStatus::FromErrno(errno, file), name);
@@ -90,7 +91,7 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
   }
   std::error_code ec;
   std::filesystem::create_directories(dest_dir, ec);
-  Descriptor dir_fd(OpenDirectory(dest_dir));
+  UniqueFd dir_fd(OpenDirectory(dest_dir));
   if (dir_fd.get() < 0) {
     result.error = result.archive = FileError(FileStatus::FromErrno(errno, dest_dir));
     return result;

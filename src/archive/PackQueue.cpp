@@ -13,6 +13,7 @@
 #include "archive/LhEncoder.h"
 #include "archive/LzhHeader.h"
 #include "common/Text.h"
+#include "common/UniqueFd.h"
 
 namespace zvk::lzh {
 
@@ -31,11 +32,10 @@ std::uint32_t HeaderTime(time_t t) {
 PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t)>& packed_so_far) {
   PackedMember member;
   const std::u16string name = FromPath(job.file);
-  const int fd = ::open(job.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  UniqueFd fd(::open(job.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0) {
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
     member.error = FileError(FileStatus::FromErrno(errno, job.file), name);
-    if (fd >= 0) ::close(fd);
     return member;
   }
   std::string data;
@@ -48,7 +48,7 @@ PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t
     std::size_t got = 0;
     for (;;) {
       if (got == data.size()) data.resize(got + 65536);  // it grew
-      const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+      const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         member.error = FileError(FileStatus::FromErrno(errno, job.file), name);
@@ -63,7 +63,7 @@ PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t
     }
     data.resize(got);
   }
-  ::close(fd);
+  ::close(fd.release());
   if (!member.error.ok()) return member;
 
   std::string packed = PackLh(data, LhMethod::kLh5, [&](std::size_t n) {

@@ -31,10 +31,6 @@ int OpenDirectory(const std::filesystem::path& dir) {
   return ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-Descriptor::~Descriptor() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 ReplacingFile::~ReplacingFile() { Abandon(); }
 
 FileStatus ReplacingFile::Open(int dir_fd, const std::filesystem::path& dir) {

@@ -42,19 +42,4 @@ class ReplacingFile {
 // Opens a directory for ReplacingFile; -1 and errno on failure.
 int OpenDirectory(const std::filesystem::path& dir);
 
-// A file descriptor, closed on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor();
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  Descriptor(Descriptor&&) = delete;
-  Descriptor& operator=(Descriptor&&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace zvk::lzh

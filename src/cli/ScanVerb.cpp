@@ -7,14 +7,16 @@
 #include "common/CommonTexts.h"
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
+#include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
-#include "history/Columns.h"
 #include "history/HistoryFile.h"
+#include "history/HistoryTexts.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
 #include "program/AppState.h"
 #include "program/StartUp.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
 #include "scan/SearchRun.h"
 #include "scan/SearchedLogs.h"
@@ -40,16 +42,11 @@ class ConsoleUserInterface : public SilentUserInterface {
   bool yes_;
 };
 
-class NullSearchDisplay : public SearchDisplay {
- public:
-  void SetFrameCaption(std::u16string_view) override {}
-  void SetLamp(ScanLamp, bool) override {}
-  void RecordAdded(int, const FoundFields&) override {}
-  void ShowProgressFrame(bool) override {}
-  void SetLogSizeText(std::u16string_view) override {}
-  void SetScanningLogText(std::u16string_view) override {}
-  void ShowUnscannedCount(int) override {}
-};
+// Which file the start-up could not read: the history is read first, the
+// searched-log list only after it loaded.
+std::u16string_view LoadFailure(const AppState& state) {
+  return state.read.history ? msg::kSearchedLogReadFailed : msg::kHistoryReadFailed;
+}
 
 }  // namespace
 
@@ -75,29 +72,45 @@ int RunScan(const Invocation& inv) {
 
   ConsoleUserInterface ui(inv.err, yes);
   AppState state(inv.ini_path, ProgramDirectory());
+  // Unreadable settings would read as empty ones: no search directory, the
+  // history in the program's directory.
+  if (const FileStatus readable = state.settings.Check(); !readable.ok()) {
+    inv.err << "zvk: " << ToUtf8(msg::FileFailure(msg::kSettingsNotRead, readable)) << "\n";
+    return kExitFailure;
+  }
   // The settings the search depends on, read as ZOVEKA's start-up reads them.
-  SetUpColumns(state.settings, state.table);
+  SetUpTableColumns(state);
   state.save_style = ReadSaveStyleSetting(state.settings);
-  LoadHistoryAndLogLists(state, ui);
+  // ZOVEKA passes an unreadable history or searched-log list over in
+  // silence; here it would look like "nothing to search".
+  const FileStatus loaded = LoadHistoryAndLogLists(state, ui);
+  if (!loaded.ok()) {
+    inv.err << "zvk: " << ToUtf8(msg::FileFailure(LoadFailure(state), loaded)) << "\n";
+    return kExitFailure;
+  }
   ApplySortSetting(ReadSortSetting(state.settings), state.sort);
 
   NullSearchDisplay display;
-  SearchRunContext ctx{state.table,
-                       state.history,
-                       state.log_lists,
-                       state.search_path,
-                       state.target_log_file,
-                       state.sort,
-                       state.settings,
-                       ui,
-                       display};
+  SearchRunContext ctx = SearchRunOver(state, ui, display);
   const SearchOutcome outcome = RunSearchCommand(ctx, forced);
 
-  bool written = SaveHistoryFile(state.table, state.history, state.SaveDirectory(),
-                                 state.save_style, state.settings, ui)
-                     .ok();
-  written = SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui).ok() && written;
-  if (!written) return kExitFailure;
+  SettingsWriter settings(state.settings);
+  // The searched-log list goes in place right after the history, and only
+  // when the history was written: otherwise it stays as it was, and the logs
+  // whose records could not be saved are searched again next time.
+  StagedFile list = StageSearchedLogList(state.SaveDirectory(), state.log_lists);
+  if (!SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style,
+                       settings, ui, &list)
+           .ok()) {
+    return kExitFailure;
+  }
+  if (!PutSearchedLogListInPlace(list, ui).ok()) return kExitFailure;
+  if (!settings.FirstFailure().ok()) {
+    ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, settings.FirstFailure()),
+                   msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
+    return kExitFailure;
+  }
+  if (!ctx.settings_failure.ok()) return kExitFailure;
   return outcome == SearchOutcome::kCompleted || outcome == SearchOutcome::kNothingToScan
              ? kExitOk
              : kExitFailure;

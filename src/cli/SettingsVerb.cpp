@@ -13,10 +13,17 @@ int RunSettings(const Invocation& inv) {
   const auto& a = inv.args;
   if (a.empty()) return UsageError(inv.err, "settings: say get or set");
   Settings settings(inv.ini_path);
+  auto failed = [&](const FileStatus& st) {
+    inv.err << "zvk: " << settings.Path().string() << ": " << ToUtf8(msg::ForError(st.kind))
+            << "\n";
+    return kExitFailure;
+  };
   if (a[0] == "get") {
     if (a.size() != 3) return UsageError(inv.err, "settings get SECTION ENTRY");
     const std::u16string section = FromUtf8(a[1]);
     const std::u16string entry = FromUtf8(a[2]);
+    // A missing file holds no entry; one that cannot be read is an error.
+    if (FileStatus st = settings.Check(); !st.ok()) return failed(st);
     inv.out << ToUtf8(settings.Read(setting::Named(section, entry))) << "\n";
     return kExitOk;
   }
@@ -25,11 +32,7 @@ int RunSettings(const Invocation& inv) {
     const std::u16string section = FromUtf8(a[1]);
     const std::u16string entry = FromUtf8(a[2]);
     FileStatus st = settings.Write(setting::Named(section, entry), FromUtf8(a[3]));
-    if (!st.ok()) {
-      inv.err << "zvk: " << settings.Path().string() << ": " << ToUtf8(msg::ForError(st.kind))
-              << "\n";
-      return kExitFailure;
-    }
+    if (!st.ok()) return failed(st);
     return kExitOk;
   }
   return UsageError(inv.err, "settings: unknown action '" + a[0] + "'");

@@ -19,6 +19,10 @@ inline constexpr std::u16string_view kTitleError = u"エラー";
 inline constexpr std::u16string_view kTitleMessage = u"メッセージ";
 inline constexpr std::u16string_view kTitleSearchDone = u"検索終了";
 
+// The credit line of both programs' windows (ZOVEKA's splash and version
+// windows, VESKORA's interval dialog).
+inline constexpr std::u16string_view kCredit = u"Copyright (C) the ZOVEKA developers";
+
 // The shared error-to-message mapping.
 inline constexpr std::u16string_view kFileNotFound = u"指定されたファイルが見つかりません。";
 inline constexpr std::u16string_view kDeviceIo = u"デバイスＩ／Ｏエラーです。";
@@ -29,6 +33,10 @@ inline constexpr std::u16string_view kFileInUse =
 inline constexpr std::u16string_view kUnencodable =
     u"Shift-JIS で表せない文字が含まれているため書き込めません。";
 inline constexpr std::u16string_view kUnexpected = u"予期されないエラーが発生しました。";
+
+// Our own texts: the settings file could not be written or read.
+inline constexpr std::u16string_view kSettingsNotWritten = u"設定ファイルに書き込めませんでした。";
+inline constexpr std::u16string_view kSettingsNotRead = u"設定ファイルを読み込めませんでした。";
 
 // The message for a failed file operation, by kind. kOther gives kUnexpected.
 std::u16string_view ForError(ErrorKind kind);

@@ -1,6 +1,9 @@
 #pragma once
 // Whole-file reads and atomic writes. Every file the programs write goes
 // through WriteFileAtomically: a crash or a full disk leaves the old file whole.
+// Both deal in regular files only: a FIFO, a device, a socket or a directory
+// is refused at once (FileStatus::NotRegularFile), so nothing waits for a
+// writer that never comes or reads without end.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,12 +18,86 @@ struct ReadResult {
   std::string bytes;
 };
 
-// Reads the whole file in one go.
+// Reads the whole file in one go. A link to a regular file is read as that
+// file. A missing file gives a not-found status (IsNotFound()); a file that
+// is there but cannot be read (refused, a directory, not a regular file, an
+// input/output error) gives any other failure.
 ReadResult ReadWholeFile(const std::filesystem::path& path);
 
-// Writes `bytes` to a temporary file in the same directory, flushes it to the
-// disk and renames it over `path`. Keeps the old file's permission bits.
+// Where a write to `path` lands: `path` itself, or, when it is a symbolic
+// link, the end of its chain of links (for a dangling link the path its last
+// link names, relative links taken from the link's own directory). Links in
+// the directories on the way are left to the system. A loop, or a chain too
+// long to follow, fails with ELOOP (status.path is `path`).
+struct WriteTarget {
+  FileStatus status;
+  std::filesystem::path path;
+};
+WriteTarget ResolveWriteTarget(const std::filesystem::path& path);
+
+// Writes `bytes` to a temporary file beside the write target of `path` (see
+// ResolveWriteTarget), flushes it to the disk and renames it over the target:
+// a symbolic link stays a link and its target gets the new content. Keeps
+// the old file's permission bits. A target that is there but is no regular
+// file is refused, and so is a loop of links. A failure's status names `path`.
+//
+// The temporary file is ".<target name>.XXXXXX" (six letters or digits); its
+// writer holds an flock on it from its creation to the rename. Each write
+// first removes the temporaries of its target that no writer holds any
+// more, i.e. those a killed or crashed writer left behind (see
+// RemoveStaleTemporaries).
 FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// WriteFileAtomically in two steps: the file is written and flushed beside
+// its target first and put in place later. Two files that speak of each
+// other (the history and the list of logs whose records it holds) are both
+// staged before either replaces its old file, so a crash between the two
+// renames is all but impossible. A staged file never put in place is
+// removed when the object goes.
+class StagedFile {
+ public:
+  StagedFile() = default;
+  ~StagedFile();
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&& other) noexcept;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  static StagedFile Write(const std::filesystem::path& path, std::string_view bytes);
+  // Encodes `text` to CP932 first (ErrorKind::kUnencodable when it cannot).
+  static StagedFile WriteText(const std::filesystem::path& path, std::u16string_view text);
+
+  // Whether the writing and flushing went well; a failure names the path.
+  const FileStatus& status() const { return status_; }
+  // Renames the staged file over its target and makes the rename durable.
+  // A failed stage returns its status; nothing staged (a default object)
+  // returns ok.
+  FileStatus PutInPlace();
+  // Puts `first` in place and, only if that went well, `second` right after
+  // it (a default object: nothing); the renames come before the slower
+  // flushes of the directories. Returns first's outcome; second's is its
+  // status.
+  static FileStatus PutInPlace(StagedFile& first, StagedFile& second);
+
+ private:
+  void Discard();
+  // The rename alone; the directory is flushed by MakeDurable.
+  FileStatus Rename();
+  void MakeDurable() const;
+
+  FileStatus status_;
+  std::filesystem::path path_;
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;  // held, with its flock, until put in place
+};
+
+// Removes from `directory` the temporary files WriteFileAtomically makes for
+// `file_name` (".<file_name>.XXXXXX", exactly six characters of A-Z, a-z,
+// 0-9) that are regular files of this user and whose writer has gone: the
+// flock its writer holds can be taken. A temporary being written is kept.
+// Errors are passed over. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_view file_name);
 
 // Reads a CP932 text file and decodes it.
 struct TextReadResult {

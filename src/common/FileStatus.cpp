@@ -72,4 +72,12 @@ FileStatus FileStatus::FromErrno(int err, const std::filesystem::path& path) {
   return s;
 }
 
+FileStatus FileStatus::NotRegularFile(const std::filesystem::path& path, bool is_directory) {
+  FileStatus s;
+  s.kind = ErrorKind::kAccessDenied;
+  s.sys_errno = is_directory ? EISDIR : EINVAL;
+  s.path = path;
+  return s;
+}
+
 }  // namespace zvk

@@ -33,6 +33,10 @@ struct FileStatus {
   // Classifies an errno from an operation on `path`. ENOENT means the file is
   // missing when its parent directory exists, otherwise that the path is.
   static FileStatus FromErrno(int err, const std::filesystem::path& path);
+  // `path` is there but is no regular file: a directory (sys_errno EISDIR),
+  // a FIFO, a device or a socket (EINVAL). Told as a refused file
+  // (kAccessDenied): the programs read and write regular files only.
+  static FileStatus NotRegularFile(const std::filesystem::path& path, bool is_directory);
 };
 
 }  // namespace zvk

@@ -43,6 +43,10 @@ inline constexpr SettingKey kLastTimeSearch{kAutoStartSection, u"LastTimeSearch"
 // A search the monitor asks ZOVEKA to run at its next start: scan/SearchRun.h.
 inline constexpr SettingKey kSearch{kAutoStartSection, u"Search"};
 
+// --- The monitor (src/monitor) ---
+// Days between automatic searches: monitor/AutoStart.h.
+inline constexpr SettingKey kNextSpace{kAutoStartSection, u"NextSpace"};
+
 // --- ZOVEKA's window (src/program) ---
 // Main-window placement in twips: program/WindowPlacement.h.
 inline constexpr SettingKey kLeft{kFileSection, u"Left"};
@@ -63,11 +67,11 @@ inline constexpr SettingKey kFontBkColor{kFontSection, u"BkColor"};
 
 // Every key above.
 inline constexpr std::array kAllKeys = {
-    &kSaveStyle,     &kSortType,       &kSaveDir,       &kChangeWin32, &kColItem[0], &kColItem[1],
-    &kColItem[2],    &kColItem[3],     &kColItem[4],    &kColItem[5],  &kColItem[6], &kColItem[7],
-    &kSearchFile,    &kLastTimeSearch, &kSearch,        &kLeft,        &kTop,        &kWidth,
-    &kHeight,        &kEditor,         &kFontName,      &kFontSize,    &kFontBold,   &kFontItalic,
-    &kFontUnderline, &kFontStrikethru, &kFontForeColor, &kFontBkColor,
+    &kSaveStyle,  &kSortType,       &kSaveDir,        &kChangeWin32,   &kColItem[0],  &kColItem[1],
+    &kColItem[2], &kColItem[3],     &kColItem[4],     &kColItem[5],    &kColItem[6],  &kColItem[7],
+    &kSearchFile, &kLastTimeSearch, &kSearch,         &kNextSpace,     &kLeft,        &kTop,
+    &kWidth,      &kHeight,         &kEditor,         &kFontName,      &kFontSize,    &kFontBold,
+    &kFontItalic, &kFontUnderline,  &kFontStrikethru, &kFontForeColor, &kFontBkColor,
 };
 
 // The key of the named entry, names compared without regard to ASCII case;

@@ -40,13 +40,16 @@ std::u16string CutToValueLimit(std::u16string_view value) {
 }
 
 // Holds flock on "<ini>.lock" for its lifetime; the programs (and zvk)
-// serialise their read-modify-write cycles through it.
+// serialise their read-modify-write cycles through it. The lock lies beside
+// the file the writes land in, so that every way to it (the file itself, a
+// link to it) takes the same lock.
 class IniLock {
  public:
   IniLock(const std::filesystem::path& ini, int operation) {
-    std::filesystem::path lock = ini;
+    const WriteTarget target = ResolveWriteTarget(ini);
+    std::filesystem::path lock = target.status.ok() ? target.path : ini;
     lock += ".lock";
-    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd_ < 0) return;  // a read-only place: go on unlocked
     while (::flock(fd_, operation) != 0 && errno == EINTR) {
     }
@@ -60,6 +63,12 @@ class IniLock {
  private:
   int fd_ = -1;
 };
+
+// The whole file, read under the shared lock.
+ReadResult ReadIni(const std::filesystem::path& ini) {
+  IniLock lock(ini, LOCK_SH);
+  return ReadWholeFile(ini);
+}
 
 // One line of the file: its bytes as they stand (line end included) and
 // what it means.
@@ -137,6 +146,14 @@ std::optional<std::size_t> FindEntry(const std::vector<IniLine>& lines, std::siz
   return std::nullopt;
 }
 
+// A line is inserted before lines[pos]: the line before it, when it is the
+// file's last line and has no line end, gets one. No other line changes.
+void EndLastLine(std::vector<IniLine>& lines, std::size_t pos) {
+  if (pos == 0 || pos != lines.size()) return;
+  std::string& raw = lines[pos - 1].raw;
+  if (raw.back() != '\n' && raw.back() != '\r') raw += "\r\n";
+}
+
 bool IsBlankLine(std::string_view raw) {
   return raw.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
@@ -172,17 +189,21 @@ std::filesystem::path DefaultSettingsPath() {
 
 Settings::Settings(std::filesystem::path ini_path) : path_(std::move(ini_path)) {}
 
+FileStatus Settings::Check() const {
+  FileStatus status = ReadIni(path_).status;
+  // Missing, or a directory on the way missing: no entry is set.
+  if (status.sys_errno == ENOENT) return FileStatus::Ok();
+  return status;
+}
+
 std::u16string Settings::Read(const SettingKey& key) const {
-  ReadResult file;
-  {
-    IniLock lock(path_, LOCK_SH);
-    file = ReadWholeFile(path_);
-  }
+  const ReadResult file = ReadIni(path_);
   if (!file.status.ok()) return {};
   const std::vector<IniLine> lines = ParseIni(file.bytes);
-  auto header = FindSection(lines, key.section);
+  // Names trimmed as Write trims them, so a name reads what it wrote.
+  auto header = FindSection(lines, TrimSpaces(key.section));
   if (!header) return {};
-  auto at = FindEntry(lines, *header, key.entry);
+  auto at = FindEntry(lines, *header, TrimSpaces(key.entry));
   if (!at) return {};
   const std::u16string& value = lines[*at].value;
   return key.length == SettingLength::kWhole ? value : CutToValueLimit(value);
@@ -197,6 +218,8 @@ FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
   }
   const std::u16string_view section_name = TrimSpaces(section);
   const std::u16string_view entry_name = TrimSpaces(entry);
+  // An entry named like a comment line would be written as one and never read.
+  if (entry_name.front() == u';') return Refused(path_, ErrorKind::kOther);
   std::u16string entry_line(entry_name);
   entry_line += u'=';
   entry_line += value;
@@ -214,15 +237,12 @@ FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
   ReadResult file = ReadWholeFile(path_);
   if (!file.status.ok() && file.status.kind != ErrorKind::kFileNotFound) return file.status;
   std::vector<IniLine> lines = ParseIni(file.bytes);
-  // Whatever is appended must start on a line of its own.
-  if (!lines.empty() && lines.back().raw.back() != '\n' && lines.back().raw.back() != '\r') {
-    lines.back().raw += "\r\n";
-  }
 
   auto header = FindSection(lines, section_name);
   if (!header) {
     IniLine blank, head, item;
     if (!lines.empty()) {
+      EndLastLine(lines, lines.size());
       blank.raw = "\r\n";
       lines.push_back(blank);
     }
@@ -236,6 +256,7 @@ FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
     // After the section's last entry, before any blank lines that close it.
     std::size_t pos = SectionEnd(lines, *header);
     while (pos > *header + 1 && IsBlankLine(lines[pos - 1].raw)) --pos;
+    EndLastLine(lines, pos);
     IniLine item;
     item.raw = *entry_bytes;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), item);
@@ -243,6 +264,9 @@ FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
 
   std::string out;
   for (const IniLine& line : lines) out += line.raw;
+  // Under the lock every writer of the file takes; the temporaries its
+  // writers left are stale unless some writer works without the lock, and
+  // WriteFileAtomically keeps those that are still held.
   return WriteFileAtomically(path_, out);
 }
 

@@ -35,15 +35,23 @@ class Settings {
  public:
   explicit Settings(std::filesystem::path ini_path);
 
-  // The entry's value, trimmed; empty when the entry or the file is missing.
-  // Cut or whole as the key says.
+  // The entry's value, trimmed; empty when the entry or the file is missing,
+  // and when the file cannot be read (Check tells that case apart). Cut or
+  // whole as the key says.
   std::u16string Read(const SettingKey& key) const;
+
+  // Whether the file can be read. Ok when it can, and when it is missing (or
+  // a directory on its way is): every entry then reads empty, as a first
+  // start expects. Otherwise why not: refused, a directory, a FIFO or other
+  // file that is not a regular one, an input/output error, a loop of links.
+  FileStatus Check() const;
 
   // Replaces the entry's value, or adds the entry (and its section). Takes
   // effect in the file at once; every other line stays as it was. Writers
   // are serialised with an advisory lock on "<ini>.lock"; the file is
-  // replaced atomically. A value holding CR or LF, or a character CP932
-  // cannot hold, is refused and the file is left as it was.
+  // replaced atomically. A value holding CR or LF, a character CP932 cannot
+  // hold, or an entry name starting with ';' (a comment line) is refused and
+  // the file is left as it was. Names are trimmed, in Read too.
   FileStatus Write(const SettingKey& key, std::u16string_view value);
 
   const std::filesystem::path& Path() const { return path_; }
@@ -65,6 +73,7 @@ class SettingsWriter {
     if (!status.ok() && first_failure_.ok()) first_failure_ = status;
   }
   const FileStatus& FirstFailure() const { return first_failure_; }
+  Settings& settings() { return settings_; }
 
  private:
   Settings& settings_;

@@ -142,7 +142,12 @@ FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
   if (!file.status.ok()) return file.status;
   const std::u16string text = cp932::Decode(file.bytes);
   const std::vector<std::u16string_view> lines = SplitLines(text);
-  if (lines.empty()) return {ErrorKind::kOther, 0, path};  // no first line to tell the style by
+  if (lines.empty()) {
+    // An emptied file is an empty history, not a broken one: the searched-log
+    // list is read after it as usual.
+    ui.SetTitle(HistoryTitle(state.current_file));
+    return FileStatus::Ok();
+  }
 
   const SaveStyle style = DetectHistoryStyle(lines.front());
   const auto size = static_cast<std::int64_t>(file.bytes.size());
@@ -216,10 +221,13 @@ void ConvertOldHistory(HistoryTable& table, UserInterface& ui) {
 
 FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,
-                           Settings& settings, UserInterface& ui) {
+                           SettingsWriter& settings, UserInterface& ui, StagedFile* follower) {
   // An emptied table leaves the file as it was: its records come back at
   // the next start.
-  if (table.RecordCount() == 0) return FileStatus::Ok();
+  if (table.RecordCount() == 0) {
+    if (follower) follower->PutInPlace();
+    return FileStatus::Ok();
+  }
 
   std::u16string text;
   if (state.current_file != kMainHistoryFile) {
@@ -235,13 +243,15 @@ FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& st
     text += kLineEnd;
   }
 
-  const FileStatus status = WriteTextFile(JoinPath(save_dir, state.current_file), text);
+  StagedFile history = StagedFile::WriteText(JoinPath(save_dir, state.current_file), text);
+  StagedFile none;
+  const FileStatus status = StagedFile::PutInPlace(history, follower ? *follower : none);
   if (!status.ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kHistorySaveFailed, status), msg::kTitleError,
                    MessageIcon::kStop, MessageButtons::kOk);
     return status;
   }
-  WriteSaveStyleSetting(settings, style);
+  settings.Keep(WriteSaveStyleSetting(settings.settings(), style));
   return status;
 }
 

@@ -15,6 +15,8 @@ namespace zvk {
 
 class HistoryTable;
 class Settings;
+class SettingsWriter;
+class StagedFile;
 class UserInterface;
 
 inline constexpr std::u16string_view kMainHistoryFile = u"/logdata.zvk";
@@ -55,9 +57,9 @@ std::u16string SplitHeaderLine(const HistoryTable& table, SaveStyle style);
 // text through ui, the scroll to the newest records, the one-time
 // conversion when [File] ChangeWin32 lacks "OK", and the window title.
 // On a missing file or directory it stops with the table empty and returns
-// the not-found status; an unreadable file returns the read's status and an
-// empty one (no first line) ErrorKind::kOther, both without a message and
-// without scroll, conversion or title. More than 1300 records: the first
+// the not-found status; an unreadable file returns the read's status,
+// without a message and without scroll, conversion or title. An empty file
+// (no line) is an empty history that loaded. More than 1300 records: the first
 // 1300 are shown, the rest kept in state.surplus, and the user is told once.
 // The top row goes to the newest records: 1 while they all fit, otherwise
 // RecordCount - (RowsInView - 5) rounded half away from zero, at least 1.
@@ -76,10 +78,15 @@ FileStatus WriteHistoryConverted(Settings& settings);
 
 // Writes the table (and state.surplus after it) to save_dir + current_file
 // in `style`, with the split-file header when the file is not the main one,
-// then [File] SaveStyle. No records: nothing is written. A failure is shown
-// to the user (which file, why) and returned; the old file stays whole.
+// then [File] SaveStyle through `settings`, which keeps a failure of that
+// write for its caller to report. No records: nothing is written. A failure
+// of the history write is shown to the user (which file, why) and returned;
+// the old file stays whole. `follower`, a file staged to go with the
+// history, is put in place right after it, before anything else, and left
+// staged when the history is not written; its outcome is its own status.
 FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,
-                           Settings& settings, UserInterface& ui);
+                           SettingsWriter& settings, UserInterface& ui,
+                           StagedFile* follower = nullptr);
 
 }  // namespace zvk

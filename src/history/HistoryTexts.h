@@ -22,6 +22,7 @@ inline constexpr std::array<std::u16string_view, 9> kHeaderText = {
     u"製作者 ID", u"備　考",   u"DL FileName", u"File Size",
 };
 inline constexpr std::u16string_view kHistorySaveFailed = u"履歴ファイルを保存できませんでした。";
+inline constexpr std::u16string_view kHistoryReadFailed = u"履歴ファイルを読み込めませんでした。";
 
 // The history file holds more records than the table has rows.
 inline std::u16string TooManyRecords(int records_in_file, int rows_shown) {

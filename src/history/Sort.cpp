@@ -138,6 +138,10 @@ void SortHistory(HistoryTable& table, SortKind kind, bool ascending, UserInterfa
       for (int k = 0; k < kFieldCount; ++k) table.SetCell(i + 1, k + 1, row.cells[k]);
     }
   }
+  // The last record's first display column is selected, and it is made the
+  // current cell too, so that the highlight and the edit box show the same
+  // cell.
+  table.SetCurrentCell(n, 1);
   table.SetSelection({n, 1, n, 1});
   ui.SetBusy(false);
 }

@@ -11,8 +11,26 @@
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
 #include "scan/LogFiles.h"
+#include "scan/SearchRun.h"
 
 namespace zvk {
+class SearchDisplay;
+class UserInterface;
+}  // namespace zvk
+
+namespace zvk {
+
+// The stored records this run has read. A shut-down writes back only these,
+// so one that comes early in the start-up leaves the rest exactly as stored.
+struct RecordsRead {
+  bool columns = false;        // [ColItem]
+  bool window = false;         // the window's placement and the table's look
+  bool search_path = false;    // [File] SearchFile
+  bool save_dir = false;       // [File] SaveDir
+  bool history = false;        // the history file: loaded, missing or empty
+  bool searched_logs = false;  // ReadFile.zvk: loaded, or every log taken as unscanned
+  bool sort = false;           // [File] SortType
+};
 
 struct AppState {
   AppState(std::filesystem::path settings_path, std::filesystem::path program_dir)
@@ -38,7 +56,17 @@ struct AppState {
   // Sort kind and direction as the menus show them, and the kind-changed mark.
   SortState sort;
 
+  RecordsRead read;
+  // The search run going on, for a shut-down that comes in its middle.
+  SearchRunControl search_run;
+  // The shut-down has run: the program is ending and does nothing more.
+  bool ended = false;
+
   std::filesystem::path SaveDirectory() const;
 };
+
+// A search run over the state, shown through `display`, under the state's
+// control so that a shut-down can end it.
+SearchRunContext SearchRunOver(AppState& state, UserInterface& ui, SearchDisplay& display);
 
 }  // namespace zvk

@@ -5,6 +5,8 @@
 // their commands in program/Commands.h.
 #include <string_view>
 
+#include "common/CommonTexts.h"
+
 namespace zvk::msg {
 
 // Splash and version windows.
@@ -14,7 +16,6 @@ inline constexpr std::u16string_view kSplashTitle = u"ホロクモＷｉｎ３�
 inline constexpr std::u16string_view kLastSearchPrefix = u"前回検索日 ： ";
 inline constexpr std::u16string_view kVersionWindowTitle = u"バージョン情報";
 inline constexpr std::u16string_view kVersionText = u"ホロクモ  Ｗｉｎ９５　Ｖ2．6";
-inline constexpr std::u16string_view kCredit = u"Copyright (C) the ZOVEKA developers";
 
 // The main window's captions.
 inline constexpr std::u16string_view kEditBoxLabel = u"編集";
@@ -24,6 +25,41 @@ inline constexpr std::u16string_view kSearchFileLabel = u"検索ファイル";
 // Titles of the font and colour dialogs.
 inline constexpr std::u16string_view kFontDialogTitle = u"フォント";
 inline constexpr std::u16string_view kColorDialogTitle = u"色の設定";
+
+// The font dialog (program/FontChoice.h lists its styles and colours).
+inline constexpr std::u16string_view kFontFamilyLabel = u"フォント名(&F):";
+inline constexpr std::u16string_view kFontStyleLabel = u"スタイル(&Y):";
+inline constexpr std::u16string_view kFontSizeLabel = u"サイズ(&S):";
+inline constexpr std::u16string_view kFontEffectsGroup = u"効果";
+inline constexpr std::u16string_view kFontStrikeOut = u"取り消し線(&K)";
+inline constexpr std::u16string_view kFontUnderline = u"下線(&U)";
+inline constexpr std::u16string_view kFontColorLabel = u"色(&C):";
+inline constexpr std::u16string_view kFontSampleGroup = u"サンプル";
+inline constexpr std::u16string_view kFontSampleText = u"Aaあぁアァ亜宇";
+inline constexpr std::u16string_view kFontOk = u"OK";
+inline constexpr std::u16string_view kFontCancel = u"キャンセル";
+inline constexpr std::u16string_view kFontStyleRegular = u"標準";
+inline constexpr std::u16string_view kFontStyleItalic = u"斜体";
+inline constexpr std::u16string_view kFontStyleBold = u"太字";
+inline constexpr std::u16string_view kFontStyleBoldItalic = u"太字 斜体";
+// The sixteen colours of the colour list, and a colour not among them.
+inline constexpr std::u16string_view kColorBlack = u"黒";
+inline constexpr std::u16string_view kColorMaroon = u"栗色";
+inline constexpr std::u16string_view kColorGreen = u"緑";
+inline constexpr std::u16string_view kColorOlive = u"オリーブ";
+inline constexpr std::u16string_view kColorNavy = u"紺";
+inline constexpr std::u16string_view kColorPurple = u"紫";
+inline constexpr std::u16string_view kColorTeal = u"緑青";
+inline constexpr std::u16string_view kColorGray = u"灰色";
+inline constexpr std::u16string_view kColorSilver = u"銀色";
+inline constexpr std::u16string_view kColorRed = u"赤";
+inline constexpr std::u16string_view kColorLime = u"黄緑";
+inline constexpr std::u16string_view kColorYellow = u"黄";
+inline constexpr std::u16string_view kColorBlue = u"青";
+inline constexpr std::u16string_view kColorFuchsia = u"赤紫";
+inline constexpr std::u16string_view kColorAqua = u"水色";
+inline constexpr std::u16string_view kColorWhite = u"白";
+inline constexpr std::u16string_view kColorCustom = u"カスタム";
 
 // The save-destination dialog (and the home button of both directory trees).
 inline constexpr std::u16string_view kSaveDirDialogTitle = u"保存先の指定";
@@ -37,11 +73,14 @@ inline constexpr std::u16string_view kHelpWindowTitle = u"ZOVEKA ヘルプ";
 // Shown in the help window in place of a missing file, before its path.
 inline constexpr std::u16string_view kHelpFileMissing = u"ヘルプファイルが見つかりません：";
 
+// Our own text: a command whose feature is not in this version yet.
+inline constexpr std::u16string_view kFeatureNotBuiltYet =
+    u"この機能はまだありません。\n今後の版で使えるようになります。";
+
 // Shut-down.
 inline constexpr std::u16string_view kAskRescueHistory =
     u"履歴を保存できませんでした。\n別のディレクトリィーに保存しますか？\n"
     u"（キャンセルすると、今回の履歴の変更は保存されません）";
 inline constexpr std::u16string_view kHistoryNotSaved = u"履歴は保存されませんでした。";
-inline constexpr std::u16string_view kSettingsNotWritten = u"設定ファイルに書き込めませんでした。";
 
 }  // namespace zvk::msg

@@ -40,7 +40,9 @@ std::filesystem::path UnattendedRescueDirectory() {
 
 // The history could not be written to the save directory: find it another
 // place, and make that place the save directory so the next start finds it.
-void RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui, ShutDownMode mode) {
+// True when the history was written there.
+bool RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui,
+                   SettingsWriter& settings, ShutDownMode mode) {
   for (;;) {
     std::filesystem::path dir;
     if (mode == ShutDownMode::kUnattended) {
@@ -50,22 +52,21 @@ void RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui, S
     } else {
       if (ui.ShowMessage(msg::kAskRescueHistory, msg::kTitleConfirm, MessageIcon::kQuestion,
                          MessageButtons::kOkCancel) != MessageAnswer::kOk) {
-        return;
+        return false;
       }
       auto chosen = window.AskRescueDirectory();
-      if (!chosen) return;
+      if (!chosen) return false;
       dir = *chosen;
     }
-    if (SaveHistoryFile(state.table, state.history, dir, state.save_style, state.settings, ui)
-            .ok()) {
+    if (SaveHistoryFile(state.table, state.history, dir, state.save_style, settings, ui).ok()) {
       state.save_dir_setting =
           dir == state.program_dir ? std::u16string(kProgramDirectoryWord) : FromPath(dir);
-      return;
+      return true;
     }
     if (mode == ShutDownMode::kUnattended) {
       ui.ShowMessage(msg::kHistoryNotSaved, msg::kTitleError, MessageIcon::kStop,
                      MessageButtons::kOk);
-      return;
+      return false;
     }
   }
 }
@@ -77,26 +78,46 @@ void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& interac
   UnattendedUserInterface unattended_ui;
   UserInterface& ui = mode == ShutDownMode::kUnattended ? unattended_ui : interactive_ui;
 
+  state.ended = true;
+  // A search run in the middle of a log: its records leave the table and
+  // the run ends where it is when this returns.
+  state.search_run.Abandon(state.table);
   window.CloseHelp();
 
-  if (!SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style,
-                       state.settings, ui)
-           .ok()) {
-    RescueHistory(state, window, ui, mode);
-  }
-  SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
-
   // Every record is written, in this order, even after a failure; the user
-  // hears of the first failure only.
+  // hears of the first failure only. Records this run never read stay as
+  // they are stored.
   Settings& s = state.settings;
   SettingsWriter w(s);
-  w.Keep(WriteSearchPathSetting(s, state.search_path));
-  w.Keep(WriteMainWindowPlacement(s, window.WindowPlacement()));
-  w.Keep(WriteColumnLayout(s, state.table));
-  w.Keep(WriteHistoryConverted(s));
-  w.Keep(WriteTableAppearance(s, window.Appearance()));
-  w.Keep(WriteSortSetting(s, state.sort));
-  w.Keep(WriteSaveDirSetting(s, state.save_dir_setting));
+  const RecordsRead& read = state.read;
+
+  // The searched-log list says whose records are in the history: it goes in
+  // place only after the history was written, right after it.
+  bool history_written = false;
+  if (read.history) {
+    StagedFile list;
+    if (read.searched_logs) list = StageSearchedLogList(state.SaveDirectory(), state.log_lists);
+    if (SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style, w, ui,
+                        &list)
+            .ok()) {
+      history_written = true;
+      if (read.searched_logs) PutSearchedLogListInPlace(list, ui);
+    } else {
+      list = StagedFile();  // it belongs beside the history that was not written
+      history_written = RescueHistory(state, window, ui, w, mode);
+      if (history_written && read.searched_logs) {
+        SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
+      }
+    }
+  }
+
+  if (read.search_path) w.Keep(WriteSearchPathSetting(s, state.search_path));
+  if (read.window) w.Keep(WriteMainWindowPlacement(s, window.WindowPlacement()));
+  if (read.columns) w.Keep(WriteColumnLayout(s, state.table));
+  if (history_written) w.Keep(WriteHistoryConverted(s));
+  if (read.window) w.Keep(WriteTableAppearance(s, window.Appearance()));
+  if (read.sort) w.Keep(WriteSortSetting(s, state.sort));
+  if (read.save_dir) w.Keep(WriteSaveDirSetting(s, state.save_dir_setting));
 
   if (!w.FirstFailure().ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, w.FirstFailure()), msg::kTitleError,

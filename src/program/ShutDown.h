@@ -16,6 +16,9 @@ enum class ShutDownMode {
   kUnattended,
 };
 
+// Writes back only what this run read or changed (AppState::read); the
+// searched-log list only after the history it speaks of was written. A
+// search run going on is abandoned first (SearchRunControl::Abandon).
 void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& ui, ShutDownMode mode);
 
 }  // namespace zvk

@@ -1,6 +1,8 @@
 #include "program/StartUp.h"
 
+#include "common/CommonTexts.h"
 #include "common/UserInterface.h"
+#include "history/Columns.h"
 #include "history/HistoryFile.h"
 #include "history/SaveDirectory.h"
 #include "history/SaveStyle.h"
@@ -24,6 +26,11 @@ std::u16string SplashMessage(const AppState& state) {
   return text;
 }
 
+void SetUpTableColumns(AppState& state) {
+  SetUpColumns(state.settings, state.table);
+  state.read.columns = true;
+}
+
 void ApplyStartUpSettings(AppState& state, MainWindowPort& window) {
   const Settings& s = state.settings;
   const TwipsRect screen = window.ScreenTwips();
@@ -36,43 +43,62 @@ void ApplyStartUpSettings(AppState& state, MainWindowPort& window) {
   if (ReadTableAppearance(s, appearance)) window.ApplyAppearance(appearance);
 
   state.external_viewer = ReadExternalViewer(s);
+  state.read.window = true;
 }
 
-void LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
+FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
+  // The listing may show a message and let events run: a shut-down there
+  // must find the setting read, or it would store the initial empty one.
   const std::u16string search = ReadSearchPathSetting(state.settings);
-  if (!search.empty()) {
-    state.search_path = search;
-    ListLogFiles(state.search_path, state.log_lists, ui);
-  }
+  state.search_path = search;
+  state.read.search_path = true;
+  if (!search.empty()) ListLogFiles(state.search_path, state.log_lists, ui);
+  if (state.ended) return FileStatus::Ok();
 
   state.save_dir_setting = ReadSaveDirSetting(state.settings);
+  state.read.save_dir = true;
 
   // A missing history file, save directory or ReadFile.zvk: nothing says
   // which logs were searched, so every listed one is taken.
   auto missing = [&](const FileStatus& status) {
-    if (status.IsNotFound()) TakeAllLogsAsUnscanned(state.log_lists);
+    if (!status.IsNotFound()) return status;
+    TakeAllLogsAsUnscanned(state.log_lists);
+    state.read.searched_logs = true;
+    return FileStatus::Ok();
   };
 
   FileStatus loaded =
       LoadHistoryFile(state.table, state.history, state.SaveDirectory(), state.settings, ui);
+  if (state.ended) return FileStatus::Ok();
+  if (!loaded.ok() && !loaded.IsNotFound()) return loaded;
+  state.read.history = true;
   if (!loaded.ok()) return missing(loaded);
 
   ui.SetPhaseText(msg::kPhaseCheckingLogs);
   ui.LetEventsRun();
+  if (state.ended) return FileStatus::Ok();
   FileStatus listed = LoadSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
   if (!listed.ok()) return missing(listed);
+  state.read.searched_logs = true;
+  return FileStatus::Ok();
 }
 
-void RunRequestedSearch(AppState& state, const StartUpCommands& commands) {
+void RunRequestedSearch(AppState& state, const StartUpCommands& commands, UserInterface& ui) {
   if (!ReadSearchRequested(state.settings)) return;
   if (commands.search) commands.search();
-  WriteSearchRequested(state.settings, false);
+  if (state.ended) return;
+  const FileStatus answered = WriteSearchRequested(state.settings, false);
+  if (!answered.ok()) {
+    ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, answered), msg::kTitleError,
+                   MessageIcon::kStop, MessageButtons::kOk);
+  }
 }
 
 void RestoreSortSetting(AppState& state, MainWindowPort& window) {
   const SortSetting stored = ReadSortSetting(state.settings);
   ApplySortSetting(stored, state.sort);
   window.ShowSortState(stored.ascending, stored.kind);
+  state.read.sort = true;
 }
 
 }  // namespace zvk

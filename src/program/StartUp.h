@@ -23,17 +23,22 @@ struct StartUpCommands {
 // LastTimeSearch.
 std::u16string SplashMessage(const AppState& state);
 
+// The table's columns from [ColItem].
+void SetUpTableColumns(AppState& state);
+
 // Placement, save style, table font and colours, external viewer.
 void ApplyStartUpSettings(AppState& state, MainWindowPort& window);
 
 // Search path, save directory, history file, searched-log list. Stops at the
 // first failure; a missing history file, save directory or ReadFile.zvk
-// makes every listed log unsearched.
-void LoadHistoryAndLogLists(AppState& state, UserInterface& ui);
+// makes every listed log unsearched. Returns the failure that stopped it
+// (not a missing file), which ZOVEKA passes over in silence and zvk reports.
+FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui);
 
 // The automatic search the monitor may have asked for; "NON" is written
-// back however it ended.
-void RunRequestedSearch(AppState& state, const StartUpCommands& commands);
+// back however it ended, unless the program is ending (a shut-down came
+// during the search). A failed write is told.
+void RunRequestedSearch(AppState& state, const StartUpCommands& commands, UserInterface& ui);
 
 // The stored sort direction and kind, shown in menus and toolbar. The table
 // is not re-sorted.

@@ -165,8 +165,16 @@ LogListing ListDirectory(std::u16string_view directory, std::u16string_view patt
 
     struct stat st {};
     if (::fstatat(dir_fd, ent->d_name, &st, 0) != 0) {
-      if (errno == ENOENT) continue;  // gone since, or a dangling link: not a log present
-      listing.status = FileStatus::FromErrno(errno, ToPath(path));
+      const int err = errno;
+      if (err == ENOENT) continue;  // gone since, or a dangling link: not a log present
+      // A link that leads to no file (a loop, a target out of reach) is no
+      // log either; one stray link must not stop the listing.
+      struct stat link {};
+      if (::fstatat(dir_fd, ent->d_name, &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISLNK(link.st_mode)) {
+        continue;
+      }
+      listing.status = FileStatus::FromErrno(err, ToPath(path));
       break;
     }
     if (!S_ISREG(st.st_mode)) continue;

@@ -83,7 +83,9 @@ struct LogListing {
 // The regular files of `directory` (given with or without its final "/")
 // whose names match `pattern`, with their stamps. Hidden files, and names the
 // searched-log file could not hold (not Shift-JIS, a quote, a line break),
-// are left out; a file that is gone by the time it is looked at is skipped.
+// are left out; a file that is gone by the time it is looked at is skipped,
+// and so is a symbolic link that leads to no file (dangling, a loop, a
+// target in a directory that cannot be entered).
 LogListing ListDirectory(std::u16string_view directory, std::u16string_view pattern);
 
 // ListLogFiles: lists the search path's logs into lists.log_files and shows

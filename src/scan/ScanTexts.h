@@ -29,9 +29,11 @@ inline constexpr std::u16string_view kUnscannedCountLabel = u"未検索ログフ
 // Splash window while the searched-log list is read and reconciled.
 inline constexpr std::u16string_view kPhaseCheckingLogs = u"ログファイル確認中．．．";
 
-// Our own text: ReadFile.zvk could not be written.
+// Our own texts: ReadFile.zvk could not be written or read.
 inline constexpr std::u16string_view kSearchedLogSaveFailed =
     u"検索済みログファイルの一覧を保存できませんでした。";
+inline constexpr std::u16string_view kSearchedLogReadFailed =
+    u"検索済みログファイルの一覧を読み込めませんでした。";
 
 // The extractor and the progress frame.
 // Caption of the progress frame while a log is read and searched.

@@ -32,4 +32,16 @@ class SearchDisplay : public ScanDisplay {
   virtual void ShowUnscannedCount(int count) = 0;
 };
 
+// Shows nothing: a run without a window.
+class NullSearchDisplay : public SearchDisplay {
+ public:
+  void SetFrameCaption(std::u16string_view) override {}
+  void SetLamp(ScanLamp, bool) override {}
+  void RecordAdded(int, const FoundFields&) override {}
+  void ShowProgressFrame(bool) override {}
+  void SetLogSizeText(std::u16string_view) override {}
+  void SetScanningLogText(std::u16string_view) override {}
+  void ShowUnscannedCount(int) override {}
+};
+
 }  // namespace zvk

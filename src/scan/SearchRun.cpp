@@ -28,6 +28,32 @@ constexpr std::u16string_view kNoSearchRequestedWord = u"NON";
 
 enum class ReadOutcome { kRead, kFailed };
 
+bool Abandoned(const SearchRunContext& ctx) { return ctx.control && ctx.control->abandoned; }
+
+// The records found from here on belong to the log about to be read.
+void StartOfLog(SearchRunContext& ctx) {
+  if (ctx.control) ctx.control->records_before_log = ctx.table.RecordCount();
+}
+
+// Marks the control running for the length of a run.
+class RunningMark {
+ public:
+  explicit RunningMark(SearchRunContext& ctx) : control_(ctx.control) {
+    if (!control_) return;
+    control_->running = true;
+    control_->abandoned = false;
+    control_->records_before_log = ctx.table.RecordCount();
+  }
+  ~RunningMark() {
+    if (control_) control_->running = false;
+  }
+  RunningMark(const RunningMark&) = delete;
+  RunningMark& operator=(const RunningMark&) = delete;
+
+ private:
+  SearchRunControl* control_;
+};
+
 // Opening steps: make room for the progress frame and show it.
 void OpenProgressFrame(SearchRunContext& ctx) {
   ctx.display.ShowProgressFrame(true);
@@ -95,13 +121,17 @@ void ShowUnscannedCount(SearchRunContext& ctx) {
 SearchOutcome SingleFileRun(SearchRunContext& ctx) {
   OpenProgressFrame(ctx);
   const std::u16string path = ctx.target_log_file;
+  StartOfLog(ctx);
   LogScan scan = ReadOneLog(ctx, path, false);
+  if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
   if (scan.outcome == ReadOutcome::kFailed) {
     ReportReadFailure(ctx, scan.status);
+    if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
     CloseProgressFrame(ctx, false);
     return SearchOutcome::kFileError;
   }
   Extract(ctx, path, scan);
+  if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
   CloseProgressFrame(ctx, true);
   return SearchOutcome::kCompleted;
 }
@@ -115,6 +145,7 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
   } else {
     to_scan = ctx.lists.unscanned;
     if (to_scan.empty()) {
+      if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
       CloseProgressFrame(ctx, false);
       ctx.ui.ShowMessage(msg::kNothingToScan, msg::kTitleCaution, MessageIcon::kQuestion,
                          MessageButtons::kOk);
@@ -124,9 +155,12 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
 
   bool limit_just_warned = false;
   for (const std::u16string& path : to_scan) {
+    StartOfLog(ctx);
     LogScan scan = ReadOneLog(ctx, path, true);
+    if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
     if (scan.outcome == ReadOutcome::kFailed) {
       ReportReadFailure(ctx, scan.status);
+      if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
       ctx.target_log_file = target_before;
       if (!forced) ShowUnscannedCount(ctx);
       CloseProgressFrame(ctx, false);
@@ -134,17 +168,27 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
     }
     if (ctx.table.RecordCount() > kRecordLimitThreshold) {
       if (!limit_just_warned) WarnRecordLimit(ctx.ui);
+      if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
       ctx.target_log_file = target_before;
       if (!forced) ShowUnscannedCount(ctx);
       CloseProgressFrame(ctx, true);
       return SearchOutcome::kStopped;
     }
     limit_just_warned = Extract(ctx, path, scan).record_limit_warned;
+    if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
     if (!forced) AddSearchedLog(ctx.lists, path);
   }
+  // Every log is read: a shut-down from here on keeps all the records.
+  StartOfLog(ctx);
 
   ctx.target_log_file = target_before;
-  WriteLastTimeSearch(ctx.settings, ctx.now());
+  const FileStatus written = WriteLastTimeSearch(ctx.settings, ctx.now());
+  if (!written.ok()) {
+    ctx.settings_failure = written;
+    ctx.ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, written), msg::kTitleError,
+                       MessageIcon::kStop, MessageButtons::kOk);
+    if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+  }
   if (!forced) ShowUnscannedCount(ctx);
   CloseProgressFrame(ctx, true);
   return SearchOutcome::kCompleted;
@@ -179,7 +223,14 @@ FileStatus WriteSearchRequested(Settings& settings, bool requested) {
                         requested ? kSearchRequestedWord : kNoSearchRequestedWord);
 }
 
+void SearchRunControl::Abandon(HistoryTable& table) {
+  if (!running) return;
+  abandoned = true;
+  table.SetRecordCount(records_before_log);
+}
+
 SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced) {
+  RunningMark running(ctx);
   if (ctx.target_log_file.empty() && ctx.search_path.empty()) {
     ctx.ui.PlayWarningSound();
     ctx.ui.ShowMessage(msg::kNoSearchTarget, msg::kTitleCaution, MessageIcon::kQuestion,
@@ -194,8 +245,9 @@ SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced) {
     question += u'\n';
     question += msg::kContinueWithSplitHistory;
     if (ctx.ui.ShowMessage(question, msg::kTitleCaution, MessageIcon::kQuestion,
-                           MessageButtons::kOkCancel) != MessageAnswer::kOk) {
-      return SearchOutcome::kNotStarted;
+                           MessageButtons::kOkCancel) != MessageAnswer::kOk ||
+        Abandoned(ctx)) {
+      return Abandoned(ctx) ? SearchOutcome::kAbandoned : SearchOutcome::kNotStarted;
     }
   }
   if (!ctx.target_log_file.empty()) return SingleFileRun(ctx);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/FileStatus.h"
 #include "scan/LogFiles.h"
 
 namespace zvk {
@@ -14,6 +15,22 @@ class UserInterface;
 class SearchDisplay;
 struct HistoryFileState;
 struct SortState;
+
+// A run as a shut-down sees it. A shut-down may come whenever the run lets
+// events run or shows a message: the records of the logs read to their end
+// stay, those of the log being read go (that log is not marked searched, so
+// the next run adds its records once), and the run ends at once, without
+// its closing steps.
+struct SearchRunControl {
+  bool running = false;
+  // The table's record count before the log being read.
+  int records_before_log = 0;
+  bool abandoned = false;
+
+  // The shut-down's part: drops the records of the log being read and tells
+  // the run to end. Nothing happens while no run is going on.
+  void Abandon(HistoryTable& table);
+};
 
 // What a run works on and through; all of it outlives the run.
 struct SearchRunContext {
@@ -27,6 +44,11 @@ struct SearchRunContext {
   UserInterface& ui;
   SearchDisplay& display;
   std::function<LogClock::time_point()> now = [] { return LogClock::now(); };
+  // The program's own control, when a shut-down can come during the run.
+  SearchRunControl* control = nullptr;
+  // Set when [AutoStart] LastTimeSearch could not be written (the user was
+  // told); the run itself went on.
+  FileStatus settings_failure;
 };
 
 enum class SearchOutcome {
@@ -35,6 +57,7 @@ enum class SearchOutcome {
   kCompleted,      // every log read: LastTimeSearch written, sorted
   kStopped,        // the record limit: sorted, LastTimeSearch not written
   kFileError,      // a log could not be read: not sorted
+  kAbandoned,      // a shut-down came: the run ended where it was
 };
 
 // The search command: "ダウンロードファイルの検索(&S)" (forced = false) or

@@ -188,6 +188,20 @@ void AddSearchedLog(LogLists& lists, std::u16string_view path) {
   std::erase(lists.unscanned, path);
 }
 
+StagedFile StageSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists) {
+  if (lists.searched.empty()) return {};
+  return StagedFile::WriteText(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched));
+}
+
+FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui) {
+  const FileStatus status = staged.PutInPlace();
+  if (!status.ok()) {
+    ui.ShowMessage(msg::FileFailure(msg::kSearchedLogSaveFailed, status), msg::kTitleError,
+                   MessageIcon::kStop, MessageButtons::kOk);
+  }
+  return status;
+}
+
 FileStatus SaveSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists,
                                UserInterface& ui) {
   if (lists.searched.empty()) return FileStatus::Ok();

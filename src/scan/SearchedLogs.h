@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/FileIo.h"
 #include "common/FileStatus.h"
 #include "scan/LogFiles.h"
 
@@ -63,5 +64,13 @@ void AddSearchedLog(LogLists& lists, std::u16string_view path);
 // is shown (which file, why) and returned; the old file stays whole.
 FileStatus SaveSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists,
                                UserInterface& ui);
+
+// SaveSearchedLogList in two steps, so that the list goes in place right
+// after the history whose records it speaks of (SaveHistoryFile's
+// follower): staged first (nothing for an empty list), then told about.
+StagedFile StageSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists);
+// Puts a staged list in place if the history's save has not done so yet,
+// and shows a failure of either step (which file, why).
+FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui);
 
 }  // namespace zvk

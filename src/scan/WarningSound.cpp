@@ -1,8 +1,10 @@
 #include "scan/WarningSound.h"
 
 #include <cstdint>
-#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "common/FileIo.h"
 
 namespace zvk {
 namespace {
@@ -22,7 +24,11 @@ std::filesystem::path WarningSoundPath(const std::filesystem::path& program_dir)
 }
 
 std::optional<std::chrono::milliseconds> WaveDuration(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  // Through the file layer: a FIFO or a device in its place is refused at
+  // once instead of being waited on.
+  ReadResult file = ReadWholeFile(path);
+  if (!file.status.ok()) return std::nullopt;
+  std::istringstream in(std::move(file.bytes), std::ios::binary);
   char riff[12];
   if (!in.read(riff, sizeof riff)) return std::nullopt;
   if (std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return std::nullopt;

@@ -124,7 +124,8 @@ class HistoryFileTest : public ::testing::Test {
 
   FileStatus Load() { return LoadHistoryFile(table_, state_, save_dir_, settings_, ui_); }
   FileStatus Save(SaveStyle style) {
-    return SaveHistoryFile(table_, state_, save_dir_, style, settings_, ui_);
+    SettingsWriter writes(settings_);
+    return SaveHistoryFile(table_, state_, save_dir_, style, writes, ui_);
   }
 
   test::TempDir dir_;
@@ -238,14 +239,12 @@ TEST_F(HistoryFileTest, MissingFileOrDirectoryLeavesTheTableEmpty) {
   }
 }
 
-TEST_F(HistoryFileTest, EmptyFileEndsTheLoadQuietly) {
+TEST_F(HistoryFileTest, EmptyFileIsAnEmptyHistory) {
   WriteMain(u"");
-  const FileStatus status = Load();
-  EXPECT_FALSE(status.ok());
-  EXPECT_FALSE(status.IsNotFound());
+  EXPECT_TRUE(Load().ok());
   EXPECT_EQ(table_.RecordCount(), 0);
   EXPECT_TRUE(ui_.messages.empty());
-  EXPECT_TRUE(ui_.title.empty());
+  EXPECT_EQ(ui_.title, u"ダウンロード履歴  /logdata.zvk");
 }
 
 TEST_F(HistoryFileTest, ScrollsToTheNewestRecords) {
@@ -383,7 +382,8 @@ TEST_F(HistoryFileTest, FailedSaveTellsTheUserAndKeepsSaveStyle) {
   table_.SetRecordCount(1);
   table_.SetCell(1, 1, u"x");
   const fs::path gone = dir_ / "gone";
-  const FileStatus status = SaveHistoryFile(table_, state_, gone, SaveStyle::kCsv, settings_, ui_);
+  SettingsWriter writes(settings_);
+  const FileStatus status = SaveHistoryFile(table_, state_, gone, SaveStyle::kCsv, writes, ui_);
   EXPECT_EQ(status.kind, ErrorKind::kPathNotFound);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].title, u"エラー");

@@ -108,7 +108,13 @@ TEST(ListLogFiles, DirectoryWithADotAndPatternIgnoringCase) {
   WriteLog(dir / ".e.log", LocalTime(1998, 5, 22));  // hidden
   WriteLog(dir / "g.log.bak", LocalTime(1998, 5, 22));
   fs::create_directory(dir / "f.log");
+  // Links that lead to no file are no logs, and stop nothing.
   fs::create_symlink(dir / "gone", dir / "h.log");  // dangling
+  fs::create_symlink("j.log", dir / "i.log");       // a loop of two
+  fs::create_symlink("i.log", dir / "j.log");
+  fs::create_symlink("k.log", dir / "k.log");    // a loop of one
+  fs::create_symlink("a.log/x", dir / "m.log");  // through a file
+  fs::create_symlink("c.Log", dir / "n.log");    // a link to a log is one
   // Names ReadFile.zvk could not hold as one entry.
   WriteLog(dir / "q\"uote.log", LocalTime(1998, 5, 22));
   WriteLog(dir / "\xff\xfe.log", LocalTime(1998, 5, 22));
@@ -125,8 +131,9 @@ TEST(ListLogFiles, DirectoryWithADotAndPatternIgnoringCase) {
                                  {d + u"a.log", up + u"A.LOG98/05/21 23:10:05"},
                                  {d + u"B.LOG", up + u"B.LOG98/05/22"},
                                  {d + u"c.Log", up + u"C.LOG98/05/20 8:00:00"},
+                                 {d + u"n.log", up + u"N.LOG98/05/20 8:00:00"},
                              }));
-  EXPECT_EQ(lists.shown, (LogCounts{3, std::nullopt}));
+  EXPECT_EQ(lists.shown, (LogCounts{4, std::nullopt}));
   EXPECT_EQ(search_path, Text(dir) + u"/*.LOG");
   EXPECT_TRUE(ui.calls.empty());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "program/AppState.h"
@@ -71,16 +72,8 @@ struct Program {
     RecountUnscannedLogs(state.log_lists, ui, kNow);
   }
   SearchOutcome Search(bool forced = false) {
-    SearchRunContext ctx{state.table,
-                         state.history,
-                         state.log_lists,
-                         state.search_path,
-                         state.target_log_file,
-                         state.sort,
-                         state.settings,
-                         ui,
-                         display,
-                         [] { return kNow; }};
+    SearchRunContext ctx = SearchRunOver(state, ui, display);
+    ctx.now = [] { return kNow; };
     return RunSearchCommand(ctx, forced);
   }
   std::u16string Cell(int row, int field) {
@@ -193,6 +186,23 @@ TEST(SearchRun, AFullTableStopsBeforeTheFirstLogWithOneWarning) {
   EXPECT_EQ(r.ui.messages[0].text, u"検索数がだいぶ増えました。\nデータを分割保存して下さい。");
   EXPECT_EQ(r.state.log_lists.unscanned.size(), 2u);
   EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
+}
+
+// A date that cannot be stored once went unnoticed: zvk said nothing and
+// LastTimeSearch kept its old value.
+TEST(SearchRun, ADateThatCannotBeStoredIsToldAndKept) {
+  Program r;
+  // Something no rename can replace stands where the settings file goes.
+  std::filesystem::create_directories(r.state.settings.Path() / "in-the-way");
+  SearchRunContext ctx = SearchRunOver(r.state, r.ui, r.display);
+  ctx.now = [] { return kNow; };
+  EXPECT_EQ(RunSearchCommand(ctx, false), SearchOutcome::kCompleted);
+  EXPECT_FALSE(ctx.settings_failure.ok());
+  ASSERT_EQ(r.ui.messages.size(), 1u);
+  EXPECT_EQ(r.ui.messages[0].title, u"エラー");
+  EXPECT_EQ(r.ui.messages[0].text,
+            msg::FileFailure(msg::kSettingsNotWritten, ctx.settings_failure));
+  EXPECT_EQ(r.state.table.RecordCount(), 3);  // the records are not at stake
 }
 
 TEST(SearchRun, LastTimeSearchIsMonthDayYear) {

@@ -1,14 +1,17 @@
 #include "common/Settings.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/FileIo.h"
+#include "support/BoundedChild.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
@@ -38,6 +41,17 @@ TEST(Settings, NamesIgnoreCaseAndValuesAreTrimmed) {
   EXPECT_EQ(s.Read({u"SEC", u"pos"}), u"1068");
   EXPECT_EQ(s.Read({u"Sec", u"Missing"}), u"");
   EXPECT_EQ(s.Read({u"Other", u"Pos"}), u"");  // entries belong to their section
+}
+
+// Write trims the names it is given; Read trims them too, so a name given
+// with blanks (as `zvk settings` may pass it) reads what it wrote.
+TEST(Settings, NamesGivenWithBlanksReadWhatTheyWrote) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  ASSERT_TRUE(s.Write({u" File\t", u"\tSaveDir "}, u"/x").ok());
+  EXPECT_EQ(Slurp(s.Path()), "[File]\r\nSaveDir=/x\r\n");
+  EXPECT_EQ(s.Read({u" File\t", u"\tSaveDir "}), u"/x");
+  EXPECT_EQ(s.Read({u"File", u"SaveDir"}), u"/x");
 }
 
 TEST(Settings, LongValuesAreCutAt79BytesOnACharacterBoundary) {
@@ -81,6 +95,113 @@ TEST(Settings, WriteLeavesEveryOtherLineAsItWas) {
             "\r\n[Third]\r\nItem_1=DL\x94\x4e\x8c\x8e\x93\xfa, 1000\r\n");
 }
 
+// Only the changed or added line is written anew (with CR LF); every other
+// line keeps its bytes, its line end or the lack of one included. A last
+// line without a line end gets one only when a line is added after it.
+TEST(Settings, WriteKeepsTheLineEndsOfEveryOtherLine) {
+  struct Case {
+    const char* what;
+    std::string before;
+    SettingKey key;
+    std::u16string value;
+    std::string after;
+  } cases[] = {
+      {"change elsewhere, last line without a line end",
+       "[Sec]\r\nA=1\r\nB=2",
+       {u"Sec", u"A"},
+       u"9",
+       "[Sec]\r\nA=9\r\nB=2"},
+      {"LF and CR line ends",
+       "[Sec]\nA=1\rB=2\n; end",
+       {u"Sec", u"B"},
+       u"3",
+       "[Sec]\nA=1\rB=3\r\n; end"},
+      {"change of the last line itself", "[Sec]\r\nA=1", {u"Sec", u"A"}, u"2", "[Sec]\r\nA=2\r\n"},
+      {"entry added after the last line",
+       "[Sec]\nA=1",
+       {u"Sec", u"C"},
+       u"3",
+       "[Sec]\nA=1\r\nC=3\r\n"},
+      {"entry added in an earlier section",
+       "[Sec]\r\nA=1\r\n[Last]\r\nZ=0",
+       {u"Sec", u"C"},
+       u"3",
+       "[Sec]\r\nA=1\r\nC=3\r\n[Last]\r\nZ=0"},
+      {"entry added before closing blanks",
+       "[Sec]\r\nA=1\r\n  ",
+       {u"Sec", u"C"},
+       u"3",
+       "[Sec]\r\nA=1\r\nC=3\r\n  "},
+      {"section added",
+       "[Sec]\r\nA=1",
+       {u"New", u"X"},
+       u"1",
+       "[Sec]\r\nA=1\r\n\r\n[New]\r\nX=1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    Settings s(dir / "PELUMIRA.INI");
+    Put(s.Path(), c.before);
+    ASSERT_TRUE(s.Write(c.key, c.value).ok());
+    EXPECT_EQ(Slurp(s.Path()), c.after);
+  }
+}
+
+TEST(Settings, ALinkedFileStaysALinkAndItsTargetGetsTheWrites) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "dotfiles");
+  Put(dir / "dotfiles" / "pelumira.ini", "[Sec]\r\nA=1\r\n");
+  std::filesystem::create_directory(dir / "cfg");
+  std::filesystem::create_symlink("../dotfiles/pelumira.ini", dir / "cfg" / "PELUMIRA.INI");
+  Settings s(dir / "cfg" / "PELUMIRA.INI");
+  ASSERT_TRUE(s.Write({u"Sec", u"A"}, u"2").ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(s.Path()));
+  EXPECT_EQ(Slurp(dir / "dotfiles" / "pelumira.ini"), "[Sec]\r\nA=2\r\n");
+  EXPECT_EQ(s.Read({u"Sec", u"A"}), u"2");
+}
+
+// A missing file is a first start: every entry empty. A file that is there
+// but cannot be read is told, and never written over.
+TEST(Settings, CheckTellsAFileThatCannotBeReadFromAMissingOne) {
+  test::TempDir dir;
+  Put(dir / "plain.ini", "[Sec]\r\nA=1\r\n");
+  std::filesystem::create_directory(dir / "dir.ini");
+  ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+  std::filesystem::create_symlink("loop.ini", dir / "loop.ini");
+  struct Case {
+    std::string name;
+    bool readable;
+  };
+  std::vector<Case> cases = {
+      {"plain.ini", true}, {"missing.ini", true}, {"no-dir/missing.ini", true},
+      {"dir.ini", false},  {"fifo.ini", false},   {"loop.ini", false},
+  };
+  if (::geteuid() != 0) {  // root reads any file
+    Put(dir / "locked.ini", "[Sec]\r\nA=1\r\n");
+    ::chmod((dir / "locked.ini").c_str(), 0);
+    cases.push_back({"locked.ini", false});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Settings s(dir / c.name);
+    const int answer =
+        test::RunInBoundedChild([&] { return s.Check().ok() == c.readable ? 0 : 1; });
+    EXPECT_EQ(answer, 0);
+    if (c.readable) continue;
+    const int refused = test::RunInBoundedChild([&] {
+      Settings writable(dir / c.name);
+      if (!writable.Read({u"Sec", u"A"}).empty()) return 1;
+      return writable.Write({u"Sec", u"A"}, u"2").ok() ? 2 : 0;
+    });
+    EXPECT_EQ(refused, 0);
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "fifo.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "dir.ini"));
+}
+
 TEST(Settings, RefusesValuesThatWouldBreakTheFile) {
   test::TempDir dir;
   Settings s(dir / "PELUMIRA.INI");
@@ -90,6 +211,7 @@ TEST(Settings, RefusesValuesThatWouldBreakTheFile) {
   EXPECT_FALSE(s.Write(path, u"/x\r\n[Auto]\r\nKey=GO").ok());
   EXPECT_FALSE(s.Write({u"Sec]", u"A"}, u"b").ok());
   EXPECT_FALSE(s.Write({u"Sec", u"A=B"}, u"b").ok());
+  EXPECT_FALSE(s.Write({u"Sec", u" ;A"}, u"b").ok());  // a comment line, never read back
   FileStatus st = s.Write(path, u"/home/\U0001F600");
   EXPECT_EQ(st.kind, ErrorKind::kUnencodable);
   EXPECT_EQ(Slurp(s.Path()), before);

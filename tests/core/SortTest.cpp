@@ -88,8 +88,10 @@ TEST(SortHistory, FieldsStayUnderTheirCaptionsAndRowNumbersStay) {
   // R2's record now stands in row 1, every field in its own column.
   for (int f = 1; f <= kFieldCount; ++f) EXPECT_EQ(table.Cell(1, f), kRecords[1][f - 1]) << f;
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(table.Cell(r, 0), RowNumberText(r));
-  EXPECT_EQ(table.CurrentColumn(), 3);  // the forum's column
-  EXPECT_EQ(table.CurrentRow(), 2);
+  // The last record's first column is selected and current: the highlight
+  // and the edit box show the same cell.
+  EXPECT_EQ(table.CurrentRow(), 5);
+  EXPECT_EQ(table.CurrentColumn(), 1);
   EXPECT_EQ(table.Selection(), (CellRange{5, 1, 5, 1}));
 }
 
@@ -112,7 +114,6 @@ TEST(SortHistory, FollowsTheColumnMap) {
   EXPECT_EQ(table.Cell(1, 6), u"ＦＯＲＵＭ-Ａ");
   EXPECT_EQ(table.Cell(1, 3), u"x");
   EXPECT_EQ(table.Cell(1, 1), u"96/12/31");
-  EXPECT_EQ(table.CurrentColumn(), 6);
 }
 
 TEST(SortHistory, TabRanksBelowEveryCharacterAndCaseIsIgnored) {

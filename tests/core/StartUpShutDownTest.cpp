@@ -12,6 +12,7 @@
 #include "program/ProgramTexts.h"
 #include "program/ShutDown.h"
 #include "program/StartUp.h"
+#include "support/FakeWindow.h"
 #include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
@@ -19,43 +20,7 @@
 namespace zvk {
 namespace {
 
-// The main window as start-up and shut-down see it.
-class FakeWindow : public MainWindowPort {
- public:
-  TwipsRect screen{0, 0, 19200, 14400};  // 1280 x 960 pixels
-  TwipsRect placement;
-  bool minimised = false;
-  TwipsRect minimised_placement{-48000, -48000, 2400, 500};
-  SaveStyle style_mark = SaveStyle::kTab;
-  TableAppearance appearance;
-  std::optional<bool> shown_ascending;
-  std::optional<SortKind> shown_kind;
-  bool help_closed = false;
-  std::optional<std::filesystem::path> rescue_dir;
-  int rescue_asks = 0;
-
-  TwipsRect ScreenTwips() const override { return screen; }
-  void PlaceWindow(const TwipsRect& rect) override {
-    placement = rect;
-    placement.width = std::max(placement.width, 5000);
-    placement.height = std::max(placement.height, 4080);
-  }
-  TwipsRect WindowPlacement() const override { return minimised ? minimised_placement : placement; }
-  void ShowSaveStyle(SaveStyle style) override { style_mark = style; }
-  void ApplyAppearance(const TableAppearance& a) override { appearance = a; }
-  TableAppearance Appearance() const override { return appearance; }
-  void ShowSortState(bool ascending, std::optional<SortKind> kind) override {
-    shown_ascending = ascending;
-    if (kind) shown_kind = kind;
-  }
-  void FocusTable() override {}
-  void CloseHelp() override { help_closed = true; }
-  std::optional<std::filesystem::path> AskRescueDirectory() override {
-    ++rescue_asks;
-    return rescue_dir;
-  }
-};
-
+using test::FakeWindow;
 using test::Slurp;
 
 struct Program {
@@ -68,10 +33,10 @@ struct Program {
 
   Program() { std::filesystem::create_directories(prog); }
   void StartUp() {
-    SetUpColumns(state.settings, state.table);
+    SetUpTableColumns(state);
     ApplyStartUpSettings(state, window);
     LoadHistoryAndLogLists(state, ui);
-    RunRequestedSearch(state, commands);
+    RunRequestedSearch(state, commands, ui);
     RestoreSortSetting(state, window);
   }
   void ShutDown(ShutDownMode mode = ShutDownMode::kInteractive) {
@@ -254,13 +219,16 @@ TEST(StartUpShutDown, MissingHistoryFileMakesEveryLogUnsearched) {
   EXPECT_EQ(p.state.log_lists.shown.unscanned, 1);
 }
 
-TEST(StartUpShutDown, EmptyHistoryFileLeavesTheSearchedLogListUnread) {
+// An emptied history file once blocked every later search: the searched-log
+// list was never read and no fallback ran.
+TEST(StartUpShutDown, EmptyHistoryFileIsAnEmptyHistoryThatLoaded) {
   Program p;
   p.MakeLogDirectory();
   ASSERT_TRUE(WriteTextFile(p.prog / "logdata.zvk", u"").ok());
   p.StartUp();
   EXPECT_EQ(p.state.log_lists.shown.logs, 1);
-  EXPECT_FALSE(p.state.log_lists.shown.unscanned.has_value());
+  EXPECT_EQ(p.state.log_lists.shown.unscanned, 1);  // no ReadFile.zvk: every log
+  EXPECT_EQ(p.ui.title, u"ダウンロード履歴  /logdata.zvk");
 }
 
 TEST(StartUpShutDown, UnwritableSaveDirectoryOffersAnotherPlaceAndKeepsTheHistory) {

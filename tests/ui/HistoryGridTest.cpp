@@ -23,6 +23,8 @@ class HistoryGridTest : public QObject {
   void cleanup();
 
   void cursorFollowsTheTable();
+  void highlightAndViewFollowTheCursorTheProgramMoves();
+  void changedRowNumbersAreRepaintedWhenScrolled();
   void tableFollowsTheCursor();
   void selectionFollowsTheTable();
   void tableFollowsARectangleSelectedWithShift();
@@ -57,6 +59,47 @@ void HistoryGridTest::cleanup() {
 void HistoryGridTest::cursorFollowsTheTable() {
   table_->SetCurrentCell(5, 3);
   QCOMPARE(grid_->currentIndex(), model_->index(4, 2));
+}
+
+// After a sort or Enter in the edit box the program moves the cursor; the
+// highlight once stayed behind and columns 6-8 stayed out of view.
+void HistoryGridTest::highlightAndViewFollowTheCursorTheProgramMoves() {
+  table_->SetSelection({2, 2, 4, 3});
+  for (const auto& [row, column] : {std::pair{7, 2}, std::pair{7, 8}, std::pair{300, 4}}) {
+    table_->SetCurrentCell(row, column);
+    const QModelIndex index = model_->index(row - 1, column - 1);
+    QCOMPARE(grid_->selectionModel()->selectedIndexes(), QModelIndexList{index});
+    QCOMPARE(table_->Selection(), (CellRange{row, column, row, column}));
+    QVERIFY2(grid_->viewport()->rect().contains(grid_->visualRect(index)),
+             qPrintable(QString("cell %1,%2 out of view").arg(row).arg(column)));
+  }
+  // A range the program selects after moving the cursor stays.
+  table_->SetSelection({300, 2, 302, 4});
+  QCOMPARE(grid_->selectionModel()->selectedIndexes().size(), 9);
+}
+
+// The header was told of changed row numbers at positions that ignored its
+// scroll offset, so rows scrolled into view stayed blank until repainted.
+void HistoryGridTest::changedRowNumbersAreRepaintedWhenScrolled() {
+  table_->SetTopRow(20);
+  QTRY_COMPARE(grid_->verticalScrollBar()->value(), 19);
+  QHeaderView* header = grid_->verticalHeader();
+  QTest::qWait(50);
+
+  struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } spy;
+  header->viewport()->installEventFilter(&spy);
+  table_->SetCell(27, 0, u"27");
+  table_->SetCell(28, 0, u"28");
+  const int y = header->sectionViewportPosition(26);
+  const QRect rows(0, y, header->viewport()->width(), 2 * header->sectionSize(26));
+  QTRY_VERIFY2(spy.painted.contains(rows), "rows 27-28 of the header not repainted");
+  header->viewport()->removeEventFilter(&spy);
 }
 
 void HistoryGridTest::tableFollowsTheCursor() {

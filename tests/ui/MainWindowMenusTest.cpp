@@ -14,6 +14,7 @@
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
+#include "program/ProgramTexts.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
@@ -53,6 +54,7 @@ class MainWindowMenusTest : public QObject, private test::MainWindowFixture {
   void saveStyleEntriesSetTheStyle();
 
   void aCommandThatThrowsIsReportedAndTheWindowGoesOn();
+  void aFeatureNotBuiltYetSaysSo();
 
  private:
   bool Checked(Command command) const { return Action(command)->isChecked(); }
@@ -185,7 +187,15 @@ void MainWindowMenusTest::exclusiveGroupsInTheSubmenus() {
     const char* name = ObjectName(command);
     QVERIFY2(Action(command)->isCheckable(), name);
     QVERIFY2(Action(command)->actionGroup(), name);
-    QVERIFY2(Action(command)->actionGroup()->isExclusive(), name);
+    // A menu draws a radio dot for an exclusive group; these show check marks.
+    QVERIFY2(!Action(command)->actionGroup()->isExclusive(), name);
+  }
+  // One mark a group all the same, also when the marked entry is chosen again.
+  for (int twice = 0; twice < 2; ++twice) {
+    Action(Command::kChooseCsvSaveStyle)->trigger();
+    for (QAction* member : Action(Command::kChooseCsvSaveStyle)->actionGroup()->actions()) {
+      QCOMPARE(member->isChecked(), member == Action(Command::kChooseCsvSaveStyle));
+    }
   }
   QCOMPARE(Action(Command::kSortByDate)->actionGroup()->actions().size(), 4);
   QCOMPARE(Action(Command::kSortAscending)->actionGroup()->actions().size(), 2);
@@ -430,6 +440,21 @@ void MainWindowMenusTest::aCommandThatThrowsIsReportedAndTheWindowGoesOn() {
   }
   QCOMPARE(later_runs, 3);
   QVERIFY(window().isVisible());
+}
+
+// Once they did nothing and said nothing.
+void MainWindowMenusTest::aFeatureNotBuiltYetSaysSo() {
+  for (const Command command :
+       {Command::kViewLog, Command::kCompressFiles, Command::kFindInHistory}) {
+    ui_.messages.clear();
+    Action(command)->trigger();
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    QCOMPARE(ui_.messages[0].text, std::u16string(msg::kFeatureNotBuiltYet));
+  }
+  // A built command says nothing of the kind.
+  ui_.messages.clear();
+  Action(Command::kChooseCsvSaveStyle)->trigger();
+  QVERIFY(ui_.messages.empty());
 }
 
 QTEST_MAIN(MainWindowMenusTest)

@@ -1,7 +1,7 @@
 // The main window's controls and layout, the edit box, the Down arrow and
 // the commands of the window itself.
+#include <QCheckBox>
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/FontColorDialog.h"
 #include "app/FontSetup.h"
 #include "app/HelpWindow.h"
 #include "app/HistoryGrid.h"
@@ -261,7 +262,7 @@ void MainWindowTest::fontDialogCancelledLeavesTheTable() {
   const QPalette palette_before = window().grid()->palette();
 
   bool opened = false;
-  test::WhenModalOpens<QFontDialog>([&opened](QFontDialog* dialog) {
+  test::WhenModalOpens<FontColorDialog>([&opened](FontColorDialog* dialog) {
     opened = true;
     dialog->reject();
   });
@@ -273,14 +274,10 @@ void MainWindowTest::fontDialogCancelledLeavesTheTable() {
 }
 
 void MainWindowTest::fontDialogAppliesTheChosenFont() {
-  QFont chosen;
-  test::WhenModalOpens<QFontDialog>([&chosen](QFontDialog* dialog) {
-    QFont font = dialog->currentFont();
-    font.setPointSize(14);
-    font.setUnderline(true);
-    font.setStrikeOut(true);
-    dialog->setCurrentFont(font);
-    chosen = dialog->currentFont();
+  test::WhenModalOpens<FontColorDialog>([](FontColorDialog* dialog) {
+    test::Child<QLineEdit>(dialog, font_dialog::kSizeEdit)->setText("14");
+    test::Child<QCheckBox>(dialog, font_dialog::kUnderline)->setChecked(true);
+    test::Child<QCheckBox>(dialog, font_dialog::kStrikeOut)->setChecked(true);
     dialog->accept();
   });
   window().RunCommand(Command::kChooseFont);
@@ -288,9 +285,9 @@ void MainWindowTest::fontDialogAppliesTheChosenFont() {
   QCOMPARE(look.size, 14.0);
   QVERIFY(look.underline);
   QVERIFY(look.strikethru);
-  QCOMPARE(look.bold, chosen.bold());
-  QCOMPARE(look.italic, chosen.italic());
-  // The same installed font keeps the name the settings know it by.
+  QVERIFY(!look.bold);
+  QVERIFY(!look.italic);
+  // The font left as it was keeps the name the settings know it by.
   QCOMPARE(look.name, u"ＭＳ Ｐゴシック");
   QCOMPARE(window().grid()->font().pointSizeF(), 14.0);
   QVERIFY(window().grid()->font().underline());
@@ -300,16 +297,18 @@ void MainWindowTest::fontDialogPresetsTheTablesFont() {
   TableAppearance look = window().Appearance();
   look.size = 12.0;
   look.underline = true;
+  look.fore_color = 128;
   window().ApplyAppearance(look);
-  QFont preset;
-  test::WhenModalOpens<QFontDialog>([&preset](QFontDialog* dialog) {
-    preset = dialog->currentFont();
+  FontChoice preset;
+  test::WhenModalOpens<FontColorDialog>([&preset](FontColorDialog* dialog) {
+    preset = dialog->Choice();
     dialog->reject();
   });
   window().RunCommand(Command::kChooseFont);
-  QCOMPARE(preset.family(), QFontInfo(window().grid()->font()).family());
-  QCOMPARE(preset.pointSizeF(), 12.0);
-  QVERIFY(preset.underline());
+  QCOMPARE(preset.name, u"ＭＳ Ｐゴシック");
+  QCOMPARE(preset.size, 12.0);
+  QVERIFY(preset.underline);
+  QCOMPARE(preset.color, 128);
 }
 
 void MainWindowTest::backColorCancelledOrChosen() {
@@ -340,7 +339,7 @@ void MainWindowTest::colorDialogStartsOnTheTextColourAfterTheFontCommand() {
   TableAppearance look = window().Appearance();
   look.fore_color = 128;  // dark red
   window().ApplyAppearance(look);
-  test::WhenModalOpens<QFontDialog>([](QFontDialog* dialog) { dialog->reject(); });
+  test::WhenModalOpens<FontColorDialog>([](FontColorDialog* dialog) { dialog->reject(); });
   window().RunCommand(Command::kChooseFont);
   QColor start;
   test::WhenModalOpens<QColorDialog>([&start](QColorDialog* dialog) {

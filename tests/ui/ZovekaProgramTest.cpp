@@ -2,7 +2,9 @@
 // through the edit box, "終了(&X)", and what reaches the disk.
 #include <QAction>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
+#include <chrono>
 #include <fstream>
 
 #include "app/FontSetup.h"
@@ -64,6 +66,50 @@ class ZovekaProgramTest : public QObject {
     Settings settings(dir / "PELUMIRA.INI");
     QCOMPARE(settings.Read(setting::kSaveStyle), std::u16string(u"csv"));
     QCOMPARE(settings.Read(setting::kChangeWin32), std::u16string(u"OK"));
+  }
+
+  // Closing the window while a requested search reads a long log: the run
+  // ends at once (no hidden process goes on holding the instance lock), the
+  // half-read log leaves no records and the request stays open.
+  void closingDuringARequestedSearchEndsTheRunAtOnce() {
+    test::TempDir dir;
+    const auto prog = dir / "prog";
+    const auto logs = dir / "logs";
+    std::filesystem::create_directories(prog);
+    std::filesystem::create_directories(logs);
+    const std::string two_downloads = Slurp(std::filesystem::path(ZVK_FIXTURES_DIR) / "extract" /
+                                            "realistic_two_downloads_in_a_row.log");
+    {
+      std::ofstream out(logs / "big.LOG", std::ios::binary);
+      for (int i = 0; i < 500; ++i) out << two_downloads;
+    }
+    const auto two_days_ago =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::filesystem::last_write_time(logs / "big.LOG", two_days_ago);
+    Settings settings(dir / "PELUMIRA.INI");
+    QVERIFY(settings.Write(setting::kSearchFile, FromPath(logs) + u"/*.LOG").ok());
+    QVERIFY(settings.Write(setting::kSearch, u"GO").ok());
+
+    ZovekaProgram program(dir / "PELUMIRA.INI", prog);
+    int records_at_close = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (program.main_window() && program.state().table.RecordCount() >= 5) {
+        poll.stop();
+        records_at_close = program.state().table.RecordCount();
+        program.main_window()->close();
+      }
+    });
+    poll.start(5);
+    program.Start();
+    QVERIFY(program.HasShutDown());
+    QVERIFY(records_at_close >= 5);
+    QVERIFY(records_at_close < 1000);
+    QVERIFY(program.state().search_run.abandoned);
+    QVERIFY(!std::filesystem::exists(prog / "logdata.zvk"));
+    QVERIFY(!std::filesystem::exists(prog / "ReadFile.zvk"));
+    QCOMPARE(settings.Read(setting::kSearch), std::u16string(u"GO"));
+    QCOMPARE(settings.Read(setting::kLastTimeSearch), std::u16string());
   }
 };
 

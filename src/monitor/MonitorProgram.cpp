@@ -1,0 +1,59 @@
+#include "monitor/MonitorProgram.h"
+
+#include "common/CommonTexts.h"
+#include "common/ProgramPaths.h"
+#include "common/Settings.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "monitor/MonitorTexts.h"
+#include "monitor/ProgramStart.h"
+#include "scan/SearchRun.h"
+
+namespace zvk {
+
+MonitorProgram::MonitorProgram(Settings& settings, std::filesystem::path program_dir,
+                               UserInterface& ui, ProgramStarter& starter, Clock now)
+    : settings_(settings),
+      program_dir_(std::move(program_dir)),
+      ui_(ui),
+      starter_(starter),
+      now_(std::move(now)) {}
+
+AutoStartCheck MonitorProgram::CheckAutoStart() {
+  values_ = ReadMonitorSettings(settings_);
+  const AutoStartCheck check = DecideAutoStart(values_, LocalDateOf(now_()));
+  if (check.decision != AutoStartDecision::kStart) return check;
+  // ZOVEKA is started even when the request could not be written: it then
+  // starts without a search, and the user has been told why.
+  const FileStatus requested = WriteSearchRequested(settings_, true);
+  if (!requested.ok()) TellSettingsNotWritten(requested);
+  StartMainProgram();
+  return check;
+}
+
+void MonitorProgram::StartMainProgram() {
+  const int error = starter_.Start(MainProgramPath());
+  if (IsFileStartError(error)) {
+    ui_.ShowMessage(msg::kMainProgramMissing, msg::kTitleConfirmSpaced, MessageIcon::kQuestion,
+                    MessageButtons::kOk);
+  }
+}
+
+void MonitorProgram::AcceptInterval(std::u16string_view text) {
+  if (!text.empty()) values_.start_interval = text;
+  const std::u16string stored = ReadLastTimeSearch(settings_);
+  values_.last_search_date = stored.empty() ? LastTimeSearchText(now_()) : LastSearchDate(stored);
+  const FileStatus written = WriteMonitorSettings(settings_, values_);
+  if (!written.ok()) TellSettingsNotWritten(written);
+}
+
+std::filesystem::path MonitorProgram::MainProgramPath() const {
+  return JoinPath(program_dir_, FromUtf8(kMainProgramName));
+}
+
+void MonitorProgram::TellSettingsNotWritten(const FileStatus& status) {
+  ui_.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, status), msg::kTitleError,
+                  MessageIcon::kStop, MessageButtons::kOk);
+}
+
+}  // namespace zvk

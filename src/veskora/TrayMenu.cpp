@@ -1,0 +1,58 @@
+#include "veskora/TrayMenu.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "monitor/MonitorTexts.h"
+#include "veskora/VeskoraIcon.h"
+#include "veskora/VeskoraText.h"
+
+namespace zvk {
+
+TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
+  setObjectName("frmKansi");
+  menu_.setObjectName("mnuPopup");
+  menu_.setTitle(ToQString(msg::kPopupMenuTitle));
+  QAction* call = menu_.addAction(ToQString(msg::kMenuCallHistory));
+  call->setObjectName("mnuCall");
+  QAction* interval = menu_.addAction(ToQString(msg::kMenuSetInterval));
+  interval->setObjectName("mnuKansi");
+  menu_.addSeparator();
+  QAction* exit = menu_.addAction(ToQString(msg::kMenuExit));
+  exit->setObjectName("mnuEXIT");
+  connect(call, &QAction::triggered, this, &TrayMenu::callHistoryChosen);
+  connect(interval, &QAction::triggered, this, &TrayMenu::setIntervalChosen);
+  connect(exit, &QAction::triggered, this, &TrayMenu::exitChosen);
+
+  icon_.setObjectName("TrayIcon");
+  icon_.setIcon(VeskoraIcon());
+  icon_.setToolTip(ToQString(msg::kTrayTip));
+  // No context menu of Qt's own: the right button does nothing.
+  connect(&icon_, &QSystemTrayIcon::activated, this, &TrayMenu::OnActivated);
+
+  click_timer_.setSingleShot(true);
+  connect(&click_timer_, &QTimer::timeout, this, &TrayMenu::PopUpMenu);
+}
+
+TrayMenu::~TrayMenu() = default;
+
+void TrayMenu::Show() { icon_.show(); }
+
+void TrayMenu::Remove() {
+  click_timer_.stop();
+  menu_.hide();
+  icon_.hide();
+}
+
+void TrayMenu::OnActivated(QSystemTrayIcon::ActivationReason reason) {
+  if (reason == QSystemTrayIcon::Trigger) {
+    click_timer_.start(QApplication::doubleClickInterval());
+  } else if (reason == QSystemTrayIcon::DoubleClick) {
+    click_timer_.stop();
+    emit setIntervalChosen();
+  }
+}
+
+void TrayMenu::PopUpMenu() { menu_.popup(QCursor::pos()); }
+
+}  // namespace zvk

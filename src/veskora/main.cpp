@@ -1,0 +1,30 @@
+#include <QApplication>
+
+#include "common/InstanceLock.h"
+#include "common/ProgramPaths.h"
+#include "common/Settings.h"
+#include "monitor/MonitorProgram.h"
+#include "monitor/ProgramStart.h"
+#include "veskora/MessageBoxes.h"
+#include "veskora/VeskoraIcon.h"
+#include "veskora/VeskoraProgram.h"
+
+int main(int argc, char* argv[]) {
+  // A second VESKORA ends here, before it shows or touches anything.
+  zvk::InstanceLock instance(zvk::kMonitorProgramName);
+  if (!instance.Acquired()) return 0;
+  // ZOVEKA, once started, is never waited for.
+  zvk::LetStartedProgramsEndUnwaited();
+
+  QApplication app(argc, argv);
+  // VESKORA lives in its icon: closing the dialog does not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setDesktopFileName(QStringLiteral("veskora"));
+  QApplication::setWindowIcon(zvk::VeskoraIcon());
+
+  zvk::MessageBoxes ui;
+  zvk::DetachedProgramStarter starter;
+  zvk::VeskoraProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory(), ui, starter);
+  if (!program.Start()) return 1;
+  return QApplication::exec();
+}

@@ -1,0 +1,219 @@
+// VESKORA's procedures against a real settings file: the start-up check,
+// starting ZOVEKA and what the interval dialog's OK writes.
+#include "monitor/MonitorProgram.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/SettingKeys.h"
+#include "common/Settings.h"
+#include "common/Text.h"
+#include "monitor/MonitorTexts.h"
+#include "monitor/ProgramStart.h"
+#include "scan/SearchRun.h"
+#include "support/FileBytes.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+namespace zvk {
+namespace {
+
+using namespace std::chrono;
+
+class FakeStarter : public ProgramStarter {
+ public:
+  std::vector<std::filesystem::path> started;
+  int error = 0;
+  int Start(const std::filesystem::path& program) override {
+    started.push_back(program);
+    return error;
+  }
+};
+
+class MonitorProgramTest : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  std::filesystem::path ini = dir / "PELUMIRA.INI";
+  Settings settings{ini};
+  test::RecordingUserInterface ui;
+  FakeStarter starter;
+  std::filesystem::path program_dir = dir / "prog dir";
+  // Noon today, local time.
+  system_clock::time_point now = [] {
+    const auto today = floor<days>(system_clock::now());
+    return system_clock::time_point{today} + 12h;
+  }();
+  MonitorProgram monitor{settings, program_dir, ui, starter, [this] { return now; }};
+
+  std::u16string DaysAgo(int n) { return LastTimeSearchText(now - days{n}); }
+  std::string Stored(const SettingKey& key) { return ToUtf8(settings.Read(key)); }
+};
+
+TEST_F(MonitorProgramTest, DueSearchIsRequestedAndZovekaStartedFromTheProgramsDirectory) {
+  settings.Write(setting::kNextSpace, u"1");
+  settings.Write(setting::kLastTimeSearch, DaysAgo(3));
+  settings.Write(setting::kSearch, u"NON");
+
+  const AutoStartCheck check = monitor.CheckAutoStart();
+
+  EXPECT_EQ(check.decision, AutoStartDecision::kStart);
+  EXPECT_EQ(check.days_since_search, 3);
+  EXPECT_EQ(Stored(setting::kSearch), "GO");
+  EXPECT_TRUE(ReadSearchRequested(settings));
+  ASSERT_EQ(starter.started.size(), 1u);
+  EXPECT_EQ(starter.started[0], program_dir / "ZOVEKA");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(monitor.StartInterval(), u"1");
+}
+
+TEST_F(MonitorProgramTest, NoRequestWithoutIntervalDateOrBeforeTheDaysHavePassed) {
+  struct Case {
+    const char* name;
+    std::u16string interval;
+    std::u16string last_search;
+  } cases[] = {
+      {"no interval", u"", DaysAgo(400)},      {"no last search", u"0", u""},
+      {"not yet", u"5", DaysAgo(4)},           {"last search in the future", u"3", DaysAgo(-2)},
+      {"unreadable date", u"0", u"last week"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(ini);
+    if (!c.interval.empty()) settings.Write(setting::kNextSpace, c.interval);
+    if (!c.last_search.empty()) settings.Write(setting::kLastTimeSearch, c.last_search);
+    const std::string before = test::Slurp(ini);
+
+    EXPECT_NE(monitor.CheckAutoStart().decision, AutoStartDecision::kStart);
+    EXPECT_EQ(test::Slurp(ini), before);
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(monitor.StartInterval(), c.interval);
+  }
+}
+
+// The date and interval are kept as read: the first ten characters of the
+// date, the interval as stored.
+TEST_F(MonitorProgramTest, KeepsTheFirstTenCharactersOfTheDate) {
+  settings.Write(setting::kNextSpace, u"2days");
+  settings.Write(setting::kLastTimeSearch, DaysAgo(2) + u" 23:59 extra");
+  EXPECT_EQ(monitor.CheckAutoStart().decision, AutoStartDecision::kStart);
+  EXPECT_EQ(monitor.Values().last_search_date, DaysAgo(2));
+  EXPECT_EQ(monitor.Values().start_interval, u"2days");
+}
+
+TEST_F(MonitorProgramTest, MissingZovekaIsToldAndTheRequestStays) {
+  settings.Write(setting::kNextSpace, u"0");
+  settings.Write(setting::kLastTimeSearch, DaysAgo(0));
+  starter.error = ENOENT;
+  monitor.CheckAutoStart();
+  EXPECT_EQ(Stored(setting::kSearch), "GO");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, u"ZOVEKA.EXE を確認できません。");
+  EXPECT_EQ(ui.messages[0].title, u"確 認");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::kQuestion);
+  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::kOk);
+}
+
+TEST_F(MonitorProgramTest, OnlyFailuresOnTheFileAreTold) {
+  const std::pair<int, bool> cases[] = {
+      {ENOENT, true},  {EACCES, true},  {ENOEXEC, true}, {ENAMETOOLONG, true},
+      {ENOTDIR, true}, {EAGAIN, false}, {ENOMEM, false}, {0, false},
+  };
+  for (const auto& [error, told] : cases) {
+    SCOPED_TRACE(error);
+    ui.messages.clear();
+    starter.error = error;
+    monitor.StartMainProgram();
+    EXPECT_EQ(ui.messages.size(), told ? 1u : 0u);
+  }
+  // The menu's start asks for no search.
+  EXPECT_EQ(Stored(setting::kSearch), "");
+}
+
+// A request that cannot be written is told; ZOVEKA still starts (without
+// a search, as it finds no request).
+TEST_F(MonitorProgramTest, UnwritableRequestIsToldAndZovekaStillStarts) {
+  settings.Write(setting::kNextSpace, u"1");
+  settings.Write(setting::kLastTimeSearch, DaysAgo(1));
+  const std::string before = test::Slurp(ini);
+  // A file-size limit makes the write fail as on a full disk, also for root;
+  // reading is not touched by it.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {
+      16, 16
+    };
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    monitor.CheckAutoStart();
+    const bool told = ui.messages.size() == 1 && ui.messages[0].title == u"エラー";
+    ::_exit(told && starter.started.size() == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "told once and started";
+  EXPECT_EQ(test::Slurp(ini), before);
+}
+
+TEST_F(MonitorProgramTest, IntervalOkWritesTheDateItHasAndTheTypedInterval) {
+  settings.Write(setting::kLastTimeSearch, DaysAgo(1) + u" stale");
+  settings.Write(setting::kNextSpace, u"5");
+  monitor.CheckAutoStart();
+
+  monitor.AcceptInterval(u"14");
+  EXPECT_EQ(Stored(setting::kNextSpace), "14");
+  EXPECT_EQ(Stored(setting::kLastTimeSearch), ToUtf8(DaysAgo(1)));
+  EXPECT_EQ(monitor.StartInterval(), u"14");
+
+  // An empty box keeps the interval; a text is taken as typed.
+  monitor.AcceptInterval(u"");
+  EXPECT_EQ(Stored(setting::kNextSpace), "14");
+  monitor.AcceptInterval(u"二週間");
+  EXPECT_EQ(Stored(setting::kNextSpace), "二週間");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(starter.started.empty());  // no new decision
+}
+
+// With no search on record the first OK starts the count today.
+TEST_F(MonitorProgramTest, IntervalOkWithoutALastSearchWritesToday) {
+  monitor.CheckAutoStart();
+  monitor.AcceptInterval(u"3");
+  EXPECT_EQ(Stored(setting::kLastTimeSearch), ToUtf8(DaysAgo(0)));
+  EXPECT_EQ(Stored(setting::kNextSpace), "3");
+  // The next start three days later asks for the search.
+  now += days{3};
+  EXPECT_EQ(monitor.CheckAutoStart().decision, AutoStartDecision::kStart);
+}
+
+// An unreadable date stops the automatic start, not the dialog.
+TEST_F(MonitorProgramTest, UnreadableDateStillLetsTheIntervalBeSet) {
+  settings.Write(setting::kLastTimeSearch, u"mm-dd-yyyy");
+  settings.Write(setting::kNextSpace, u"1");
+  EXPECT_EQ(monitor.CheckAutoStart().decision, AutoStartDecision::kUnreadableDate);
+  monitor.AcceptInterval(u"2");
+  EXPECT_EQ(Stored(setting::kNextSpace), "2");
+  EXPECT_EQ(Stored(setting::kLastTimeSearch), "mm-dd-yyyy");
+}
+
+TEST_F(MonitorProgramTest, FailedIntervalWriteIsTold) {
+  std::filesystem::create_directories(ini);  // the settings file's name is taken by a directory
+  monitor.AcceptInterval(u"3");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, u"エラー");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::kStop);
+  EXPECT_NE(ui.messages[0].text.find(msg::kSettingsNotWritten), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace zvk
