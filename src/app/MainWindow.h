@@ -88,6 +88,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   // The open-file dialog of the target-log command; tests put their own here.
   void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
+  // The dialog of the compression dialog's "参照"; tests put their own here.
+  void SetArchivePlaceChooser(OpenFileChooser chooser) {
+    archive_place_chooser_ = std::move(chooser);
+  }
   void SetEditBoxVisible(bool visible);
 
   void OpenHelp();
@@ -113,6 +117,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindLogCommands();
   void BindSortCommands();
   void BindSearchCommands();
+  void BindArchiveCommands();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -130,6 +135,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;
+  OpenFileChooser archive_place_chooser_;
   QPointer<HelpWindow> help_;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
