@@ -32,7 +32,7 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
   auto* source = new QGroupBox(ToQString(msg::kExtractSourceFrame), this);
   source->setObjectName("Frame1");
   archive_tree_ = new DirectoryTree(source);
-  archive_tree_->tree()->setMinimumSize(220, 240);
+  archive_tree_->tree()->setFixedSize(220, 260);
   connect(archive_tree_, &DirectoryTree::HomeRequested, this, &ExtractDialog::SetArchiveDirectory);
   connect(archive_tree_, &DirectoryTree::DirectoryChanged, this, [this](const QString& dir) {
     if (!moving_tree_) SetArchiveDirectory(dir);
@@ -40,7 +40,7 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
   archives_ = new QListWidget(source);
   archives_->setObjectName("File1");
   archives_->setSelectionMode(QAbstractItemView::SingleSelection);
-  archives_->setMinimumWidth(160);
+  archives_->setFixedWidth(170);
   connect(archives_, &QListWidget::itemClicked, this, &ExtractDialog::Choose);
   connect(archives_, &QListWidget::itemDoubleClicked, this, &ExtractDialog::Choose);
   connect(archives_, &QListWidget::itemActivated, this, &ExtractDialog::Choose);
@@ -58,7 +58,7 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
   destination_tree_ = new DirectoryTree(destination);
   destination_tree_->tree()->setObjectName("Dir2");
   destination_tree_->home_button()->setObjectName("cmdHome2");
-  destination_tree_->tree()->setMinimumSize(220, 240);
+  destination_tree_->tree()->setFixedSize(220, 260);
   connect(destination_tree_, &DirectoryTree::HomeRequested, this, &ExtractDialog::SetDestination);
   connect(destination_tree_, &DirectoryTree::DirectoryChanged, this, [this](const QString& dir) {
     if (!moving_tree_) SetDestination(dir);
@@ -66,7 +66,9 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
   destination_label_ = new QLabel(destination);
   destination_label_->setObjectName("Label2");
   destination_label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  destination_label_->setMinimumWidth(220);
+  // A long path is cut at the label's edge (the whole of it is the tip),
+  // not allowed to widen the dialog.
+  destination_label_->setFixedWidth(200);
   auto* ok = new QPushButton(ToQString(msg::kExtractOk), destination);
   ok->setObjectName("Command1");
   connect(ok, &QPushButton::clicked, this, &ExtractDialog::Ok);
@@ -128,6 +130,7 @@ void ExtractDialog::ShowDestination(const QString& directory) {
     moving_tree_ = false;
   }
   destination_label_->setText(directory);
+  destination_label_->setToolTip(directory);
 }
 
 void ExtractDialog::Choose(const QListWidgetItem* item) {
