@@ -53,6 +53,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   BindSearchCommands();
   BindHistoryFileCommands();
   BindEditCommands();
+  BindArchiveCommands();
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);
   color_dialog_start_ = grid_->appearance().back_color;

@@ -92,6 +92,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   // The open-file dialog of the target-log command; tests put their own here.
   void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
+  // The dialog of the compression dialog's "参照"; tests put their own here.
+  void SetArchivePlaceChooser(OpenFileChooser chooser) {
+    archive_place_chooser_ = std::move(chooser);
+  }
   void SetEditBoxVisible(bool visible);
 
   void OpenHelp();
@@ -122,6 +126,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindSearchCommands();
   void BindHistoryFileCommands();
   void BindEditCommands();
+  void BindArchiveCommands();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -140,6 +145,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;
+  OpenFileChooser archive_place_chooser_;
   QPointer<HelpWindow> help_;
   QPointer<StatisticsWindow> statistics_;
   // The history search stays open beside the window; the row of its last

@@ -10,8 +10,8 @@ namespace zvk {
 
 void MainWindow::BindPendingCommands() {
   static constexpr Command kPending[] = {
-      Command::kCompressFiles,     Command::kExtractArchive, Command::kSearchLogsForText,
-      Command::kOpenLogTextSearch, Command::kViewLog,        Command::kChooseLogViewer,
+      Command::kSearchLogsForText, Command::kOpenLogTextSearch,
+      Command::kViewLog,           Command::kChooseLogViewer,
   };
   for (const Command command : kPending) {
     SetCommand(command, [this] {

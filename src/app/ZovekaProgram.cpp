@@ -8,6 +8,7 @@
 #include "app/SignalBridge.h"
 #include "app/SplashWindow.h"
 #include "history/Columns.h"
+#include "program/LogArchiving.h"
 #include "program/StartUp.h"
 #include "scan/WarningSound.h"
 
@@ -65,6 +66,9 @@ void ZovekaProgram::Start() {
 
   StartUpCommands commands;
   commands.search = [this] { window_->RunCommand(Command::kSearch); };
+  commands.offer_log_compression = [this] {
+    OfferLogCompression(state_, ui_, [this] { window_->RunCommand(Command::kCompressFiles); });
+  };
   RunRequestedSearch(state_, commands, ui_);
   if (shut_down_) return;
   if (commands.offer_log_compression) commands.offer_log_compression();

@@ -62,6 +62,8 @@ struct LhaFile {
   LhaFile() = default;
   LhaFile(const LhaFile&) = delete;
   LhaFile& operator=(const LhaFile&) = delete;
+  LhaFile(LhaFile&&) = delete;
+  LhaFile& operator=(LhaFile&&) = delete;
   ~LhaFile() {
     if (reader != nullptr) lha_reader_free(reader);
     if (stream != nullptr) lha_input_stream_free(stream);
@@ -78,15 +80,15 @@ struct LhaFile {
     lha_reader_set_dir_policy(reader, LHA_READER_DIR_PLAIN);
     return 0;
   }
-
-  // The next member as the archive holds it (no re-visited directories).
-  LHAFileHeader* Next() {
-    for (;;) {
-      LHAFileHeader* header = lha_reader_next_file(reader);
-      if (header == nullptr || !lha_reader_current_is_fake(reader)) return header;
-    }
-  }
 };
+
+// The next member as the archive holds it (no re-visited directories).
+LHAFileHeader* NextHeader(LHAReader* reader) {
+  for (;;) {
+    LHAFileHeader* header = lha_reader_next_file(reader);
+    if (header == nullptr || lha_reader_current_is_fake(reader) == 0) return header;
+  }
+}
 
 MemberKind KindOf(const LHAFileHeader& h) {
   if (std::string_view(h.compress_method) == LHA_COMPRESS_TYPE_DIR) {
@@ -130,8 +132,10 @@ struct ArchiveReader::State {
   }
 
   // Decides, once the reader found no further header, whether the archive
-  // ended properly: at the end of the file or at the end mark (a 0 byte;
-  // some writers put a DOS end-of-file byte 0x1A instead).
+  // ended properly. After the last member may come the end mark (a 0 byte),
+  // nothing, or bytes that are no member header (a DOS end-of-file byte,
+  // padding a transfer added); but a header the reader could not take
+  // means members are lost.
   void CheckEnd() {
     if (file.source.err != 0) {
       Fail(FileError(FileStatus::FromErrno(file.source.err, path)));
@@ -142,14 +146,14 @@ struct ArchiveReader::State {
       Fail(MakeError(ArchiveErrorKind::kDamaged, info.path));  // the last member is cut short
       return;
     }
-    if (at == file_size) {
-      if (members == 0) Fail(MakeError(ArchiveErrorKind::kNotAnArchive));  // an empty file
+    char head[7] = {1};
+    const ssize_t n = ::pread(file.source.fd, head, sizeof(head), static_cast<off_t>(at));
+    if (members == 0) {
+      if (n < 1 || head[0] != 0) Fail(MakeError(ArchiveErrorKind::kNotAnArchive));
       return;
     }
-    char byte = 1;
-    if (::pread(file.source.fd, &byte, 1, static_cast<off_t>(at)) != 1) byte = 1;
-    if (byte == 0 || (byte == 0x1A && members > 0)) return;
-    Fail(MakeError(members == 0 ? ArchiveErrorKind::kNotAnArchive : ArchiveErrorKind::kDamaged));
+    const bool looks_like_header = n == 7 && head[0] != 0 && head[2] == '-' && head[6] == '-';
+    if (looks_like_header) Fail(MakeError(ArchiveErrorKind::kDamaged));
   }
 
   // lhasa strips the MacBinary header that MacLHA puts before a member's
@@ -163,7 +167,8 @@ struct ArchiveReader::State {
       }
     }
     while (checker_members < members) {
-      if (checker->Next() == nullptr) return MakeError(ArchiveErrorKind::kDamaged, info.path);
+      if (NextHeader(checker->reader) == nullptr)
+        return MakeError(ArchiveErrorKind::kDamaged, info.path);
       ++checker_members;
     }
     if (lha_reader_check(checker->reader, nullptr, nullptr) == 0) {
@@ -200,7 +205,7 @@ const MemberSpan& ArchiveReader::span() const { return state_->span; }
 bool ArchiveReader::Next(MemberInfo* info) {
   State& s = *state_;
   if (s.done) return false;
-  s.header = s.file.Next();
+  s.header = NextHeader(s.file.reader);
   if (s.header == nullptr) {
     s.done = true;
     s.CheckEnd();

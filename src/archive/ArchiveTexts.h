@@ -1,6 +1,8 @@
 #pragma once
-// Texts of the log archiving subsystem: the failure message both archive
-// dialogs show, and the reasons behind a failure (also on zvk's stderr).
+// Texts of the log archiving subsystem: the two archive dialogs, their
+// messages, the start-up reminder, and the reasons behind a failure (also
+// on zvk's stderr).
+#include <string>
 #include <string_view>
 
 namespace zvk::msg {
@@ -24,5 +26,47 @@ inline constexpr std::u16string_view kArchiveNotRegularFile = u"通常のファ�
 inline constexpr std::u16string_view kArchiveMemberMissing = u"書庫に入っていません。";
 inline constexpr std::u16string_view kArchiveMemberDiffers =
     u"書庫の中のデータがファイルと一致しません。";
+
+// The compression dialog (LZHform).
+inline constexpr std::u16string_view kCompressDialogTitle = u"ファイルの圧縮";
+inline constexpr std::u16string_view kCompressPatternLabel = u"種 類";
+inline constexpr std::u16string_view kReminderFrame = u"表示の設定";
+inline constexpr std::u16string_view kReminderBefore = u"ログが";
+inline constexpr std::u16string_view kReminderAfter = u"個以上の時、メッセージの表示";
+inline constexpr std::u16string_view kReminderOff = u"メッセージを表示しない";
+inline constexpr std::u16string_view kDeleteAfterPacking = u"圧縮後に元ファイルを消去する";
+inline constexpr std::u16string_view kArchiveNameLabel = u"圧縮先のファイル名";
+inline constexpr std::u16string_view kArchiveBrowse = u"参照";
+inline constexpr std::u16string_view kRecounting = u"再設定";
+inline constexpr std::u16string_view kCompressOk = u"O K";
+inline constexpr std::u16string_view kArchiveCancel = u"Canncel";
+inline constexpr std::u16string_view kArchivePlaceTitle = u"保存場所";
+inline constexpr std::u16string_view kArchivePlaceFilter = u"圧縮ファイルの保存先";
+
+// The directory of the archive is missing: create it?
+inline std::u16string ArchiveDirectoryMissing(std::u16string_view directory) {
+  return u"ディレクトリー " + std::u16string(directory) + u" が見つかりません。\n作成しますか？";
+}
+inline std::u16string PathInvalid(std::u16string_view directory) {
+  return u"パス " + std::u16string(directory) + u" が無効です。";
+}
+// The archive was written but reading it back did not give every log's
+// bytes: nothing is deleted.
+inline constexpr std::u16string_view kArchiveNotChecked =
+    u"書庫を読み返したところ、ログと一致しないものがありました。ログは消去していません。";
+
+// The start-up reminder.
+inline constexpr std::u16string_view kOfferCompression =
+    u"ログファイルが だいぶ増えました。　圧縮して保存しますか？";
+
+// The extraction dialog (UNLZHform).
+inline constexpr std::u16string_view kExtractDialogTitle = u"圧縮ファイルの解凍";
+inline constexpr std::u16string_view kExtractSourceFrame = u"解凍ファイルの指定";
+inline constexpr std::u16string_view kExtractDestinationFrame = u"解凍先の指定";
+inline constexpr std::u16string_view kExtractOk = u"O     K";
+inline std::u16string ExtractPatternLabel(std::u16string_view pattern) {
+  return u"  種類： " + std::u16string(pattern);
+}
+inline constexpr std::u16string_view kNoArchiveChosen = u"解凍ファイルが指定されていません";
 
 }  // namespace zvk::msg

@@ -10,9 +10,7 @@
 #include <set>
 
 #include "archive/ArchiveReader.h"
-#include "archive/Crc16.h"
-#include "archive/LhEncoder.h"
-#include "archive/LzhHeader.h"
+#include "archive/PackQueue.h"
 #include "archive/ReplacingFile.h"
 #include "common/Cp932.h"
 #include "common/Text.h"
@@ -22,58 +20,11 @@ namespace zvk::lzh {
 
 namespace {
 
-constexpr std::uint64_t kMaxMemberSize = std::numeric_limits<std::uint32_t>::max();
-
 struct Input {
   std::filesystem::path path;
   std::u16string name;
   std::string stored_name;  // CP932
 };
-
-struct FileData {
-  ArchiveError error;
-  std::string bytes;
-  time_t mtime = 0;
-};
-
-// A regular file's bytes; never blocks on a FIFO or device.
-FileData ReadRegularFile(const Input& in) {
-  FileData data;
-  UniqueFd fd(::open(in.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat st {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-    data.error = FileError(FileStatus::FromErrno(errno, in.path), FromPath(in.path));
-    return data;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    data.error = MakeError(ArchiveErrorKind::kNotRegularFile, FromPath(in.path));
-    return data;
-  }
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxMemberSize) {
-    data.error = MakeError(ArchiveErrorKind::kFileTooLarge, FromPath(in.path));
-    return data;
-  }
-  data.mtime = st.st_mtime;
-  data.bytes.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t done = 0;
-  for (;;) {
-    if (done == data.bytes.size()) data.bytes.resize(done + 65536);  // it grew
-    const ssize_t n = ::read(fd.get(), data.bytes.data() + done, data.bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      data.error = FileError(FileStatus::FromErrno(errno, in.path), FromPath(in.path));
-      return data;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-    if (done > kMaxMemberSize) {
-      data.error = MakeError(ArchiveErrorKind::kFileTooLarge, FromPath(in.path));
-      return data;
-    }
-  }
-  data.bytes.resize(done);
-  return data;
-}
 
 // The file a symbolic link at `path` leads to (the archive is written
 // there, the link stays); `path` itself otherwise.
@@ -107,12 +58,6 @@ ArchiveError CopyRange(int from, const std::filesystem::path& from_path, std::ui
     begin += static_cast<std::uint64_t>(n);
   }
   return {};
-}
-
-std::uint32_t HeaderTime(time_t t) {
-  if (t < 0) return 0;
-  return static_cast<std::uint32_t>(
-      std::min<std::int64_t>(t, std::numeric_limits<std::uint32_t>::max()));
 }
 
 }  // namespace
@@ -182,7 +127,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
         result.error = MakeError(ArchiveErrorKind::kNotAnArchive, FromPath(target));
         return result;
       }
-      if (new_names.count(member.path) != 0) {
+      if (new_names.contains(member.path)) {
         replaced.insert(member.path);
       } else {
         kept.push_back(reader.span());
@@ -212,43 +157,30 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     }
   }
 
+  std::vector<PackJob> jobs;
+  jobs.reserve(inputs.size());
+  for (const Input& in : inputs) jobs.push_back({in.path, in.stored_name});
+  PackQueue queue(std::move(jobs));
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const Input& in = inputs[i];
-    FileData data = ReadRegularFile(in);
-    if (!data.error.ok()) {
-      result.error = std::move(data.error);
-      return result;
-    }
-    const std::uint64_t total = data.bytes.size();
-    auto report = [&](std::uint64_t done) {
+    auto report = [&](std::uint64_t done, std::uint64_t total) {
       if (progress) progress({i, inputs.size(), in.name, done, total});
     };
-    report(0);
-    const std::uint16_t crc = Crc16(data.bytes);
-    std::string packed =
-        PackLh(data.bytes, LhMethod::kLh5, [&](std::size_t done) { report(done); });
-    // Stored when packing gains nothing; so is a stream under 8 bytes,
-    // which some readers refuse.
-    const bool store = packed.size() >= data.bytes.size() || packed.size() < 8;
-    if (store) packed.clear();
-    const std::string_view payload =
-        store ? std::string_view(data.bytes) : std::string_view(packed);
-    HeaderFields fields;
-    fields.method = store ? "-lh0-" : MethodId(LhMethod::kLh5);
-    fields.packed_size = static_cast<std::uint32_t>(payload.size());
-    fields.original_size = static_cast<std::uint32_t>(total);
-    fields.mtime = HeaderTime(data.mtime);
-    fields.crc = crc;
-    fields.name = in.stored_name;
-    FileStatus s = out.Write(LevelTwoHeader(fields));
-    if (s.ok()) s = out.Write(payload);
+    report(0, 0);
+    PackedMember member = queue.Take(i, [&](std::uint64_t done) { report(done, 0); });
+    if (!member.error.ok()) {
+      result.error = std::move(member.error);
+      return result;
+    }
+    FileStatus s = out.Write(member.header);
+    if (s.ok()) s = out.Write(member.payload);
     if (!s.ok()) {
       result.error = FileError(s);
       return result;
     }
-    report(total);
+    report(member.size, member.size);
     result.members.push_back(
-        {in.name, std::string(fields.method), total, payload.size(), replaced.count(in.name) != 0});
+        {in.name, member.method, member.size, member.payload.size(), replaced.contains(in.name)});
   }
 
   FileStatus s = out.Write(std::string_view("\0", 1));

@@ -13,7 +13,7 @@ constexpr Tables MakeTables() {
   Tables t{};
   for (unsigned i = 0; i < 256; ++i) {
     unsigned crc = i;
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? (crc >> 1) ^ 0xA001u : crc >> 1;
+    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? (crc >> 1) ^ 0xA001U : crc >> 1;
     t[0][i] = static_cast<std::uint16_t>(crc);
   }
   for (unsigned i = 0; i < 256; ++i) {

@@ -84,6 +84,11 @@ ListResult ListArchive(const std::filesystem::path& archive) {
 ExtractResult ExtractArchive(const std::filesystem::path& archive,
                              const std::filesystem::path& dest_dir, const ProgressFn& progress) {
   ExtractResult result;
+  ArchiveReader reader(archive);
+  if (!reader.error().ok()) {  // not even opened: no destination made
+    result.error = result.archive = reader.error();
+    return result;
+  }
   std::error_code ec;
   std::filesystem::create_directories(dest_dir, ec);
   UniqueFd dir_fd(OpenDirectory(dest_dir));
@@ -91,7 +96,6 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
     result.error = result.archive = FileError(FileStatus::FromErrno(errno, dest_dir));
     return result;
   }
-  ArchiveReader reader(archive);
   MemberInfo member;
   for (std::size_t index = 0; reader.Next(&member); ++index) {
     ExtractedMember& out = result.members.emplace_back();

@@ -36,7 +36,7 @@ void WriteLengths(BitWriter& out, std::span<const std::uint8_t> len, int nbit, i
     if (k <= 6) {
       out.Put(static_cast<std::uint32_t>(k), 3);
     } else {
-      out.Put((1u << (k - 3)) - 2, k - 3);
+      out.Put((1U << (k - 3)) - 2, k - 3);
     }
     if (i == special) {
       while (i < 6 && len[static_cast<std::size_t>(i)] == 0) ++i;
@@ -53,7 +53,7 @@ void WalkCodeLengths(std::span<const std::uint8_t> len, int n, Emit emit) {
   while (i < n) {
     const int k = len[static_cast<std::size_t>(i++)];
     if (k != 0) {
-      emit(k + 2, 0u, 0);
+      emit(k + 2, 0U, 0);
       continue;
     }
     int run = 1;
@@ -62,12 +62,12 @@ void WalkCodeLengths(std::span<const std::uint8_t> len, int n, Emit emit) {
       ++run;
     }
     if (run <= 2) {
-      for (int r = 0; r < run; ++r) emit(0, 0u, 0);
+      for (int r = 0; r < run; ++r) emit(0, 0U, 0);
     } else if (run <= 18) {
       emit(1, static_cast<std::uint32_t>(run - 3), 4);
     } else if (run == 19) {
-      emit(0, 0u, 0);
-      emit(1, 15u, 4);
+      emit(0, 0U, 0);
+      emit(1, 15U, 4);
     } else {
       emit(2, static_cast<std::uint32_t>(run - 20), kCbit);
     }
@@ -155,7 +155,7 @@ void EncodeBlock(std::span<const LhCode> codes, const LhParams& params, BitWrite
     const int slot = DistanceSlot(c.dist);
     const auto ps = static_cast<std::size_t>(slot);
     out.Put(p_code[ps], p_len[ps]);
-    if (slot > 1) out.Put(c.dist - (1u << (slot - 1)), slot - 1);
+    if (slot > 1) out.Put(c.dist - (1U << (slot - 1)), slot - 1);
   }
 }
 

@@ -28,11 +28,13 @@ LhParams ParamsOf(LhMethod method) {
 }
 
 // Search effort: the hash chain of four-byte strings is followed for
-// kChainLimit positions at most. A match is cut one byte at a time up to
-// kDenseLengths; beyond that only where another match takes over (see
-// Parser::FindBreaks). The input is parsed kChunk bytes at a time.
+// kChainLimit positions at most. A match of kLongMatch bytes or more is
+// taken as it is: the positions it covers are entered without a search,
+// but for its last kLongMatchTail. The input is parsed kChunk bytes at a
+// time.
 constexpr int kChainLimit = 8;
-constexpr std::size_t kDenseLengths = 8;
+constexpr std::size_t kLongMatch = 96;
+constexpr std::size_t kLongMatchTail = 8;
 constexpr std::size_t kChunk = std::size_t{1} << 18;
 // Matches kept per position: at most one per distance slot.
 constexpr std::size_t kMaxCandidates = 20;
@@ -63,6 +65,17 @@ class MatchFinder {
         head4_(std::size_t{1} << hash_bits_, kNone),
         prev_(window_, kNone) {}
 
+  // Enters `pos` without a search.
+  void Enter(std::size_t pos) {
+    if (pos + 4 > size_) return;
+    const std::uint8_t* s = data_ + pos;
+    const auto here = static_cast<std::uint32_t>(pos);
+    head3_[Hash(s[0] | (s[1] << 8) | (s[2] << 16))] = here;
+    const std::size_t h4 = Hash(Load32(s) * 0x9E3779B1U >> 8);
+    prev_[pos & (window_ - 1)] = head4_[h4];
+    head4_[h4] = here;
+  }
+
   // Enters `pos` and writes to `out` the nearest match of each length at
   // `pos`, shortest first, at most `max_len` long; of several in the same
   // distance slot only the longest. Returns how many.
@@ -92,7 +105,7 @@ class MatchFinder {
       }
     }
     if (pos + 4 > size_) return count;
-    const std::size_t h4 = Hash(Load32(s) * 0x9E3779B1u >> 8);
+    const std::size_t h4 = Hash(Load32(s) * 0x9E3779B1U >> 8);
     std::uint32_t cand = head4_[h4];
     head4_[h4] = here;
     prev_[pos & (window_ - 1)] = cand;
@@ -109,9 +122,11 @@ class MatchFinder {
   }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFU;
 
-  std::size_t Hash(std::uint32_t v) const { return (v * 0x9E3779B1u) >> (32 - hash_bits_); }
+  [[nodiscard]] std::size_t Hash(std::uint32_t v) const {
+    return (v * 0x9E3779B1U) >> (32 - hash_bits_);
+  }
 
   static std::size_t MatchLength(const std::uint8_t* m, const std::uint8_t* s,
                                  std::size_t max_len) {
@@ -162,9 +177,11 @@ class Prices {
       slot_[s] += 16 * static_cast<std::uint32_t>(s - 1);
   }
 
-  std::uint32_t Literal(std::uint8_t byte) const { return symbol_[byte]; }
-  std::uint32_t Length(std::size_t length) const { return symbol_[256 + length - kMinMatch]; }
-  std::uint32_t Distance(std::uint32_t dist) const {
+  [[nodiscard]] std::uint32_t Literal(std::uint8_t byte) const { return symbol_[byte]; }
+  [[nodiscard]] std::uint32_t Length(std::size_t length) const {
+    return symbol_[256 + length - kMinMatch];
+  }
+  [[nodiscard]] std::uint32_t Distance(std::uint32_t dist) const {
     return slot_[static_cast<std::size_t>(DistanceSlot(dist))];
   }
 
@@ -220,13 +237,26 @@ class Parser {
     for (std::size_t i = 0; i < size_; ++i) {
       first_[i] = static_cast<std::uint32_t>(used);
       if (matches_.size() < used + kMaxCandidates) matches_.resize(2 * matches_.size());
-      used += finder_.Find(begin + i, std::min(kMaxMatch, size_ - i), &matches_[used]);
+      const std::size_t found =
+          finder_.Find(begin + i, std::min(kMaxMatch, size_ - i), &matches_[used]);
+      used += found;
+      if (found == 0 || matches_[used - 1].length < kLongMatch) continue;
+      // A long match: the positions it covers keep only it, one byte on.
+      const Candidate longest = matches_[used - 1];
+      const std::size_t resume = i + longest.length - kLongMatchTail;
+      for (std::size_t j = i + 1; j < resume; ++j) {
+        first_[j] = static_cast<std::uint32_t>(used);
+        finder_.Enter(begin + j);
+        matches_[used++] = {static_cast<std::uint16_t>(longest.length - (j - i)), longest.dist};
+        if (matches_.size() < used + kMaxCandidates) matches_.resize(2 * matches_.size());
+      }
+      i = resume - 1;
     }
     first_[size_] = static_cast<std::uint32_t>(used);
   }
 
   // The longest match at a position, or {0, 0}.
-  Candidate Longest(std::size_t i) const {
+  [[nodiscard]] Candidate Longest(std::size_t i) const {
     return first_[i] == first_[i + 1] ? Candidate{0, 0} : matches_[first_[i + 1] - 1];
   }
 
@@ -282,14 +312,12 @@ class Parser {
             step_[i + len] = {static_cast<std::uint16_t>(len), c.dist};
           }
         };
-        std::size_t len = shorter + 1;
-        for (; len <= c.length && len <= kDenseLengths; ++len) relax(len);
-        if (len <= c.length) {
-          for (std::size_t e = next_break_[i + len]; e < i + c.length; e = next_break_[e + 1]) {
-            relax(e - i);
-          }
-          relax(c.length);
+        // Cut short only where another match takes over; whole.
+        for (std::size_t e = next_break_[i + shorter + 1]; e < i + c.length;
+             e = next_break_[e + 1]) {
+          relax(e - i);
         }
+        relax(c.length);
         shorter = c.length;
       }
     }

@@ -18,7 +18,7 @@ int Failed(const Invocation& inv, const lzh::ArchiveError& error) {
 }
 
 std::string LocalTime(std::int64_t t) {
-  const time_t tt = static_cast<time_t>(t);
+  const auto tt = static_cast<time_t>(t);
   struct tm tm {};
   char text[32] = "-";
   if (t != 0 && ::localtime_r(&tt, &tm) != nullptr) {

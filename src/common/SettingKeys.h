@@ -13,6 +13,7 @@ inline constexpr std::u16string_view kFileSection = u"File";
 inline constexpr std::u16string_view kColItemSection = u"ColItem";
 inline constexpr std::u16string_view kFontSection = u"Font";
 inline constexpr std::u16string_view kAutoStartSection = u"AutoStart";
+inline constexpr std::u16string_view kLzhSection = u"LZH";
 
 // --- The history (src/history) ---
 // Layout the history file is written in: history/SaveStyle.h.
@@ -65,13 +66,20 @@ inline constexpr SettingKey kFontStrikethru{kFontSection, u"Strikethru"};
 inline constexpr SettingKey kFontForeColor{kFontSection, u"ForeColor"};
 inline constexpr SettingKey kFontBkColor{kFontSection, u"BkColor"};
 
+// --- Log archiving: program/LogArchiving.h ---
+// The start-up reminder: "OFF", or "ON," and the number of logs.
+inline constexpr SettingKey kLzhDispSet{kLzhSection, u"DispSet"};
+// Delete the packed logs: "ON" / "OFF".
+inline constexpr SettingKey kLzhAfterLzh{kLzhSection, u"AfterLzh"};
+
 // Every key above.
 inline constexpr std::array kAllKeys = {
-    &kSaveStyle,  &kSortType,       &kSaveDir,        &kChangeWin32,   &kColItem[0],  &kColItem[1],
-    &kColItem[2], &kColItem[3],     &kColItem[4],     &kColItem[5],    &kColItem[6],  &kColItem[7],
-    &kSearchFile, &kLastTimeSearch, &kSearch,         &kNextSpace,     &kLeft,        &kTop,
-    &kWidth,      &kHeight,         &kEditor,         &kFontName,      &kFontSize,    &kFontBold,
-    &kFontItalic, &kFontUnderline,  &kFontStrikethru, &kFontForeColor, &kFontBkColor,
+    &kSaveStyle,   &kSortType,       &kSaveDir,        &kChangeWin32,   &kColItem[0],  &kColItem[1],
+    &kColItem[2],  &kColItem[3],     &kColItem[4],     &kColItem[5],    &kColItem[6],  &kColItem[7],
+    &kSearchFile,  &kLastTimeSearch, &kSearch,         &kNextSpace,     &kLeft,        &kTop,
+    &kWidth,       &kHeight,         &kEditor,         &kFontName,      &kFontSize,    &kFontBold,
+    &kFontItalic,  &kFontUnderline,  &kFontStrikethru, &kFontForeColor, &kFontBkColor, &kLzhDispSet,
+    &kLzhAfterLzh,
 };
 
 // The key of the named entry, names compared without regard to ASCII case;

@@ -150,6 +150,8 @@ TEST(LzhExtract, BrokenArchivesAreTold) {
   const std::string good =
       test::CraftArchive({Member("A.LOG", "aaaa"), Packed("B.LOG", test::LogText(9000))});
   const std::size_t first_member = test::CraftMemberBytes(Member("A.LOG", "aaaa")).size();
+  std::string broken_header = test::CraftMemberBytes(Member("C.LOG", "cccc", 1));
+  broken_header[1] ^= 0x55;  // its checksum
   struct Case {
     const char* what;
     std::string bytes;
@@ -164,7 +166,9 @@ TEST(LzhExtract, BrokenArchivesAreTold) {
        ArchiveErrorKind::kDamaged, 1},
       {"cut in the second header", good.substr(0, first_member + 10), ArchiveErrorKind::kDamaged,
        1},
-      {"garbage after the members", good.substr(0, good.size() - 1) + "garbage!",
+      {"padding after the members", good.substr(0, good.size() - 1) + std::string(100, '\x1A'),
+       ArchiveErrorKind::kNone, 2},
+      {"a broken header after them", good.substr(0, good.size() - 1) + broken_header,
        ArchiveErrorKind::kDamaged, 2},
       {"empty file", "", ArchiveErrorKind::kNotAnArchive, 0},
       {"random bytes", test::RandomBytes(5000), ArchiveErrorKind::kNotAnArchive, 0},
@@ -184,6 +188,7 @@ TEST(LzhExtract, BrokenArchivesAreTold) {
   test::TempDir dir;
   EXPECT_EQ(ExtractArchive(dir / "none.lzh", dir / "dest").error.kind,
             ArchiveErrorKind::kFileAccess);
+  EXPECT_FALSE(std::filesystem::exists(dir / "dest"));
 }
 
 TEST(LzhExtract, OldHeadersWithShiftJisNamesAndStoredDirectories) {

@@ -90,7 +90,26 @@ TEST(LzhRoundTrip, TwoHundredFilesInOneArchive) {
     test::PutFile(files.back(),
                   test::LogText(static_cast<std::size_t>(i) * 37, static_cast<std::uint64_t>(i)));
   }
-  ASSERT_TRUE(AddToArchive(dir / "MANY.LZH", files).ok());
+  // Progress comes member by member, in order, each ending whole.
+  std::vector<ArchiveProgress> reports;
+  std::vector<std::u16string> names;
+  ASSERT_TRUE(AddToArchive(dir / "MANY.LZH", files, [&](const ArchiveProgress& p) {
+                reports.push_back(p);
+                names.emplace_back(p.name);
+              }).ok());
+  std::size_t member = 0;
+  for (std::size_t k = 0; k < reports.size(); ++k) {
+    ASSERT_GE(reports[k].member, member);
+    EXPECT_EQ(reports[k].members, 200u);
+    EXPECT_EQ(names[k], MemberNameFor(files[reports[k].member]));
+    const bool last_of_member =
+        k + 1 == reports.size() || reports[k + 1].member != reports[k].member;
+    if (last_of_member) {
+      EXPECT_EQ(reports[k].done, reports[k].total);
+    }
+    member = reports[k].member;
+  }
+  EXPECT_EQ(member, 199u);
   const ListResult list = ListArchive(dir / "MANY.LZH");
   ASSERT_TRUE(list.ok());
   ASSERT_EQ(list.members.size(), 200u);

@@ -3,6 +3,7 @@
 // and the panels and counts they leave.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -14,6 +15,8 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/CompressDialog.h"
+#include "app/ExtractDialog.h"
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
@@ -46,6 +49,10 @@ class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixtur
   void clearCommandsEmptyTheirPanelOnly_data();
   void clearCommandsEmptyTheirPanelOnly();
   void openFileDialogShowsLogsWhateverTheirCase();
+  void compressingWithDeletionShowsTheNewCounts_data();
+  void compressingWithDeletionShowsTheNewCounts();
+  void extractDialogOpensFromMenuAndToolbar_data();
+  void extractDialogOpensFromMenuAndToolbar();
 
  private:
   QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
@@ -91,6 +98,52 @@ void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
   QCOMPARE(Text(control::kTargetFilePanel), "/else/a.log");
   QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 3");
   QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 3");
+  QVERIFY(ui_.messages.empty());
+}
+
+void MainWindowLogCommandsTest::compressingWithDeletionShowsTheNewCounts_data() {
+  QTest::addColumn<MenuOrButton>("how");
+  QTest::newRow("menu") << MenuOrButton(Command::kCompressFiles);
+  QTest::newRow("toolbar") << MenuOrButton(ToolButton::kCompressFiles);
+}
+
+void MainWindowLogCommandsTest::compressingWithDeletionShowsTheNewCounts() {
+  QFETCH(MenuOrButton, how);
+  state().search_path = FromPath(logs_) + u"/*.LOG";
+  bool opened = false;
+  test::WhenModalOpens<CompressDialog>([&opened](CompressDialog* dialog) {
+    opened = true;
+    auto* files = test::Child<QListWidget>(dialog, "File1");
+    QListWidgetItem* first = files->findItems("0521.log", Qt::MatchExactly).first();
+    files->setCurrentItem(first);
+    files->findItems("0522.LOG", Qt::MatchExactly).first()->setSelected(true);
+    test::Child<QCheckBox>(dialog, "Check1")->setChecked(true);
+    test::Child<QPushButton>(dialog, "Command1")->click();
+  });
+  Click(how);
+  QVERIFY(opened);
+  QVERIFY(ui_.messages.empty());
+  QVERIFY(std::filesystem::exists(logs_ / "0521.LZH"));
+  QVERIFY(!std::filesystem::exists(logs_ / "0522.LOG"));
+  QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 1");
+  QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 1");
+}
+
+void MainWindowLogCommandsTest::extractDialogOpensFromMenuAndToolbar_data() {
+  QTest::addColumn<MenuOrButton>("how");
+  QTest::newRow("menu") << MenuOrButton(Command::kExtractArchive);
+  QTest::newRow("toolbar") << MenuOrButton(ToolButton::kExtractArchive);
+}
+
+void MainWindowLogCommandsTest::extractDialogOpensFromMenuAndToolbar() {
+  QFETCH(MenuOrButton, how);
+  bool opened = false;
+  test::WhenModalOpens<ExtractDialog>([&opened](ExtractDialog* dialog) {
+    opened = true;
+    test::Child<QPushButton>(dialog, "Command2")->click();
+  });
+  Click(how);
+  QVERIFY(opened);
   QVERIFY(ui_.messages.empty());
 }
 

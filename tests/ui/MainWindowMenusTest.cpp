@@ -447,7 +447,7 @@ void MainWindowMenusTest::aCommandThatThrowsIsReportedAndTheWindowGoesOn() {
 // Once they did nothing and said nothing.
 void MainWindowMenusTest::aFeatureNotBuiltYetSaysSo() {
   for (const Command command :
-       {Command::kViewLog, Command::kCompressFiles, Command::kChangeColumnOrder}) {
+       {Command::kViewLog, Command::kChooseLogViewer, Command::kSearchLogsForText}) {
     ui_.messages.clear();
     Action(command)->trigger();
     QCOMPARE(ui_.messages.size(), std::size_t{1});

@@ -2,11 +2,14 @@
 // through the edit box, "終了(&X)", and what reaches the disk.
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
 #include <fstream>
 
+#include "app/CompressDialog.h"
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
@@ -16,6 +19,7 @@
 #include "common/Text.h"
 #include "program/Commands.h"
 #include "support/FileBytes.h"
+#include "support/ModalDialog.h"
 #include "support/QtChecks.h"
 #include "support/TempDir.h"
 
@@ -30,6 +34,38 @@ class ZovekaProgramTest : public QObject {
 
  private slots:
   void initTestCase() { SetUpJapaneseFonts(); }
+
+  // With more logs than the reminder's number, start-up asks whether to
+  // compress, and OK opens the compression dialog. First: a test that has
+  // ended a program leaves the next modal loop to return at once.
+  void startUpOffersCompressionForManyLogs() {
+    test::TempDir dir;
+    const auto prog = dir / "prog";
+    const auto logs = dir / "logs";
+    std::filesystem::create_directories(prog);
+    std::filesystem::create_directories(logs);
+    for (const char* name : {"a.LOG", "b.LOG", "c.LOG"}) std::ofstream(logs / name) << "log\r\n";
+    {
+      Settings settings(dir / "PELUMIRA.INI");
+      QVERIFY(settings.Write(setting::kSearchFile, FromPath(logs) + u"/*.LOG").ok());
+      QVERIFY(settings.Write(setting::kLzhDispSet, u"ON,2").ok());
+    }
+    QString asked;
+    bool dialog_opened = false;
+    test::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      asked = box->text();
+      test::WhenModalOpens<CompressDialog>([&](CompressDialog* dialog) {
+        dialog_opened = true;
+        test::Child<QPushButton>(dialog, "Command2")->click();
+      });
+      box->button(QMessageBox::Ok)->click();
+    });
+    ZovekaProgram program(dir / "PELUMIRA.INI", prog);
+    program.Start();
+    QCOMPARE(asked, QStringLiteral("ログファイルが だいぶ増えました。　圧縮して保存しますか？"));
+    QVERIFY(dialog_opened);
+    test::Child<QAction>(program.main_window(), ObjectName(Command::kExit))->trigger();
+  }
 
   void editAndExitWritesTheHistoryInTheChosenStyle() {
     test::TempDir dir;

@@ -1,0 +1,57 @@
+#pragma once
+// UNLZHform, "圧縮ファイルの解凍": where the archive lies (a directory tree,
+// its LZH archives, the pattern) and where it goes (a second tree and a
+// label with the destination). The archive last clicked is the one O K
+// extracts, even after the first tree has moved on. What O K does is
+// decided in program/LogArchiving.h; the dialog closes after it either way.
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+namespace zvk {
+
+struct AppState;
+class DirectoryTree;
+class UserInterface;
+
+class ExtractDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+
+  // Move a tree as the user would: a directory that cannot be read is
+  // refused and the tree goes back to the program's directory.
+  void SetArchiveDirectory(const QString& directory);
+  void SetDestination(const QString& directory);
+  QString ArchiveDirectory() const { return archive_dir_; }
+  QString Destination() const { return destination_; }
+  QString SelectedArchive() const { return selected_archive_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ShowArchiveDirectory(const QString& directory);
+  void ShowDestination(const QString& directory);
+  void Choose(const QListWidgetItem* item);
+  void Ok();
+
+  AppState& state_;
+  UserInterface& ui_;
+  DirectoryTree* archive_tree_;
+  DirectoryTree* destination_tree_;
+  QListWidget* archives_;
+  QLabel* pattern_label_;
+  QLabel* destination_label_;
+  QString pattern_;
+  QString archive_dir_;
+  QString destination_;
+  QString selected_archive_;  // empty until an archive is clicked
+  bool moving_tree_ = false;
+};
+
+}  // namespace zvk

@@ -1,0 +1,151 @@
+#include "archive/PackQueue.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <limits>
+
+#include "archive/Crc16.h"
+#include "archive/LhEncoder.h"
+#include "archive/LzhHeader.h"
+#include "common/Text.h"
+#include "common/UniqueFd.h"
+
+namespace zvk::lzh {
+
+namespace {
+
+constexpr std::uint64_t kMaxMemberSize = std::numeric_limits<std::uint32_t>::max();
+
+std::uint32_t HeaderTime(time_t t) {
+  if (t < 0) return 0;
+  return static_cast<std::uint32_t>(
+      std::min<std::int64_t>(t, std::numeric_limits<std::uint32_t>::max()));
+}
+
+}  // namespace
+
+PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t)>& packed_so_far) {
+  PackedMember member;
+  const std::u16string name = FromPath(job.file);
+  UniqueFd fd(::open(job.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat st {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+    member.error = FileError(FileStatus::FromErrno(errno, job.file), name);
+    return member;
+  }
+  std::string data;
+  if (!S_ISREG(st.st_mode)) {
+    member.error = MakeError(ArchiveErrorKind::kNotRegularFile, name);
+  } else if (static_cast<std::uint64_t>(st.st_size) > kMaxMemberSize) {
+    member.error = MakeError(ArchiveErrorKind::kFileTooLarge, name);
+  } else {
+    data.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    for (;;) {
+      if (got == data.size()) data.resize(got + 65536);  // it grew
+      const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        member.error = FileError(FileStatus::FromErrno(errno, job.file), name);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+      if (got > kMaxMemberSize) {
+        member.error = MakeError(ArchiveErrorKind::kFileTooLarge, name);
+        break;
+      }
+    }
+    data.resize(got);
+  }
+  ::close(fd.release());
+  if (!member.error.ok()) return member;
+
+  std::string packed = PackLh(data, LhMethod::kLh5, [&](std::size_t n) {
+    if (packed_so_far) packed_so_far(n);
+  });
+  // Stored when packing gains nothing; so is a stream under 8 bytes, which
+  // some readers refuse.
+  const bool store = packed.size() >= data.size() || packed.size() < 8;
+  HeaderFields fields;
+  fields.method = store ? "-lh0-" : MethodId(LhMethod::kLh5);
+  fields.packed_size = static_cast<std::uint32_t>(store ? data.size() : packed.size());
+  fields.original_size = static_cast<std::uint32_t>(data.size());
+  fields.mtime = HeaderTime(st.st_mtime);
+  fields.crc = Crc16(data);
+  fields.name = job.stored_name;
+  member.header = LevelTwoHeader(fields);
+  member.method = fields.method;
+  member.size = data.size();
+  member.payload = store ? std::move(data) : std::move(packed);
+  return member;
+}
+
+PackQueue::PackQueue(std::vector<PackJob> jobs, unsigned workers)
+    : jobs_(std::move(jobs)),
+      done_(std::make_unique<std::atomic<std::uint64_t>[]>(jobs_.size())),
+      results_(jobs_.size()) {
+  if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+  workers = static_cast<unsigned>(std::min<std::size_t>(workers, jobs_.size()));
+  if (workers <= 1) return;
+  ahead_ = workers;
+  for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+PackQueue::~PackQueue() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void PackQueue::Work() {
+  for (;;) {
+    std::size_t index = 0;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock,
+                    [this] { return stop_ || next_ >= jobs_.size() || next_ < taken_ + ahead_; });
+      if (stop_ || next_ >= jobs_.size()) return;
+      index = next_++;
+    }
+    PackedMember member = PackFile(jobs_[index], [this, index](std::uint64_t n) {
+      done_[index].store(n, std::memory_order_relaxed);
+    });
+    {
+      std::lock_guard lock(mutex_);
+      results_[index] = std::move(member);
+    }
+    changed_.notify_all();
+  }
+}
+
+PackedMember PackQueue::Take(std::size_t index, const std::function<void(std::uint64_t)>& waiting) {
+  if (threads_.empty()) {
+    return PackFile(jobs_[index], waiting);  // no workers: here, in turn
+  }
+  std::unique_lock lock(mutex_);
+  while (!results_[index]) {
+    changed_.wait_for(lock, std::chrono::milliseconds(100));
+    if (waiting && !results_[index]) {
+      lock.unlock();
+      waiting(done_[index].load(std::memory_order_relaxed));
+      lock.lock();
+    }
+  }
+  PackedMember member = std::move(*results_[index]);
+  results_[index].reset();
+  taken_ = index + 1;
+  lock.unlock();
+  changed_.notify_all();
+  return member;
+}
+
+}  // namespace zvk::lzh

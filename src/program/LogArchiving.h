@@ -1,0 +1,143 @@
+#pragma once
+// What the two archive dialogs decide, so that their windows only show and
+// forward: the compression dialog (LZHform: pack chosen logs into one LZH
+// archive, delete them afterwards, keep the start-up reminder's setting),
+// the start-up reminder, and the extraction dialog (UNLZHform). The archive
+// work itself is zvk_archive's, reached through its command lines.
+//
+// Packed logs are deleted only after the archive was written, renamed into
+// place and read back with every packed member equal to its log byte for
+// byte; a process killed at any point therefore leaves each log either in
+// place or in an archive on disk.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/Progress.h"
+#include "common/FileStatus.h"
+
+namespace zvk {
+
+struct AppState;
+class Settings;
+class UserInterface;
+
+// [LZH] DispSet and AfterLzh as the dialog shows them.
+struct ArchiveSettings {
+  bool remind = false;        // Option1 (else Option2)
+  std::u16string threshold;   // Text1, as typed
+  bool delete_after = false;  // Check1
+  bool operator==(const ArchiveSettings&) const = default;
+};
+
+inline constexpr std::u16string_view kDefaultReminderThreshold = u"30";
+
+// DispSet "ON,<text>" (trimmed, containing "ON") turns the reminder on with
+// the text after the first three characters; AfterLzh containing "ON" ticks
+// the deletion. Absent entries: reminder off, no deletion.
+ArchiveSettings ReadArchiveSettings(const Settings& settings);
+// SaveArchiveSettings: DispSet "OFF", "ON," + threshold, or "ON,30" for an
+// empty threshold; AfterLzh "ON"/"OFF". The first failed write is returned.
+FileStatus SaveArchiveSettings(Settings& settings, const ArchiveSettings& archive);
+
+// The reminder's number in a DispSet text: the leading digits after its
+// first "," (of the whole text without one); 0 without digits.
+int ReminderThreshold(std::u16string_view disp_set);
+
+// OfferLogCompression: with the reminder on and more listed logs than its
+// number, asks whether to compress; OK calls `open_dialog`.
+void OfferLogCompression(const AppState& state, UserInterface& ui,
+                         const std::function<void()>& open_dialog);
+
+// Where a dialog's file list starts (the list itself is
+// SearchDirectoryFiles of scan/LogFilesDialogs.h): the search path split at its last "/"
+// (a "." in a directory name is no pattern's), the pattern given for the
+// extraction dialog. An empty or unusable search path starts in `home`
+// with `default_pattern`.
+struct ArchiveDialogStart {
+  std::u16string directory;  // without a closing "/" (except "/")
+  std::u16string pattern;
+};
+inline constexpr std::u16string_view kLogPattern = u"*.LOG";
+inline constexpr std::u16string_view kArchivePattern = u"*.LZH";
+ArchiveDialogStart CompressDialogStart(std::u16string_view search_path,
+                                       const std::filesystem::path& home);
+ArchiveDialogStart ExtractDialogStart(std::u16string_view search_path,
+                                      const std::filesystem::path& home);
+
+// "参照": the archive name box takes the chosen name cut before its first
+// "." of the file name, with ".LZH"; a name without "." as it is.
+std::u16string ArchiveNameFromBrowse(std::u16string_view chosen);
+
+// `directory` + "/" + `name`, without doubling a "/" already there.
+std::u16string JoinPath(std::u16string_view directory, std::u16string_view name);
+
+// The archive "a" is given: the typed name (a path when it holds a "/",
+// else a name in `directory`), or the current entry's name when nothing is
+// typed; then cut before the first "." of its file name (the archiver adds
+// ".LZH").
+std::u16string ArchiveBaseFor(std::u16string_view typed, std::u16string_view directory,
+                              std::u16string_view current_entry);
+
+// What O K of the compression dialog works on.
+struct CompressRequest {
+  std::u16string directory;              // Dir1
+  std::vector<std::u16string> selected;  // File1's selected names, in list order
+  std::u16string current;                // File1's current entry
+  bool current_selected = false;
+  std::u16string archive_name;  // Text2
+  ArchiveSettings settings;
+};
+
+enum class CompressOutcome {
+  kSettingsSaved,  // nothing was packed; the settings were saved: close
+  kPacked,         // packed (and deleted when asked), settings saved: close
+  kStay,           // the archiver failed, or its archive did not check: stay open
+  kClosed,         // cancelled or an error of the table: close without saving
+};
+
+// The view's part while packing and recounting: the progress label and bar
+// (shown before the logs' counts are brought up to date) and the archive's
+// own progress.
+struct CompressView {
+  std::function<void(bool)> show_recount;  // Label5 and ProgressBar1
+  lzh::ProgressFn check_progress;          // reading the archive back
+};
+
+// O K. Without the current entry selected: the name box empties
+// (`archive_name` is cleared), the settings are saved. Otherwise the
+// archive name and directory are worked out; a missing directory is
+// offered for creation; the selected logs are packed with one "a" command
+// line (names quoted when they hold a blank). A failure says
+// kArchiverFailed and stays. With deletion asked for, the archive is read
+// back first: a log not held byte for byte deletes nothing, says
+// kArchiveNotChecked and stays. Then the logs are deleted, the search
+// path's logs listed again and the unscanned ones recounted, the settings
+// saved. Errors of the directory, the deletion and the recount end with
+// the failure table's message and close without saving.
+CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
+                                     const CompressView& view = {});
+
+// The failure table's message for an error on `path`; nothing for errors
+// the table passes over.
+std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
+                                                     std::u16string_view path);
+
+// ExtractArchive (O K of the extraction dialog): without an archive chosen,
+// kNoArchiveChosen; otherwise one "e" command line with the archive and the
+// destination with a closing "/", and kArchiverFailed when it fails. The
+// dialog closes either way. True when extracted.
+bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view destination,
+                            UserInterface& ui);
+
+// The "e" and "a" command lines the dialogs pass; nothing when a name holds
+// a double quote, which no item of a command line can.
+std::optional<std::u16string> ExtractCommandLine(std::u16string_view archive,
+                                                 std::u16string_view destination);
+std::optional<std::u16string> CompressCommandLine(std::u16string_view archive,
+                                                  const std::vector<std::u16string>& files);
+
+}  // namespace zvk

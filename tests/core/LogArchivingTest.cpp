@@ -1,0 +1,415 @@
+// The archive dialogs' rules without windows: the [LZH] settings, the
+// start-up reminder, where the dialogs start, the archive name, packing
+// with deletion only after the archive was read back, and extraction.
+#include "program/LogArchiving.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <map>
+
+#include "archive/ArchiveTexts.h"
+#include "archive/Extract.h"
+#include "archive/Unlha.h"
+#include "common/CommonTexts.h"
+#include "common/SettingKeys.h"
+#include "common/Text.h"
+#include "program/AppState.h"
+#include "scan/SearchedLogs.h"
+#include "support/ArchiveFiles.h"
+#include "support/FileBytes.h"
+#include "support/LogDirectory.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+namespace zvk {
+namespace {
+
+using test::RecordingUserInterface;
+
+TEST(ArchiveSettings, ReadFromTheStoredEntries) {
+  struct Case {
+    const char16_t* disp_set;
+    const char16_t* after;
+    ArchiveSettings expected;
+  };
+  const Case cases[] = {
+      {u"", u"", {false, u"", false}},         {u"OFF", u"OFF", {false, u"", false}},
+      {u"ON,30", u"ON", {true, u"30", true}},  {u"ON,12", u"OFF", {true, u"12", false}},
+      {u"ON", u"", {true, u"", false}},         // no threshold text at all
+      {u"ON,abc", u"", {true, u"abc", false}},  // shown as stored
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    Settings settings(dir / "PELUMIRA.INI");
+    if (*c.disp_set) {
+      ASSERT_TRUE(settings.Write(setting::kLzhDispSet, c.disp_set).ok());
+    }
+    if (*c.after) {
+      ASSERT_TRUE(settings.Write(setting::kLzhAfterLzh, c.after).ok());
+    }
+    EXPECT_EQ(ReadArchiveSettings(settings), c.expected) << ToUtf8(c.disp_set);
+  }
+}
+
+TEST(ArchiveSettings, SavedAsOnWithTheThresholdOrOff) {
+  struct Case {
+    ArchiveSettings archive;
+    const char16_t* disp_set;
+    const char16_t* after;
+  };
+  const Case cases[] = {
+      {{true, u"", true}, u"ON,30", u"ON"},  // an empty box stores the default
+      {{true, u"5", false}, u"ON,5", u"OFF"},
+      {{true, u"x1", false}, u"ON,x1", u"OFF"},  // written as typed
+      {{false, u"40", false}, u"OFF", u"OFF"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    Settings settings(dir / "PELUMIRA.INI");
+    ASSERT_TRUE(SaveArchiveSettings(settings, c.archive).ok());
+    EXPECT_EQ(settings.Read(setting::kLzhDispSet), c.disp_set);
+    EXPECT_EQ(settings.Read(setting::kLzhAfterLzh), c.after);
+  }
+}
+
+TEST(ArchiveReminder, ThresholdIsTheLeadingNumberAfterTheComma) {
+  EXPECT_EQ(ReminderThreshold(u"ON,30"), 30);
+  EXPECT_EQ(ReminderThreshold(u"ON"), 0);
+  EXPECT_EQ(ReminderThreshold(u"ON,"), 0);
+  EXPECT_EQ(ReminderThreshold(u"ON,12x"), 12);
+  EXPECT_EQ(ReminderThreshold(u"ON,x12"), 0);
+  EXPECT_EQ(ReminderThreshold(u"ON,99999999999999"), INT_MAX);
+}
+
+// "More than N": N logs bring no reminder, N + 1 do; "ON" alone means 0.
+TEST(ArchiveReminder, OfferedForMoreLogsThanTheThreshold) {
+  struct Case {
+    const char16_t* disp_set;
+    int logs;
+    bool offered;
+  };
+  const Case cases[] = {
+      {u"ON,30", 30, false}, {u"ON,30", 31, true}, {u"ON", 1, true},
+      {u"ON", 0, false},     {u"OFF", 500, false}, {u"", 500, false},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    AppState state(dir / "PELUMIRA.INI", dir.path());
+    if (*c.disp_set) {
+      ASSERT_TRUE(state.settings.Write(setting::kLzhDispSet, c.disp_set).ok());
+    }
+    state.log_lists.log_files.resize(static_cast<std::size_t>(c.logs));
+    RecordingUserInterface ui;
+    int opened = 0;
+    OfferLogCompression(state, ui, [&] { ++opened; });
+    SCOPED_TRACE(ToUtf8(c.disp_set) + " " + std::to_string(c.logs));
+    ASSERT_EQ(ui.messages.size(), c.offered ? 1u : 0u);
+    EXPECT_EQ(opened, c.offered ? 1 : 0);
+    if (c.offered) {
+      EXPECT_EQ(ui.messages[0].text, msg::kOfferCompression);
+      EXPECT_EQ(ui.messages[0].title, msg::kTitleMessage);
+      EXPECT_EQ(ui.messages[0].buttons, MessageButtons::kOkCancel);
+    }
+  }
+  // Cancel opens nothing.
+  test::TempDir dir;
+  AppState state(dir / "PELUMIRA.INI", dir.path());
+  ASSERT_TRUE(state.settings.Write(setting::kLzhDispSet, u"ON,0").ok());
+  state.log_lists.log_files.resize(1);
+  RecordingUserInterface ui;
+  ui.answers = {MessageAnswer::kCancel};
+  int opened = 0;
+  OfferLogCompression(state, ui, [&] { ++opened; });
+  EXPECT_EQ(opened, 0);
+}
+
+TEST(ArchiveDialogs, StartWhereTheSearchPathPointsOrAtHome) {
+  test::TempDir dir;
+  const std::filesystem::path logs = dir / "logs.1998";  // a dot in the directory
+  std::filesystem::create_directories(logs);
+  const std::u16string logs_text = FromPath(logs);
+  const std::filesystem::path home = dir / "home";
+
+  const ArchiveDialogStart compress = CompressDialogStart(logs_text + u"/*.TXT", home);
+  EXPECT_EQ(compress.directory, logs_text);
+  EXPECT_EQ(compress.pattern, u"*.TXT");
+  const ArchiveDialogStart extract = ExtractDialogStart(logs_text + u"/*.TXT", home);
+  EXPECT_EQ(extract.directory, logs_text);
+  EXPECT_EQ(extract.pattern, u"*.LZH");
+
+  for (const std::u16string& path :
+       {std::u16string(), logs_text + u"/gone/*.LOG", std::u16string(u"*.LOG")}) {
+    EXPECT_EQ(CompressDialogStart(path, home).directory, FromPath(home)) << ToUtf8(path);
+    EXPECT_EQ(CompressDialogStart(path, home).pattern, u"*.LOG");
+    EXPECT_EQ(ExtractDialogStart(path, home).directory, FromPath(home));
+    EXPECT_EQ(ExtractDialogStart(path, home).pattern, u"*.LZH");
+  }
+  EXPECT_EQ(CompressDialogStart(u"/*.LOG", home).directory, u"/");
+}
+
+TEST(ArchiveDialogs, ArchiveNames) {
+  struct Case {
+    const char16_t* typed;
+    const char16_t* current;
+    const char16_t* archive;
+  };
+  const Case cases[] = {
+      {u"", u"A.LOG", u"/logs/A"},           // the current entry's name
+      {u"ARC.BAK", u"A.LOG", u"/logs/ARC"},  // an extension goes
+      {u"ARC", u"A.LOG", u"/logs/ARC"},
+      {u"/keep/old.1998/ARC.LZH", u"A.LOG", u"/keep/old.1998/ARC"},  // directory kept whole
+      {u"my arc.lzh", u"A.LOG", u"/logs/my arc"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ArchiveBaseFor(c.typed, u"/logs", c.current), c.archive) << ToUtf8(c.typed);
+  }
+  EXPECT_EQ(ArchiveBaseFor(u"", u"/", u"A.LOG"), u"/A");
+
+  EXPECT_EQ(ArchiveNameFromBrowse(u"/keep/ARC.BAK"), u"/keep/ARC.LZH");
+  EXPECT_EQ(ArchiveNameFromBrowse(u"/keep.d/ARC"), u"/keep.d/ARC");
+  EXPECT_EQ(ArchiveNameFromBrowse(u""), u"");
+}
+
+TEST(ArchiveDialogs, CommandLinesQuoteNamesWithBlanks) {
+  EXPECT_EQ(CompressCommandLine(u"/l/ARC", {u"/l/A.LOG", u"/l/my log.LOG"}),
+            u"a /l/ARC /l/A.LOG \"/l/my log.LOG\"");
+  EXPECT_EQ(ExtractCommandLine(u"/my logs/ARC.LZH", u"/work"), u"e \"/my logs/ARC.LZH\" /work/");
+  EXPECT_EQ(ExtractCommandLine(u"/l/ARC.LZH", u"/"), u"e /l/ARC.LZH /");
+  EXPECT_FALSE(CompressCommandLine(u"/l/ARC", {u"/l/\"q\".LOG"}));
+}
+
+// A log directory with old logs (unscanned), listed into the state.
+class CompressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    logs_ = dir_ / "my logs";
+    std::filesystem::create_directories(logs_);
+    const std::time_t old = test::LocalTime(2001, 5, 21);
+    test::WriteLog(logs_ / "0521.LOG", old, test::LogText(70000, 1));
+    test::WriteLog(logs_ / "0522 b.LOG", old, test::LogText(3000, 2));
+    test::WriteLog(logs_ / "0523.LOG", old, test::LogText(100, 3));
+    state_.search_path = FromPath(logs_) + u"/*.LOG";
+    ListLogFiles(state_.search_path, state_.log_lists, ui_);
+    RecountUnscannedLogs(state_.log_lists, ui_);
+    ASSERT_EQ(state_.log_lists.log_files.size(), 3u);
+    ui_ = {};
+  }
+
+  CompressRequest Request(std::vector<std::u16string> selected, bool delete_after) {
+    CompressRequest request;
+    request.directory = FromPath(logs_);
+    request.current = selected.empty() ? u"0521.LOG" : selected.front();
+    request.current_selected = !selected.empty();
+    request.selected = std::move(selected);
+    request.archive_name = u"ARC";
+    request.settings = {true, u"", delete_after};
+    return request;
+  }
+
+  test::TempDir dir_;
+  std::filesystem::path logs_;
+  AppState state_{dir_ / "PELUMIRA.INI", dir_.path()};
+  RecordingUserInterface ui_;
+};
+
+TEST_F(CompressTest, WithoutASelectionOnlyTheSettingsAreSaved) {
+  CompressRequest request = Request({}, true);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kSettingsSaved);
+  EXPECT_EQ(request.archive_name, u"");
+  EXPECT_EQ(state_.settings.Read(setting::kLzhDispSet), u"ON,30");
+  EXPECT_EQ(state_.settings.Read(setting::kLzhAfterLzh), u"ON");
+  EXPECT_FALSE(std::filesystem::exists(logs_ / "ARC.LZH"));
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
+  const std::string a = test::Slurp(logs_ / "0521.LOG");
+  const std::string b = test::Slurp(logs_ / "0522 b.LOG");
+  CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
+  bool recount_shown = false;
+  CompressView view;
+  view.show_recount = [&](bool shown) { recount_shown = shown; };
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kPacked);
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_TRUE(recount_shown);
+
+  EXPECT_EQ(test::DirectoryNames(logs_), (std::set<std::string>{"0523.LOG", "ARC.LZH"}));
+  const std::filesystem::path out = dir_ / "out";
+  ASSERT_TRUE(lzh::ExtractArchive(logs_ / "ARC.LZH", out).ok());
+  EXPECT_EQ(test::Slurp(out / "0521.LOG"), a);
+  EXPECT_EQ(test::Slurp(out / "0522 b.LOG"), b);
+
+  EXPECT_EQ(state_.log_lists.log_files.size(), 1u);
+  EXPECT_EQ(state_.log_lists.shown.logs, 1);
+  EXPECT_EQ(state_.log_lists.shown.unscanned, 1);
+  EXPECT_EQ(state_.settings.Read(setting::kLzhAfterLzh), u"ON");
+}
+
+TEST_F(CompressTest, WithoutDeletionTheLogsAndCountsStay) {
+  CompressRequest request = Request({u"0523.LOG"}, false);
+  request.archive_name = u"";       // the archive takes the current entry's name
+  state_.log_lists.shown = {7, 7};  // not redone: no log went
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);
+  EXPECT_EQ(test::DirectoryNames(logs_),
+            (std::set<std::string>{"0521.LOG", "0522 b.LOG", "0523.LOG", "0523.LZH"}));
+  EXPECT_EQ(state_.log_lists.shown, (LogCounts{7, 7}));
+  EXPECT_EQ(state_.settings.Read(setting::kLzhAfterLzh), u"OFF");
+}
+
+// Nothing is deleted unless the archive holds every log as it is now: an
+// archive that cannot be extended, and a log that grew after it was
+// packed (a terminal program still writing it), each delete nothing.
+TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {"damaged archive", [&] { test::PutFile(logs_ / "ARC.LZH", "not an archive at all"); },
+       std::u16string(msg::kArchiverFailed)},
+      {"log grew", [] {}, std::u16string(msg::kArchiveNotChecked)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(logs_ / "ARC.LZH");
+    c.before();
+    ui_ = {};
+    CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, true);
+    CompressView view;
+    bool grown = false;
+    if (c.message == msg::kArchiveNotChecked) {
+      view.check_progress = [&](const lzh::ArchiveProgress&) {
+        if (!grown) std::ofstream(logs_ / "0523.LOG", std::ios::app) << "one more line\r\n";
+        grown = true;
+      };
+    }
+    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kStay);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, c.message);
+    EXPECT_EQ(ui_.messages[0].title, msg::kTitleError);
+    EXPECT_EQ(ui_.messages[0].icon, MessageIcon::kStop);
+    for (const char* log : {"0521.LOG", "0522 b.LOG", "0523.LOG"}) {
+      EXPECT_TRUE(std::filesystem::exists(logs_ / log)) << log;
+    }
+    EXPECT_EQ(state_.settings.Read(setting::kLzhDispSet), u"");  // not saved
+  }
+}
+
+TEST_F(CompressTest, AMissingArchiveDirectoryIsCreatedOnOk) {
+  const std::filesystem::path keep = dir_ / "keep";
+  CompressRequest request = Request({u"0521.LOG"}, false);
+  request.archive_name = FromPath(keep) + u"/ARC";
+
+  ui_.answers = {MessageAnswer::kCancel};
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kClosed);
+  EXPECT_FALSE(std::filesystem::exists(keep));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, msg::ArchiveDirectoryMissing(FromPath(keep) + u"/"));
+  EXPECT_EQ(ui_.messages[0].title, msg::kTitleCaution);
+
+  ui_ = {};
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);
+  EXPECT_TRUE(std::filesystem::exists(keep / "ARC.LZH"));
+
+  // One level only: a missing parent is the table's "path is invalid".
+  ui_ = {};
+  request.archive_name = FromPath(dir_ / "no" / "such") + u"/ARC";
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kClosed);
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[1].text, msg::PathInvalid(FromPath(dir_ / "no" / "such") + u"/"));
+}
+
+TEST(CompressFailures, TheTableMapsErrorsToItsMessages) {
+  EXPECT_EQ(CompressFailureMessage(FileStatus{ErrorKind::kDeviceIo, 0, {}}, u"/l/"),
+            msg::kDeviceIo);
+  EXPECT_EQ(CompressFailureMessage(FileStatus{ErrorKind::kNotReady, 0, {}}, u"/l/"),
+            msg::kCheckDisk);
+  EXPECT_EQ(CompressFailureMessage(FileStatus{ErrorKind::kAccessDenied, 0, {}}, u"/l/"),
+            msg::kFileInUse);
+  EXPECT_EQ(CompressFailureMessage(FileStatus{ErrorKind::kPathNotFound, 0, {}}, u"/l/"),
+            u"パス /l/ が無効です。");
+  EXPECT_EQ(CompressFailureMessage(FileStatus{ErrorKind::kOther, 0, {}}, u"/l/"), std::nullopt);
+}
+
+// A UI whose process is killed the moment the packing reaches a point.
+class KillingUserInterface : public RecordingUserInterface {
+ public:
+  void LetEventsRun() override { ::raise(SIGKILL); }
+};
+
+// The process killed after the archive was written (while it is read
+// back) or after the logs were deleted: every log is still there or in
+// the archive on disk, byte for byte.
+TEST_F(CompressTest, KilledBetweenPackingAndDeletingLosesNoLog) {
+  std::map<std::string, std::string> before;
+  for (const char* log : {"0521.LOG", "0522 b.LOG", "0523.LOG"}) {
+    before[log] = test::Slurp(logs_ / log);
+  }
+  for (const bool kill_after_deleting : {false, true}) {
+    SCOPED_TRACE(kill_after_deleting ? "after deleting" : "while checking");
+    std::filesystem::remove(logs_ / "ARC.LZH");
+    for (const auto& [name, bytes] : before) test::PutFile(logs_ / name, bytes);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      KillingUserInterface ui;
+      CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, true);
+      CompressView view;
+      if (!kill_after_deleting) {
+        view.check_progress = [](const lzh::ArchiveProgress&) { ::raise(SIGKILL); };
+      }
+      CompressSelectedLogs(request, state_, ui, view);
+      ::_exit(0);  // not reached: killed on the way
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    const std::filesystem::path out = dir_ / "out";
+    std::filesystem::remove_all(out);
+    lzh::ExtractArchive(logs_ / "ARC.LZH", out);
+    for (const auto& [name, bytes] : before) {
+      const bool kept = std::filesystem::exists(logs_ / name) && test::Slurp(logs_ / name) == bytes;
+      const bool archived = std::filesystem::exists(out / name) && test::Slurp(out / name) == bytes;
+      EXPECT_TRUE(kept || archived) << name;
+      EXPECT_EQ(kept, !kill_after_deleting) << name;
+    }
+  }
+}
+
+TEST(ExtractSelectedArchive, ExtractsOrSaysWhy) {
+  test::TempDir dir;
+  const std::filesystem::path logs = dir / "my logs";
+  std::filesystem::create_directories(logs);
+  test::PutFile(logs / "A.LOG", "abc\r\n");
+  ASSERT_TRUE(lzh::Unlha(u"a \"" + FromPath(logs) + u"/ARC\" \"" + FromPath(logs) + u"/A.LOG\"") ==
+              0);
+  test::PutFile(dir / "BAD.LZH", "garbage");
+
+  RecordingUserInterface ui;
+  EXPECT_FALSE(ExtractSelectedArchive(u"", FromPath(dir.path()), ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, msg::kNoArchiveChosen);
+  EXPECT_EQ(ui.messages[0].title, msg::kTitleCaution);
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::kStop);
+
+  const std::filesystem::path dest = dir / "work dir";
+  EXPECT_TRUE(ExtractSelectedArchive(FromPath(logs / "ARC.LZH"), FromPath(dest), ui));
+  EXPECT_EQ(test::Slurp(dest / "A.LOG"), "abc\r\n");
+  EXPECT_EQ(ui.messages.size(), 1u);
+
+  EXPECT_FALSE(ExtractSelectedArchive(FromPath(dir / "BAD.LZH"), FromPath(dest), ui));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, msg::kArchiverFailed);
+  EXPECT_EQ(ui.messages[1].title, msg::kTitleError);
+}
+
+}  // namespace
+}  // namespace zvk

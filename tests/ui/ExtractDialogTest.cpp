@@ -1,0 +1,160 @@
+// UNLZHform: its controls and where it starts, the archive last clicked,
+// O K without a click, extraction into the chosen destination, a bad
+// archive.
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest>
+#include <memory>
+
+#include "app/ExtractDialog.h"
+#include "app/FontSetup.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/Unlha.h"
+#include "common/CommonTexts.h"
+#include "common/Text.h"
+#include "program/AppState.h"
+#include "support/ArchiveFiles.h"
+#include "support/FileBytes.h"
+#include "support/QtChecks.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+using namespace zvk;
+
+class ExtractDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void init();
+  void cleanup();
+
+  void captionsAndWhereItStarts();
+  void emptySearchPathStartsAtHome();
+  void okWithoutAnArchiveSaysSoAndCloses();
+  void extractsTheArchiveClickedLastIntoTheDestination();
+  void badArchiveSaysSoAndCloses();
+
+ private:
+  QString Path(const std::filesystem::path& path) const {
+    return QString::fromStdString(path.string());
+  }
+  static QStringList Texts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+  }
+  static void Click(ExtractDialog& dialog, const QString& name) {
+    auto* list = test::Child<QListWidget>(&dialog, "File1");
+    QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).first();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  }
+
+  std::unique_ptr<test::TempDir> dir_;
+  std::filesystem::path logs_;
+  std::unique_ptr<AppState> state_;
+  test::RecordingUserInterface ui_;
+};
+
+void ExtractDialogTest::init() {
+  dir_ = std::make_unique<test::TempDir>();
+  logs_ = dir_->path() / "my logs.1998";
+  std::filesystem::create_directories(logs_);
+  std::filesystem::create_directories(dir_->path() / "prog");
+  test::PutFile(logs_ / "0521.LOG", "first log\r\n");
+  test::PutFile(logs_ / "0522.LOG", "second log\r\n");
+  const std::u16string logs = FromPath(logs_);
+  QCOMPARE(lzh::Unlha(u"a \"" + logs + u"/MAY\" \"" + logs + u"/0521.LOG\""), 0);
+  QCOMPARE(lzh::Unlha(u"a \"" + logs + u"/june.lzh\" \"" + logs + u"/0522.LOG\""), 0);
+  test::PutFile(logs_ / "BAD.LZH", "no archive");
+  state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path() / "prog");
+  state_->search_path = logs + u"/*.LOG";
+  ui_ = {};
+}
+
+void ExtractDialogTest::cleanup() {
+  state_.reset();
+  dir_.reset();
+}
+
+void ExtractDialogTest::captionsAndWhereItStarts() {
+  ExtractDialog dialog(*state_, ui_);
+  QCOMPARE(dialog.objectName(), "UNLZHform");
+  QCOMPARE(dialog.windowTitle(), "圧縮ファイルの解凍");
+  QVERIFY(dialog.isModal());
+  QCOMPARE(test::Child<QGroupBox>(&dialog, "Frame1")->title(), "解凍ファイルの指定");
+  QCOMPARE(test::Child<QGroupBox>(&dialog, "Frame2")->title(), "解凍先の指定");
+  QCOMPARE(test::Child<QPushButton>(&dialog, "Command1")->text(), "O     K");
+  QCOMPARE(test::Child<QPushButton>(&dialog, "Command2")->text(), "Canncel");
+  QCOMPARE(test::Child<QLabel>(&dialog, "Label1")->text(), "  種類： *.LZH");
+  QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(logs_));
+  QCOMPARE(test::Child<QTreeView>(&dialog, "Dir1")->currentIndex().data().toString(),
+           "my logs.1998");
+  QCOMPARE(test::Child<QTreeView>(&dialog, "Dir2")->currentIndex().data().toString(),
+           "my logs.1998");
+  QCOMPARE(Texts(test::Child<QListWidget>(&dialog, "File1")),
+           (QStringList{"BAD.LZH", "june.lzh", "MAY.LZH"}));
+  QVERIFY(dialog.SelectedArchive().isEmpty());
+}
+
+void ExtractDialogTest::emptySearchPathStartsAtHome() {
+  const QByteArray old_home = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(logs_.string()));
+  state_->search_path.clear();
+  {
+    ExtractDialog dialog(*state_, ui_);
+    QCOMPARE(dialog.ArchiveDirectory(), Path(logs_));
+    QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(logs_));
+    QCOMPARE(test::Child<QListWidget>(&dialog, "File1")->count(), 3);
+  }
+  qputenv("HOME", old_home);
+}
+
+void ExtractDialogTest::okWithoutAnArchiveSaysSoAndCloses() {
+  ExtractDialog dialog(*state_, ui_);
+  dialog.show();
+  test::Child<QPushButton>(&dialog, "Command1")->click();
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::kNoArchiveChosen);
+  QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
+  QVERIFY(!dialog.isVisible());
+}
+
+void ExtractDialogTest::extractsTheArchiveClickedLastIntoTheDestination() {
+  const std::filesystem::path dest = dir_->path() / "work dir";
+  std::filesystem::create_directories(dest);
+  ExtractDialog dialog(*state_, ui_);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  Click(dialog, "june.lzh");
+  Click(dialog, "MAY.LZH");
+  QCOMPARE(dialog.SelectedArchive(), Path(logs_ / "MAY.LZH"));
+  // The archive stays chosen when the first tree moves on.
+  dialog.SetArchiveDirectory(Path(dir_->path()));
+  QCOMPARE(test::Child<QListWidget>(&dialog, "File1")->count(), 0);
+  dialog.SetDestination(Path(dest));
+  QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(dest));
+  test::Child<QPushButton>(&dialog, "Command1")->click();
+  QVERIFY(ui_.messages.empty());
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
+  QVERIFY(test::Slurp(dest / "0521.LOG") == "first log\r\n");
+}
+
+void ExtractDialogTest::badArchiveSaysSoAndCloses() {
+  ExtractDialog dialog(*state_, ui_);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  Click(dialog, "BAD.LZH");
+  test::Child<QPushButton>(&dialog, "Command1")->click();
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::kArchiverFailed);
+  QCOMPARE(ui_.messages[0].title, msg::kTitleError);
+  QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(ExtractDialogTest)
+#include "ExtractDialogTest.moc"
