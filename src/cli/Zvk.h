@@ -31,6 +31,7 @@ int RunSettings(const Invocation& inv);
 int RunExtract(const Invocation& inv);
 int RunScan(const Invocation& inv);
 int RunLzh(const Invocation& inv);
+int RunGrep(const Invocation& inv);
 
 // "zvk: <text>" on err, then the exit status for a usage error.
 int UsageError(std::ostream& err, const std::string& text);
