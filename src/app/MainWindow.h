@@ -21,9 +21,11 @@
 #include <memory>
 
 #include "app/HelpWindow.h"
+#include "app/LogTextSearchWindow.h"
 #include "app/OpenFileDialog.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
+#include "viewer/FindState.h"
 
 class QLabel;
 class QToolBar;
@@ -93,6 +95,14 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void OpenHelp();
   HelpWindow* help_window() const { return help_; }
 
+  // The search string and mode shared by the viewers and the string search.
+  FindState& find_state() { return find_state_; }
+  // The string search window while it is open; what it asks of the program
+  // (tests and later features replace the search-string dialog and the
+  // opening of a log here).
+  LogTextSearchWindow* log_text_search() const { return log_text_search_; }
+  LogTextSearchHooks& log_text_search_hooks() { return log_text_search_hooks_; }
+
   // Places the controls by the resize rule.
   void ApplyLayout();
 
@@ -113,6 +123,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindLogCommands();
   void BindSortCommands();
   void BindSearchCommands();
+  void BindTextSearchCommands();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -131,6 +142,11 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;
   QPointer<HelpWindow> help_;
+  // The string search across logs (Form10) while it is open, and what it
+  // needs of the program.
+  QPointer<LogTextSearchWindow> log_text_search_;
+  LogTextSearchHooks log_text_search_hooks_;
+  FindState find_state_;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;
