@@ -32,7 +32,11 @@ class LogTextSearchWindow::Shower : public LogSearchObserver {
     window_.hit_list_->addItem(ToQString(HitLine(name)));
   }
   void LogUnreadable(std::u16string_view, const FileStatus&) override {}
-  void BetweenLogs() override { QCoreApplication::processEvents(); }
+  void BetweenLogs() override {
+    // A shut-down lets no more events run; the search ends with it.
+    if (!window_.state_.ended) QCoreApplication::processEvents();
+    if (window_.state_.ended) window_.stop_.Set();
+  }
 
  private:
   LogTextSearchWindow& window_;
@@ -40,7 +44,8 @@ class LogTextSearchWindow::Shower : public LogSearchObserver {
 
 LogTextSearchWindow::LogTextSearchWindow(AppState& state, FindState& find, UserInterface& ui,
                                          LogTextSearchHooks hooks, QWidget* parent)
-    : QMainWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
       find_(find),
       ui_(ui),
