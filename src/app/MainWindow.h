@@ -24,6 +24,9 @@
 #include "app/OpenFileDialog.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
+#include "viewer/ExternalViewerStart.h"
+#include "viewer/FindState.h"
+#include "viewer/ViewerPlacement.h"
 
 class QLabel;
 class QToolBar;
@@ -90,6 +93,21 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
   void SetEditBoxVisible(bool visible);
 
+  // The program's search string and match mode, for the run.
+  FindState& find_state() { return find_; }
+  // Where the window's commands reach the user.
+  UserInterface& ui() const { return *ui_; }
+
+  // Opens a log by its real path: it becomes the designated log (the panel
+  // is left as it is), and opens in the external viewer when one is chosen,
+  // otherwise in a new built-in viewer window that finds the search string
+  // at its first activation (MainWindowViewerCommands.cpp).
+  void OpenLog(const std::filesystem::path& real_path);
+  // What starts the external viewer; tests put their own here.
+  void SetViewerLauncher(std::unique_ptr<ViewerLauncher> launcher) {
+    viewer_launcher_ = std::move(launcher);
+  }
+
   void OpenHelp();
   HelpWindow* help_window() const { return help_; }
 
@@ -113,6 +131,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindLogCommands();
   void BindSortCommands();
   void BindSearchCommands();
+  void BindViewerCommands();
+  void OpenLogOfRecord();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -134,6 +154,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;
+
+  FindState find_;
+  ViewerCascade viewer_cascade_;
+  std::unique_ptr<ViewerLauncher> viewer_launcher_ = std::make_unique<SpawningViewerLauncher>();
 };
 
 }  // namespace zvk

@@ -10,11 +10,10 @@ namespace zvk {
 
 void MainWindow::BindPendingCommands() {
   static constexpr Command kPending[] = {
-      Command::kSplitOffHistory,    Command::kReadHistory,      Command::kCompressFiles,
-      Command::kExtractArchive,     Command::kDeleteSelection,  Command::kCopySelection,
-      Command::kPasteIntoSelection, Command::kDeleteAllRecords, Command::kSearchLogsForText,
-      Command::kOpenLogTextSearch,  Command::kViewLog,          Command::kChooseLogViewer,
-      Command::kChangeColumnOrder,  Command::kFindInHistory,
+      Command::kSplitOffHistory,    Command::kReadHistory,       Command::kCompressFiles,
+      Command::kExtractArchive,     Command::kDeleteSelection,   Command::kCopySelection,
+      Command::kPasteIntoSelection, Command::kDeleteAllRecords,  Command::kSearchLogsForText,
+      Command::kOpenLogTextSearch,  Command::kChangeColumnOrder, Command::kFindInHistory,
   };
   for (const Command command : kPending) {
     SetCommand(command, [this] {
