@@ -47,6 +47,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   BindLogCommands();
   BindSortCommands();
   BindSearchCommands();
+  BindViewerCommands();
   BindTextSearchCommands();
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);

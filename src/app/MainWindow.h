@@ -25,7 +25,9 @@
 #include "app/OpenFileDialog.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
+#include "viewer/ExternalViewerStart.h"
 #include "viewer/FindState.h"
+#include "viewer/ViewerPlacement.h"
 
 class QLabel;
 class QToolBar;
@@ -92,11 +94,24 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
   void SetEditBoxVisible(bool visible);
 
+  // The program's search string and match mode, for the run.
+  FindState& find_state() { return find_; }
+  // Where the window's commands reach the user.
+  UserInterface& ui() const { return *ui_; }
+
+  // Opens a log by its real path: it becomes the designated log (the panel
+  // is left as it is), and opens in the external viewer when one is chosen,
+  // otherwise in a new built-in viewer window that finds the search string
+  // at its first activation (MainWindowViewerCommands.cpp).
+  void OpenLog(const std::filesystem::path& real_path);
+  // What starts the external viewer; tests put their own here.
+  void SetViewerLauncher(std::unique_ptr<ViewerLauncher> launcher) {
+    viewer_launcher_ = std::move(launcher);
+  }
+
   void OpenHelp();
   HelpWindow* help_window() const { return help_; }
 
-  // The search string and mode shared by the viewers and the string search.
-  FindState& find_state() { return find_state_; }
   // The string search window while it is open; what it asks of the program
   // (tests and later features replace the search-string dialog and the
   // opening of a log here).
@@ -124,6 +139,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindSortCommands();
   void BindSearchCommands();
   void BindTextSearchCommands();
+  void BindViewerCommands();
+  void OpenLogOfRecord();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -146,10 +163,13 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // needs of the program.
   QPointer<LogTextSearchWindow> log_text_search_;
   LogTextSearchHooks log_text_search_hooks_;
-  FindState find_state_;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;
+
+  FindState find_;
+  ViewerCascade viewer_cascade_;
+  std::unique_ptr<ViewerLauncher> viewer_launcher_ = std::make_unique<SpawningViewerLauncher>();
 };
 
 }  // namespace zvk

@@ -12,8 +12,8 @@ void MainWindow::BindPendingCommands() {
   static constexpr Command kPending[] = {
       Command::kSplitOffHistory,    Command::kReadHistory,       Command::kCompressFiles,
       Command::kExtractArchive,     Command::kDeleteSelection,   Command::kCopySelection,
-      Command::kPasteIntoSelection, Command::kDeleteAllRecords,  Command::kViewLog,
-      Command::kChooseLogViewer,    Command::kChangeColumnOrder, Command::kFindInHistory,
+      Command::kPasteIntoSelection, Command::kDeleteAllRecords,  Command::kChangeColumnOrder,
+      Command::kFindInHistory,
   };
   for (const Command command : kPending) {
     SetCommand(command, [this] {

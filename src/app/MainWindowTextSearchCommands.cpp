@@ -1,36 +1,27 @@
 // The string search across logs: 「ログファイル中の文字列検索」 of the Run menu,
 // which wants a search directory, and its toolbar button, which opens the
 // window without asking.
-#include <QInputDialog>
-
+#include "app/FindTextDialog.h"
 #include "app/LogTextSearchWindow.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/SearchPanels.h"
 #include "common/CommonTexts.h"
+#include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
-#include "program/ProgramTexts.h"
 #include "scan/ScanTexts.h"
 #include "viewer/LogSearchTexts.h"
 
 namespace zvk {
 
 void MainWindow::BindTextSearchCommands() {
-  // Until the search-string dialog and the log viewer are in: a plain text
-  // prompt, and the notice that opening a log is still to come.
+  // The search-string dialog over the string search window, and opening a
+  // hit as every other window opens a log.
   log_text_search_hooks_.ask_find_text = [this] {
-    bool ok = false;
-    const QString text = QInputDialog::getText(
-        log_text_search_ ? static_cast<QWidget*>(log_text_search_) : this,
-        ToQString(msg::kLogTextSearchCaption), ToQString(msg::kLogSearchSetTextTip),
-        QLineEdit::Normal, ToQString(find_state_.text), &ok);
-    if (ok) find_state_.text = FromQString(text);
+    AskFindText(this, find_, *ui_);
   };
-  log_text_search_hooks_.open_log = [this](const std::u16string&) {
-    ui_->ShowMessage(msg::kFeatureNotBuiltYet, msg::kTitleMessage, MessageIcon::kNone,
-                     MessageButtons::kOk);
-  };
+  log_text_search_hooks_.open_log = [this](const std::u16string& path) { OpenLog(ToPath(path)); };
   log_text_search_hooks_.show_reading = [this](std::u16string_view text) {
     search_panels_->SetTargetFileText(text);
   };
@@ -46,7 +37,7 @@ void MainWindow::BindTextSearchCommands() {
         [this] { log_text_search_hooks_.ask_find_text(); },
         [this](const std::u16string& path) { log_text_search_hooks_.open_log(path); },
         [this](std::u16string_view text) { log_text_search_hooks_.show_reading(text); }};
-    log_text_search_ = new LogTextSearchWindow(state_, find_state_, *ui_, std::move(hooks), this);
+    log_text_search_ = new LogTextSearchWindow(state_, find_, *ui_, std::move(hooks), this);
     log_text_search_->Open(frameGeometry().topLeft());
   };
   SetCommand(Command::kSearchLogsForText, [this, show_window] {

@@ -2,6 +2,8 @@
 // Texts of the string search across logs (the search window and zvk grep).
 #include <string_view>
 
+#include "viewer/ViewerTexts.h"
+
 namespace zvk::msg {
 
 // The window's caption.
@@ -36,6 +38,7 @@ inline constexpr std::u16string_view kLogSearchEnd = u"終了(&X)";
 inline constexpr std::u16string_view kLogSearchSetTextTip = u"検索する文字の設定";
 inline constexpr std::u16string_view kLogSearchStartTip = u"検索開始";
 inline constexpr std::u16string_view kLogSearchOpenButton = u"ログファイルの表示";
-inline constexpr std::u16string_view kLogSearchStopButton = u"Canncel";
+// The stop button bears the viewer choice's cancel caption, spelling and all.
+inline constexpr std::u16string_view kLogSearchStopButton = kViewerChoiceCancel;
 
 }  // namespace zvk::msg
