@@ -445,7 +445,7 @@ void MainWindowMenusTest::aCommandThatThrowsIsReportedAndTheWindowGoesOn() {
 // Once they did nothing and said nothing.
 void MainWindowMenusTest::aFeatureNotBuiltYetSaysSo() {
   for (const Command command :
-       {Command::kViewLog, Command::kCompressFiles, Command::kFindInHistory}) {
+       {Command::kSplitOffHistory, Command::kCompressFiles, Command::kFindInHistory}) {
     ui_.messages.clear();
     Action(command)->trigger();
     QCOMPARE(ui_.messages.size(), std::size_t{1});
