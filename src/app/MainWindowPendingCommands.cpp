@@ -10,9 +10,9 @@ namespace zvk {
 
 void MainWindow::BindPendingCommands() {
   static constexpr Command kPending[] = {
-      Command::kSplitOffHistory,    Command::kReadHistory,       Command::kCompressFiles,
-      Command::kExtractArchive,     Command::kDeleteSelection,   Command::kCopySelection,
-      Command::kPasteIntoSelection, Command::kDeleteAllRecords,  Command::kChangeColumnOrder,
+      Command::kSplitOffHistory,    Command::kReadHistory,      Command::kCompressFiles,
+      Command::kExtractArchive,     Command::kDeleteSelection,  Command::kCopySelection,
+      Command::kPasteIntoSelection, Command::kDeleteAllRecords, Command::kChangeColumnOrder,
       Command::kFindInHistory,
   };
   for (const Command command : kPending) {

@@ -18,9 +18,7 @@ namespace zvk {
 void MainWindow::BindTextSearchCommands() {
   // The search-string dialog over the string search window, and opening a
   // hit as every other window opens a log.
-  log_text_search_hooks_.ask_find_text = [this] {
-    AskFindText(this, find_, *ui_);
-  };
+  log_text_search_hooks_.ask_find_text = [this] { AskFindText(this, find_, *ui_); };
   log_text_search_hooks_.open_log = [this](const std::u16string& path) { OpenLog(ToPath(path)); };
   log_text_search_hooks_.show_reading = [this](std::u16string_view text) {
     search_panels_->SetTargetFileText(text);

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "app/LogTextSearchWindow.h"
+#include "app/LogViewerWindow.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
 #include "app/QtText.h"
@@ -17,8 +18,26 @@
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
+#include "viewer/ExternalViewerStart.h"
 
 using namespace zvk;
+
+namespace {
+
+// Records what the external viewer would be started with.
+class RecordingLauncher : public ViewerLauncher {
+ public:
+  explicit RecordingLauncher(std::vector<std::string>* started) : started_(started) {}
+  int Start(const std::filesystem::path& program, const std::filesystem::path& log) override {
+    started_->push_back(program.string() + " " + log.string());
+    return 0;
+  }
+
+ private:
+  std::vector<std::string>* started_;
+};
+
+}  // namespace
 
 class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture {
   Q_OBJECT
@@ -31,6 +50,7 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
   void toolbarOpensWithoutOne();
   void listsTheLogsHoldingTheText();
   void opensTheSelectedHit();
+  void aHitOpensInTheProgramsViewer();
   void asksForATextAndAHit();
   void stopEndsAfterTheLogBeingRead();
   void secondStartStopsAndStartsAgain();
@@ -68,6 +88,7 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
   std::vector<std::u16string> opened_;
   std::vector<std::u16string> reading_;
   std::function<void()> on_reading_;
+  std::function<void(const std::u16string&)> real_open_log_;
 };
 
 void LogTextSearchWindowTest::init() {
@@ -95,6 +116,7 @@ void LogTextSearchWindowTest::init() {
     shown_when_asked_.push_back(Form() && Form()->isVisible());
     window().find_state().text = u"検索";
   };
+  real_open_log_ = hooks.open_log;
   hooks.open_log = [this](const std::u16string& path) { opened_.push_back(path); };
   auto show = hooks.show_reading;
   hooks.show_reading = [this, show](std::u16string_view text) {
@@ -168,6 +190,25 @@ void LogTextSearchWindowTest::opensTheSelectedHit() {
   list->setCurrentRow(0);
   emit list->itemDoubleClicked(list->item(0));
   QCOMPARE(opened_.back(), FromPath(logs_) + u"/a.LOG");
+}
+
+void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
+  window().log_text_search_hooks().open_log = real_open_log_;
+  std::vector<std::string> started;
+  window().SetViewerLauncher(std::make_unique<RecordingLauncher>(&started));
+  OpenForm();
+  Start();
+  FormChild<QListWidget>("List1")->setCurrentRow(1);
+  state().external_viewer = u"/opt/viewer";
+  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  QCOMPARE(started, std::vector<std::string>{"/opt/viewer " + (logs_ / "c.LOG").string()});
+
+  state().external_viewer.clear();
+  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  const auto viewers =
+      window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  QCOMPARE(viewers.size(), 1);
+  QVERIFY(ui_.messages.empty());
 }
 
 void LogTextSearchWindowTest::asksForATextAndAHit() {
