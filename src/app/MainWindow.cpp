@@ -46,7 +46,6 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   setWindowIcon(ProgramIcon());
   CreateControls();
   commands_ = new CommandTable(menuBar(), toolbar_, *ui_, this);
-  BindPendingCommands();
   BindWindowCommands();
   BindLogCommands();
   BindSortCommands();
@@ -54,6 +53,8 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   BindHistoryFileCommands();
   BindEditCommands();
   BindArchiveCommands();
+  BindViewerCommands();
+  BindTextSearchCommands();
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);
   color_dialog_start_ = grid_->appearance().back_color;

@@ -22,9 +22,13 @@
 #include <memory>
 
 #include "app/HelpWindow.h"
+#include "app/LogTextSearchWindow.h"
 #include "app/OpenFileDialog.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
+#include "viewer/ExternalViewerStart.h"
+#include "viewer/FindState.h"
+#include "viewer/ViewerPlacement.h"
 
 class QLabel;
 class QToolBar;
@@ -98,11 +102,32 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   }
   void SetEditBoxVisible(bool visible);
 
+  // The program's search string and match mode, for the run.
+  FindState& find_state() { return find_; }
+  // Where the window's commands reach the user.
+  UserInterface& ui() const { return *ui_; }
+
+  // Opens a log by its real path: it becomes the designated log (the panel
+  // is left as it is), and opens in the external viewer when one is chosen,
+  // otherwise in a new built-in viewer window that finds the search string
+  // at its first activation (MainWindowViewerCommands.cpp).
+  void OpenLog(const std::filesystem::path& real_path);
+  // What starts the external viewer; tests put their own here.
+  void SetViewerLauncher(std::unique_ptr<ViewerLauncher> launcher) {
+    viewer_launcher_ = std::move(launcher);
+  }
+
   void OpenHelp();
   HelpWindow* help_window() const { return help_; }
   // The statistics window, opened (or brought forward and counted again).
   void OpenStatistics();
   StatisticsWindow* statistics_window() const;
+
+  // The string search window while it is open; what it asks of the program
+  // (tests and later features replace the search-string dialog and the
+  // opening of a log here).
+  LogTextSearchWindow* log_text_search() const { return log_text_search_; }
+  LogTextSearchHooks& log_text_search_hooks() { return log_text_search_hooks_; }
 
   // Places the controls by the resize rule.
   void ApplyLayout();
@@ -119,7 +144,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // MainWindowLayout.cpp
   void CreateControls();
   // MainWindowCommands.cpp, MainWindowLogCommands.cpp, ...
-  void BindPendingCommands();
   void BindWindowCommands();
   void BindLogCommands();
   void BindSortCommands();
@@ -127,6 +151,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindHistoryFileCommands();
   void BindEditCommands();
   void BindArchiveCommands();
+  void BindTextSearchCommands();
+  void BindViewerCommands();
+  void OpenLogOfRecord();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -152,9 +179,17 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // hit is kept for the whole run, so reopening it goes on from there.
   QPointer<HistoryFindDialog> find_dialog_;
   int find_last_hit_row_ = 0;
+  // The string search across logs (Form10) while it is open, and what it
+  // needs of the program.
+  QPointer<LogTextSearchWindow> log_text_search_;
+  LogTextSearchHooks log_text_search_hooks_;
   // Where the colour dialog starts: the colour last chosen in it, or the
   // text colour the font command last preset.
   std::int64_t color_dialog_start_ = 0;
+
+  FindState find_;
+  ViewerCascade viewer_cascade_;
+  std::unique_ptr<ViewerLauncher> viewer_launcher_ = std::make_unique<SpawningViewerLauncher>();
 };
 
 }  // namespace zvk

@@ -29,6 +29,14 @@ constexpr const char* kHelp =
     "                                the history, ReadFile.zvk and the date of the search;\n"
     "                                --forced reads every log again; questions are answered\n"
     "                                Cancel unless --yes; refused while ZOVEKA runs\n"
+    "  grep [--pattern-mode] TEXT [DIR | DIR/PATTERN]\n"
+    "                                print the logs whose text holds TEXT, one path a line,\n"
+    "                                sorted by name: the logs of the search directory in the\n"
+    "                                settings, or every file of DIR, or DIR's files matching\n"
+    "                                PATTERN (letter case ignored); --pattern-mode upper-cases\n"
+    "                                TEXT (a-z), never the logs; exit 0 with hits, 1 without,\n"
+    "                                2 on an error (an unreadable log is reported and passed "
+    "over)\n"
     "  settings get SECTION ENTRY    print a setting as the programs read it\n"
     "  settings set SECTION ENTRY VALUE\n"
     "                                write a setting as the programs write it\n"
@@ -85,6 +93,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   if (verb == "scan") return RunScan(inv);
   if (verb == "lzh") return RunLzh(inv);
   if (verb == "stats") return RunStats(inv);
+  if (verb == "grep") return RunGrep(inv);
   return UsageError(err, "unknown verb '" + verb + "'");
 }
 

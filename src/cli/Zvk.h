@@ -32,6 +32,7 @@ int RunExtract(const Invocation& inv);
 int RunScan(const Invocation& inv);
 int RunLzh(const Invocation& inv);
 int RunStats(const Invocation& inv);
+int RunGrep(const Invocation& inv);
 
 // "zvk: <text>" on err, then the exit status for a usage error.
 int UsageError(std::ostream& err, const std::string& text);

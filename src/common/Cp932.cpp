@@ -88,6 +88,33 @@ std::optional<std::string> Encode(std::u16string_view text, std::size_t* bad_ind
   return out;
 }
 
+std::size_t CharLengthAt(std::string_view bytes, std::size_t pos) {
+  const auto b = static_cast<unsigned char>(bytes[pos]);
+  if (table::kSingle[b] != kNone) return 1;
+  const int row = kRow[b];
+  if (row < 0 || pos + 1 == bytes.size()) return 1;
+  const auto trail = static_cast<unsigned char>(bytes[pos + 1]);
+  const int col = kColumn[trail];
+  if (col >= 0 && table::kDouble[row + col] != kNone) return 2;
+  // As Decode: an invalid pair takes its second byte only when it is no ASCII byte.
+  return trail >= 0x80 ? 2 : 1;
+}
+
+int SourceCount(char16_t ch) {
+  static const std::array<std::uint8_t, 0x10000> counts = [] {
+    std::array<std::uint8_t, 0x10000> c{};
+    for (char16_t s : table::kSingle) {
+      if (s != kNone) ++c[s];
+    }
+    for (char16_t d : table::kDouble) {
+      if (d != kNone) ++c[d];
+    }
+    c[kReplacement] = 0;
+    return c;
+  }();
+  return counts[ch];
+}
+
 bool CanEncode(char16_t ch) { return Code(ch) != kNone; }
 
 int EncodedLength(char16_t ch) {

@@ -19,6 +19,16 @@ std::u16string Decode(std::string_view bytes);
 std::optional<std::string> Encode(std::u16string_view text, std::size_t* bad_index = nullptr);
 
 bool CanEncode(char16_t ch);
+
+// Bytes that Decode takes for the character starting at bytes[pos] (pos <
+// bytes.size()): 1 or 2. A position after a byte below 0x40 always starts a
+// character, so decoding may begin there.
+std::size_t CharLengthAt(std::string_view bytes, std::size_t pos);
+
+// How many valid byte sequences (one byte or a pair) decode to `ch`: 0 for a
+// character no CP932 code gives, 2 or 3 for the duplicate codes of the NEC
+// and IBM extensions. U+FFFD counts 0, though invalid bytes decode to it.
+int SourceCount(char16_t ch);
 // Bytes the character takes in CP932 (1 or 2); 0 when it has no code.
 int EncodedLength(char16_t ch);
 

@@ -14,6 +14,8 @@ inline constexpr std::u16string_view kColItemSection = u"ColItem";
 inline constexpr std::u16string_view kFontSection = u"Font";
 inline constexpr std::u16string_view kAutoStartSection = u"AutoStart";
 inline constexpr std::u16string_view kLzhSection = u"LZH";
+inline constexpr std::u16string_view kDispLogSection = u"DispLOG";
+inline constexpr std::u16string_view kLogSheetFontSection = u"LogSheetFont";
 
 // --- The history (src/history) ---
 // Layout the history file is written in: history/SaveStyle.h.
@@ -72,14 +74,65 @@ inline constexpr SettingKey kLzhDispSet{kLzhSection, u"DispSet"};
 // Delete the packed logs: "ON" / "OFF".
 inline constexpr SettingKey kLzhAfterLzh{kLzhSection, u"AfterLzh"};
 
+// --- The log viewer (src/viewer) ---
+// Placement of the last viewer window closed, in twips: viewer/ViewerPlacement.h.
+inline constexpr SettingKey kViewerLeft{kDispLogSection, u"Left"};
+inline constexpr SettingKey kViewerTop{kDispLogSection, u"Top"};
+inline constexpr SettingKey kViewerWidth{kDispLogSection, u"Width"};
+inline constexpr SettingKey kViewerHeight{kDispLogSection, u"Height"};
+// Font and colours of the viewer's text, each entry on its own: viewer/LogSheetFont.h.
+inline constexpr SettingKey kLogFontName{kLogSheetFontSection, u"L-Name"};
+inline constexpr SettingKey kLogFontSize{kLogSheetFontSection, u"L-Size"};
+inline constexpr SettingKey kLogFontBold{kLogSheetFontSection, u"L-Bold"};
+inline constexpr SettingKey kLogFontItalic{kLogSheetFontSection, u"L-Italic"};
+inline constexpr SettingKey kLogFontUnderline{kLogSheetFontSection, u"L-Underline"};
+inline constexpr SettingKey kLogFontForeColor{kLogSheetFontSection, u"L-ForeColor"};
+inline constexpr SettingKey kLogBkColor{kLogSheetFontSection, u"BkColor"};
+
 // Every key above.
 inline constexpr std::array kAllKeys = {
-    &kSaveStyle,   &kSortType,       &kSaveDir,        &kChangeWin32,   &kColItem[0],  &kColItem[1],
-    &kColItem[2],  &kColItem[3],     &kColItem[4],     &kColItem[5],    &kColItem[6],  &kColItem[7],
-    &kSearchFile,  &kLastTimeSearch, &kSearch,         &kNextSpace,     &kLeft,        &kTop,
-    &kWidth,       &kHeight,         &kEditor,         &kFontName,      &kFontSize,    &kFontBold,
-    &kFontItalic,  &kFontUnderline,  &kFontStrikethru, &kFontForeColor, &kFontBkColor, &kLzhDispSet,
+    &kSaveStyle,
+    &kSortType,
+    &kSaveDir,
+    &kChangeWin32,
+    &kColItem[0],
+    &kColItem[1],
+    &kColItem[2],
+    &kColItem[3],
+    &kColItem[4],
+    &kColItem[5],
+    &kColItem[6],
+    &kColItem[7],
+    &kSearchFile,
+    &kLastTimeSearch,
+    &kSearch,
+    &kNextSpace,
+    &kLeft,
+    &kTop,
+    &kWidth,
+    &kHeight,
+    &kEditor,
+    &kFontName,
+    &kFontSize,
+    &kFontBold,
+    &kFontItalic,
+    &kFontUnderline,
+    &kFontStrikethru,
+    &kFontForeColor,
+    &kFontBkColor,
+    &kLzhDispSet,
     &kLzhAfterLzh,
+    &kViewerLeft,
+    &kViewerTop,
+    &kViewerWidth,
+    &kViewerHeight,
+    &kLogFontName,
+    &kLogFontSize,
+    &kLogFontBold,
+    &kLogFontItalic,
+    &kLogFontUnderline,
+    &kLogFontForeColor,
+    &kLogBkColor,
 };
 
 // The key of the named entry, names compared without regard to ASCII case;

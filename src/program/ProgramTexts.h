@@ -84,10 +84,6 @@ inline constexpr std::u16string_view kHelpWindowTitle = u"ZOVEKA ヘルプ";
 // Shown in the help window in place of a missing file, before its path.
 inline constexpr std::u16string_view kHelpFileMissing = u"ヘルプファイルが見つかりません：";
 
-// Our own text: a command whose feature is not in this version yet.
-inline constexpr std::u16string_view kFeatureNotBuiltYet =
-    u"この機能はまだありません。\n今後の版で使えるようになります。";
-
 // The statistics window (our own).
 inline constexpr std::u16string_view kStatisticsTitle = u"ダウンロードの統計";
 inline constexpr std::u16string_view kStatisticsRefresh = u"最新の状態にする(&R)";

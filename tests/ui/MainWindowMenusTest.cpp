@@ -54,7 +54,6 @@ class MainWindowMenusTest : public QObject, private test::MainWindowFixture {
   void saveStyleEntriesSetTheStyle();
 
   void aCommandThatThrowsIsReportedAndTheWindowGoesOn();
-  void aFeatureNotBuiltYetSaysSo();
 
  private:
   bool Checked(Command command) const { return Action(command)->isChecked(); }
@@ -442,21 +441,6 @@ void MainWindowMenusTest::aCommandThatThrowsIsReportedAndTheWindowGoesOn() {
   }
   QCOMPARE(later_runs, 3);
   QVERIFY(window().isVisible());
-}
-
-// Once they did nothing and said nothing.
-void MainWindowMenusTest::aFeatureNotBuiltYetSaysSo() {
-  for (const Command command :
-       {Command::kViewLog, Command::kChooseLogViewer, Command::kSearchLogsForText}) {
-    ui_.messages.clear();
-    Action(command)->trigger();
-    QCOMPARE(ui_.messages.size(), std::size_t{1});
-    QCOMPARE(ui_.messages[0].text, std::u16string(msg::kFeatureNotBuiltYet));
-  }
-  // A built command says nothing of the kind.
-  ui_.messages.clear();
-  Action(Command::kChooseCsvSaveStyle)->trigger();
-  QVERIFY(ui_.messages.empty());
 }
 
 QTEST_MAIN(MainWindowMenusTest)

@@ -1,0 +1,44 @@
+#pragma once
+// Form8, the search-string dialog: the string the log viewer and the string
+// search look for, and its match mode. Modal, centred on the main window
+// whichever window asks for it.
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zvk {
+
+struct FindState;
+class UserInterface;
+
+class FindTextDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The mode buttons change `find.mode` at once; O K sets `find.text`.
+  FindTextDialog(QWidget* main_window, FindState& find, UserInterface& ui);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Accept();
+  void PlaceOverMainWindow();
+
+  QWidget* main_window_;
+  FindState& find_;
+  UserInterface& ui_;
+  QLineEdit* text_ = nullptr;
+  QRadioButton* whole_ = nullptr;
+  QRadioButton* pattern_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
+
+// Shows Form8 over `main_window` and returns when it closes: true when O K
+// took a string.
+bool AskFindText(QWidget* main_window, FindState& find, UserInterface& ui);
+
+}  // namespace zvk

@@ -1,0 +1,104 @@
+#pragma once
+// Form9, the log viewer: one log as plain text in a window of its own, with
+// the find of its search string up and down, the font and background-colour
+// commands, and its placement stored when it closes. Every opening makes a
+// new window; each has its own text, search string and hits.
+#include <QMainWindow>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "program/FontChoice.h"
+#include "viewer/ViewerFind.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QToolBar;
+
+namespace zvk {
+
+class Settings;
+class UserInterface;
+class ViewerCascade;
+struct FindState;
+
+// Qt object names of the window's parts, by which tests find them.
+namespace viewer_control {
+inline constexpr char kWindow[] = "Form9";
+inline constexpr char kText[] = "RichTextBox1";
+inline constexpr char kToolbar[] = "Toolbar1";
+inline constexpr char kStatusBar[] = "StatusBar1";
+inline constexpr char kLinePanel[] = "Panel1";
+inline constexpr char kSizePanel[] = "Panel2";
+inline constexpr char kFindSetup[] = "mnuMoji";
+inline constexpr char kFindUp[] = "mnuUpper0";
+inline constexpr char kFindDown[] = "mnuUpper1";
+inline constexpr char kClose[] = "mnuEnd";
+inline constexpr char kFont[] = "mnuDoc";
+inline constexpr char kBackColor[] = "mnuColor";
+inline constexpr char kButtonFindSetup[] = "mojiset";
+inline constexpr char kButtonUp[] = "up";
+inline constexpr char kButtonDown[] = "down";
+}  // namespace viewer_control
+
+// What a viewer window works with; all of it outlives the window.
+struct ViewerContext {
+  QWidget* main_window = nullptr;  // the search-string dialog centres on it
+  Settings* settings = nullptr;
+  FindState* find = nullptr;  // the program's search string and mode
+  UserInterface* ui = nullptr;
+  ViewerCascade* cascade = nullptr;
+};
+
+class LogViewerWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The window's search string is the program's as it is now. The window is
+  // the main window's child, so it goes with it.
+  explicit LogViewerWindow(const ViewerContext& context);
+
+  // Places the window and reads the log into it; false (and a message) when
+  // the log cannot be read, and the window is then to be discarded.
+  bool Load(const std::filesystem::path& log);
+
+  // Opens a new viewer window on `log`: shown, and deleted when closed. The
+  // window, or nothing when the log could not be read.
+  static LogViewerWindow* Open(const ViewerContext& context, const std::filesystem::path& log);
+
+  // The find, up or down, with its messages.
+  void FindInViewer(FindDirection direction);
+  // The search-string dialog; the window then takes the new string.
+  void AskFindText();
+  void ChooseFont();
+  void ChooseBackgroundColor();
+
+  const std::u16string& find_text() const { return find_text_; }
+  const HitWalk& hits() const { return hits_; }
+  QPlainTextEdit* text_area() const { return text_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ApplyFont(const FontChoice& font);
+  void ShowCaretLine();
+
+  ViewerContext context_;
+  std::u16string find_text_;
+  HitWalk hits_;
+  bool activated_ = false;
+  // The text as the text area holds it (CR LF as one line break).
+  std::u16string text_shown_;
+  FontChoice font_;
+  std::int64_t color_dialog_start_ = 0;
+
+  QToolBar* toolbar_ = nullptr;
+  QPlainTextEdit* text_ = nullptr;
+  QLabel* line_panel_ = nullptr;
+  QLabel* size_panel_ = nullptr;
+};
+
+}  // namespace zvk

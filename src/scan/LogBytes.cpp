@@ -1,0 +1,46 @@
+#include "scan/LogBytes.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "common/UniqueFd.h"
+
+namespace zvk {
+
+void LogBytes::Reserve(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  std::unique_ptr<char[]> bigger(new char[capacity]);  // left uninitialised on purpose
+  if (size_ != 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+  buffer_ = std::move(bigger);
+  capacity_ = capacity;
+}
+
+FileStatus LogBytes::Read(const std::filesystem::path& path) {
+  size_ = 0;
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) return FileStatus::FromErrno(errno, path);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return FileStatus::FromErrno(errno, path);
+  if (!S_ISREG(st.st_mode)) return FileStatus::NotRegularFile(path, S_ISDIR(st.st_mode));
+  // One byte more than the size, so that the end shows in one read.
+  Reserve(static_cast<std::size_t>(st.st_size) + 1);
+  for (;;) {
+    if (size_ == capacity_) Reserve(capacity_ * 2);
+    const ssize_t got = ::read(fd.get(), buffer_.get() + size_, capacity_ - size_);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      size_ = 0;
+      return FileStatus::FromErrno(err, path);
+    }
+    if (got == 0) return FileStatus::Ok();
+    size_ += static_cast<std::size_t>(got);
+  }
+}
+
+}  // namespace zvk

@@ -1,0 +1,116 @@
+#include "viewer/LogTextSearch.h"
+
+#include <algorithm>
+
+#include "common/SettingRules.h"
+#include "common/Text.h"
+#include "scan/LogBytes.h"
+#include "scan/LogFiles.h"
+#include "scan/TextSearch.h"
+#include "viewer/LogSearchTexts.h"
+
+namespace zvk {
+namespace {
+
+constexpr std::u16string_view kHitIndent = u"     ";
+constexpr std::u16string_view kEveryFile = u"*";
+
+std::u16string WithSlash(std::u16string_view directory) {
+  std::u16string dir(directory);
+  if (dir.empty() || dir.back() != u'/') dir += u'/';
+  return dir;
+}
+
+}  // namespace
+
+SearchFolder FolderOfSearchPath(std::u16string_view search_path,
+                                std::u16string_view current_directory) {
+  const auto parts = SplitSearchPath(search_path);
+  if (!parts) return {WithSlash(current_directory), std::u16string(kEveryFile)};
+  const std::size_t dot = parts->pattern.rfind(u'.');
+  if (dot == std::u16string::npos) return {parts->directory, std::u16string(kEveryFile)};
+  return {parts->directory, u"*." + parts->pattern.substr(dot + 1)};
+}
+
+bool ComesBeforeByName(std::u16string_view a, std::u16string_view b) {
+  const std::u16string upper_a = ToUpperAscii(a);
+  const std::u16string upper_b = ToUpperAscii(b);
+  if (upper_a != upper_b) return upper_a < upper_b;
+  return a < b;
+}
+
+LogsToSearch ListLogsToSearch(const SearchFolder& folder) {
+  LogsToSearch logs;
+  logs.directory = WithSlash(folder.directory);
+  LogListing listing = ListDirectory(logs.directory, folder.pattern);
+  logs.status = listing.status;
+  for (const LogFileEntry& entry : listing.entries) {
+    logs.names.push_back(entry.path.substr(logs.directory.size()));
+  }
+  std::sort(
+      logs.names.begin(), logs.names.end(),
+      [](const std::u16string& a, const std::u16string& b) { return ComesBeforeByName(a, b); });
+  return logs;
+}
+
+std::u16string HitLine(std::u16string_view name) {
+  return std::u16string(kHitIndent) + std::u16string(name);
+}
+
+std::u16string NameOfHitLine(std::u16string_view line) {
+  return std::u16string(line.size() > kHitIndent.size() ? line.substr(kHitIndent.size()) : u"");
+}
+
+std::u16string LogSearchProgressText(int index, int count) {
+  return std::u16string(msg::kLogSearchProgress) + NumberText(index) + u"/" + NumberText(count);
+}
+
+std::u16string LogReadingText(std::u16string_view path) {
+  return std::u16string(path) + std::u16string(msg::kLogSearchReading);
+}
+
+std::u16string LogSearchResultText(int hits, int unreadable) {
+  std::u16string text(msg::kLogSearchResult);
+  if (hits > 0) {
+    text += NumberText(hits);
+    text += msg::kLogSearchHitsUnit;
+  } else {
+    text += msg::kLogSearchNoHits;
+  }
+  if (unreadable > 0) {
+    text += msg::kLogSearchUnreadableOpen;
+    text += NumberText(unreadable);
+    text += msg::kLogSearchUnreadableClose;
+  }
+  return text;
+}
+
+LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search_string,
+                            StopFlag& stop, LogSearchObserver& observer) {
+  LogSearchOutcome outcome;
+  const TextSearch search(search_string);
+  LogBytes log;
+  const int count = static_cast<int>(logs.names.size());
+  for (int j = 1; j <= count; ++j) {
+    const std::u16string& name = logs.names[static_cast<std::size_t>(j - 1)];
+    const std::u16string path = logs.directory + name;
+    observer.StartingLog(j, count, path);
+    ++outcome.searched;
+    if (const FileStatus read = log.Read(ToPath(path)); !read.ok()) {
+      ++outcome.unreadable;
+      observer.LogUnreadable(path, read);
+    } else if (!search_string.empty() && search.FoundIn(log.bytes())) {
+      ++outcome.hits;
+      observer.LogMatched(name, path);
+    }
+    if (stop.IsSet()) {
+      outcome.stopped = j < count;
+      break;
+    }
+    if (j < count) observer.BetweenLogs();
+  }
+  stop.Clear();
+  return outcome;
+}
+
+}  // namespace zvk

@@ -1,0 +1,93 @@
+#pragma once
+// The string search across logs: which logs of which directory, in which
+// order, the loop over them with its stop flag, and what it shows. The
+// search window and zvk grep both run it.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/FileStatus.h"
+
+namespace zvk {
+
+// A directory (with its final "/") and the file pattern of its logs.
+struct SearchFolder {
+  std::u16string directory;
+  std::u16string pattern;
+  bool operator==(const SearchFolder&) const = default;
+};
+
+// The folder the search window takes from the search path when it opens:
+// split at the last "/" (a "." in a directory name does not matter); the
+// pattern is "*." and what follows the last "." of the last part, or every
+// file when that part has no ".". Without a "/", every file of
+// `current_directory`.
+SearchFolder FolderOfSearchPath(std::u16string_view search_path,
+                                std::u16string_view current_directory);
+
+// The logs of a folder, named as the log listing names them (hidden files
+// left out, letters of the pattern matched without regard to case), sorted
+// by name: letters without regard to case first, then as they are.
+struct LogsToSearch {
+  std::u16string directory;  // with its final "/"
+  std::vector<std::u16string> names;
+  FileStatus status;  // the listing's first error; the names are then incomplete
+};
+LogsToSearch ListLogsToSearch(const SearchFolder& folder);
+bool ComesBeforeByName(std::u16string_view a, std::u16string_view b);
+
+// A line of the hit list: five blanks and the name; the name again from the
+// sixth character of the line, nothing trimmed otherwise.
+std::u16string HitLine(std::u16string_view name);
+std::u16string NameOfHitLine(std::u16string_view line);
+
+// "検索中．． 3/ 10" for the third of ten logs.
+std::u16string LogSearchProgressText(int index, int count);
+// The search-file panel of the main window while a log is read.
+std::u16string LogReadingText(std::u16string_view path);
+// "検索結果: 3 件", "検索結果:該当無し", each followed by " (読めないファイル 1)"
+// when logs could not be read.
+std::u16string LogSearchResultText(int hits, int unreadable);
+
+// Set by the stop button; the loop ends after the log it is reading.
+class StopFlag {
+ public:
+  void Set() { set_ = true; }
+  void Clear() { set_ = false; }
+  bool IsSet() const { return set_; }
+
+ private:
+  bool set_ = false;
+};
+
+// What the loop tells whoever runs it, in this order for each log.
+class LogSearchObserver {
+ public:
+  virtual ~LogSearchObserver() = default;
+  // `index` counts from 1.
+  virtual void StartingLog(int index, int count, std::u16string_view path) = 0;
+  virtual void LogMatched(std::u16string_view name, std::u16string_view path) = 0;
+  // The log could not be read: passed over and counted apart.
+  virtual void LogUnreadable(std::u16string_view path, const FileStatus& status) = 0;
+  // After each log but the last: pending window events run here, the stop
+  // button's among them.
+  virtual void BetweenLogs() {}
+};
+
+struct LogSearchOutcome {
+  int searched = 0;  // logs looked at, the unreadable ones among them
+  int hits = 0;
+  int unreadable = 0;
+  bool stopped = false;
+  std::u16string ResultText() const { return LogSearchResultText(hits, unreadable); }
+};
+
+// Reads each log whole, one after another, and tells which hold
+// `search_string` in their decoded text (exactly: letter case counts, the log
+// text is never converted; an empty string is found in no log). The stop
+// flag is read after each log and cleared at the end.
+LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search_string,
+                            StopFlag& stop, LogSearchObserver& observer);
+
+}  // namespace zvk

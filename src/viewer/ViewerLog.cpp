@@ -1,0 +1,73 @@
+#include "viewer/ViewerLog.h"
+
+#include "common/CommonTexts.h"
+#include "common/Cp932.h"
+#include "common/FileIo.h"
+#include "common/SettingRules.h"
+#include "common/UserInterface.h"
+#include "history/Columns.h"
+#include "history/HistoryTable.h"
+#include "viewer/ViewerTexts.h"
+
+namespace zvk {
+
+std::optional<ViewerLog> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui) {
+  ReadResult read = ReadWholeFile(path);
+  if (!read.status.ok()) {
+    ui.PlayWarningSound();
+    ui.ShowMessage(msg::ForError(read.status.kind), msg::kTitleCaution, MessageIcon::kQuestion,
+                   MessageButtons::kOk);
+    return std::nullopt;
+  }
+  ViewerLog log;
+  log.size = read.bytes.size();
+  log.text = cp932::Decode(read.bytes);
+  return log;
+}
+
+std::u16string ByteSizeText(std::uintmax_t size) {
+  return NumberText(static_cast<std::int64_t>(size)) + std::u16string(msg::kViewerBytes);
+}
+
+std::u16string LinePanelText(int line, int lines) {
+  std::u16string text = NumberText(line);
+  text.erase(0, text.starts_with(u' ') ? 1 : 0);
+  std::u16string total = NumberText(lines);
+  total.erase(0, total.starts_with(u' ') ? 1 : 0);
+  return text + u"/" + total;
+}
+
+std::u16string TextForDisplay(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+RecordLog LogOfRecord(const HistoryTable& table, int row, int clicked_column,
+                      const std::vector<LogFileEntry>& log_files) {
+  const ColumnLayout& columns = table.Columns();
+  const int date_column = columns.ColumnOfField(kFieldDate);
+  // A cell that is not set holds one blank: that is no date either.
+  std::u16string date = table.Cell(row, date_column);
+  if (date.empty() || date == u" ") return RecordLogNoDate{};
+  const LogFileEntry* found = nullptr;
+  for (const LogFileEntry& entry : log_files) {
+    if (entry.stamp.find(date) != std::u16string::npos) {
+      found = &entry;
+      break;
+    }
+  }
+  if (!found) return RecordLogNotListed{};
+  RecordLogFound result;
+  result.path = found->path;
+  result.column =
+      clicked_column == date_column ? columns.ColumnOfField(kFieldDataName) : clicked_column;
+  result.find_text = table.Cell(row, result.column);
+  return result;
+}
+
+}  // namespace zvk

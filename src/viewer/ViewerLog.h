@@ -1,0 +1,56 @@
+#pragma once
+// A log as a viewer window shows it, and which log a history record came from.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "common/FileStatus.h"
+#include "scan/LogFiles.h"
+
+namespace zvk {
+
+class HistoryTable;
+class UserInterface;
+
+struct ViewerLog {
+  // The whole file decoded from Shift-JIS; bytes that are no Shift-JIS show
+  // as U+FFFD, nothing else is altered.
+  std::u16string text;
+  std::uintmax_t size = 0;  // bytes
+};
+
+// Reads the whole log. On failure: the warning sound and the shared message
+// for the failure (title 「注意」), and nothing comes back.
+std::optional<ViewerLog> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui);
+
+// Status panel 2: " 12345ﾊﾞｲﾄ".
+std::u16string ByteSizeText(std::uintmax_t size);
+// Status panel 1: "<line>/<lines>" of the text, lines counted 1-based.
+std::u16string LinePanelText(int line, int lines);
+
+// The text as the text area holds it: a CR LF is one line break there, so
+// every CR LF becomes LF; positions in this text are positions in the area.
+std::u16string TextForDisplay(std::u16string_view text);
+
+// A double-click on the history grid, on the current row.
+struct RecordLogNoDate {};     // the DL-date cell is empty: a beep
+struct RecordLogNotListed {};  // no listed log carries the date: a message
+struct RecordLogFound {
+  std::u16string path;       // the log's real path
+  int column = 0;            // the column that becomes current
+  std::u16string find_text;  // its cell's text
+};
+using RecordLog = std::variant<RecordLogNoDate, RecordLogNotListed, RecordLogFound>;
+
+// Which log the record of `row` came from, the grid's column having been
+// `clicked_column`: the first listed log whose stamp contains the record's
+// DL date. The find text is the clicked cell's, or the data name's when the
+// DL date was clicked.
+RecordLog LogOfRecord(const HistoryTable& table, int row, int clicked_column,
+                      const std::vector<LogFileEntry>& log_files);
+
+}  // namespace zvk

@@ -1,0 +1,72 @@
+#include "viewer/ViewerPlacement.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/SettingKeys.h"
+#include "common/SettingRules.h"
+#include "common/Settings.h"
+
+namespace zvk {
+
+namespace {
+
+int ToTwips(double value) {
+  if (!(value < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (!(value > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(std::lround(value));
+}
+
+// A stored edge moved by `offset`; 0 when that lands before 0 or beyond `limit`.
+int Edge(std::u16string_view stored, int offset, int limit, int missing) {
+  if (stored.empty()) return missing;
+  const double n = std::round(LeadingNumber(stored)) + offset;
+  return (n < 0 || n > limit) ? 0 : ToTwips(n);
+}
+
+// A stored length; `limit` when below 0 or beyond it.
+int Length(std::u16string_view stored, int limit, int missing) {
+  if (stored.empty()) return missing;
+  const int n = ToTwips(LeadingNumber(stored));
+  return (n < 0 || n > limit) ? limit : n;
+}
+
+}  // namespace
+
+int ViewerCascade::Next() {
+  const int n = ++count_;
+  if (count_ == 5) count_ = 0;
+  return n;
+}
+
+TwipsRect PlaceViewerWindow(std::u16string_view left, std::u16string_view top,
+                            std::u16string_view width, std::u16string_view height, int step,
+                            int screen_width, int screen_height) {
+  const int w = screen_width;
+  const int h = screen_height;
+  TwipsRect r;
+  r.left = Edge(left, step * kCascadeStepAcross, w / 4, w / 8);
+  r.top = Edge(top, step * kCascadeStepDown, h / 3, h / 8);
+  r.width = Length(width, w, w - w / 4);
+  r.height = Length(height, h, h - h / 4);
+  return r;
+}
+
+TwipsRect ReadViewerPlacement(const Settings& settings, int step, int screen_width,
+                              int screen_height) {
+  return PlaceViewerWindow(settings.Read(setting::kViewerLeft), settings.Read(setting::kViewerTop),
+                           settings.Read(setting::kViewerWidth),
+                           settings.Read(setting::kViewerHeight), step, screen_width,
+                           screen_height);
+}
+
+FileStatus WriteViewerPlacement(Settings& settings, const TwipsRect& placement) {
+  SettingsWriter w(settings);
+  w.Write(setting::kViewerLeft, NumberText(placement.left));
+  w.Write(setting::kViewerTop, NumberText(placement.top));
+  w.Write(setting::kViewerWidth, NumberText(placement.width));
+  w.Write(setting::kViewerHeight, NumberText(placement.height));
+  return w.FirstFailure();
+}
+
+}  // namespace zvk

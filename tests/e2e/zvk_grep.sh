@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# zvk grep: the logs whose decoded text holds a string, in name order, from
+# the search directory of the settings or a directory given; exact on the
+# decoded text where a byte search is not (a trail byte that looks like a
+# letter, the two codes of one character); exit 0 / 1 / 2.
+set -u
+bin=$1
+zvk=$(realpath "$bin")/zvk
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
+use_scratch_home
+ini=$work/PELUMIRA.INI
+z() { "$zvk" --ini "$ini" "$@"; }
+logs=$work/log.d   # a "." in the directory's name must not matter
+mkdir -p "$logs" "$work/other"
+
+# 検索 is 8C 9F 8D F5; ア is 83 41 (its second byte is "A"); ∵ is 81 E6 and,
+# as its NEC code, 87 9A.
+printf 'ab\r\n\x8c\x9f\x8d\xf5 ok\r\n' >"$logs/b.LOG"
+printf 'CAPS ABC\r\n' >"$logs/A.log"
+printf '\x83\x41\x83\x41\r\n' >"$logs/katakana.LOG"
+printf 'x\x87\x9ay\r\n' >"$logs/nec.LOG"
+printf 'abc\r\n\x8c\x9f\x8d\xf5\r\n' >"$logs/notes.TXT"
+: >"$logs/empty.LOG"
+mkdir "$logs/dir.LOG"
+
+z settings set File SearchFile "$logs/*.LOG"
+
+out=$(z grep 検索); check "a Japanese word: found in the search directory's logs" "$logs/b.LOG" "$out"
+z grep 検索 >/dev/null; check "hits: exit 0" 0 $?
+out=$(z grep 'ok' "$logs"); check "a directory given: every file of it" "$logs/b.LOG" "$out"
+out=$(z grep $'\r\n\u691c' "$logs"); check "a line end in the text" "$(printf '%s\n' "$logs/b.LOG" "$logs/notes.TXT")" "$out"
+out=$(z grep 'ab' "$logs/*.log"); check "the pattern's letters match either case; name order" \
+  "$(printf '%s\n' "$logs/b.LOG")" "$out"
+out=$(z grep 'C' "$logs/*.LOG"); check "name order ignores letter case" "$logs/A.log" "$out"
+out=$(z grep 'A' "$logs/*.LOG"); check "a trail byte is no letter" "$logs/A.log" "$out"
+check "(a byte search takes the trail byte for one)" 1 \
+  "$(cd "$logs" && LC_ALL=C grep -F -l A katakana.LOG | wc -l)"
+out=$(z grep 'x∵y'); check "the NEC code of a character decodes as the other" "$logs/nec.LOG" "$out"
+
+out=$(z grep abc "$logs/*.LOG"); check "letter case counts" "" "$out"
+z grep abc "$logs/*.LOG"; check "no hits: exit 1" 1 $?
+out=$(z grep --pattern-mode abc "$logs/*.LOG"); check "pattern mode: the text upper-cased" "$logs/A.log" "$out"
+out=$(z grep --pattern-mode caps "$logs/*.LOG"); check "pattern mode: the log never" "$logs/A.log" "$out"
+out=$(z grep --pattern-mode ab "$logs/*.LOG"); check "pattern mode: the log's small letters missed" "$logs/A.log" "$out"
+z grep '' >/dev/null 2>&1; check "an empty text: exit 2" 2 $?
+z grep >/dev/null 2>&1; check "no text: exit 2" 2 $?
+z grep x "$work/missing/*.LOG" 2>"$work/err"; check "a missing directory: exit 2" 2 $?
+check "a missing directory: said on stderr" 1 "$(grep -c 'missing' "$work/err")"
+
+# No search directory: the current directory's files.
+z settings set File SearchFile ""
+out=$(cd "$logs" && z grep CAPS); check "no search directory: the current directory" \
+  "$(realpath "$logs")/A.log" "$out"
+
+# A log that cannot be read is passed over and reported. Root reads every
+# file, so then zvk runs as nobody.
+printf '\x8c\x9f\x8d\xf5\r\n' >"$logs/locked.LOG"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chmod 711 "$work"
+  chmod -R a+rX "$logs"
+fi
+chmod 000 "$logs/locked.LOG"
+out=$("${as_user[@]}" "$zvk" grep 検索 "$logs/*.LOG" 2>"$work/err"); st=$?
+check "an unreadable log: the others still listed" "$logs/b.LOG" "$out"
+check "an unreadable log: exit 2" 2 $st
+check "an unreadable log: named on stderr" 1 "$(grep -c 'locked.LOG' "$work/err")"
+
+exit $fail

@@ -1,0 +1,289 @@
+// Form10, the string search across logs, driven through its real controls
+// over a directory of logs: opening from the menu (which wants a search
+// directory) and the toolbar, hits and the result line, opening a hit, the
+// stop button, and a second start or a close while a search runs.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <fstream>
+
+#include "app/LogTextSearchWindow.h"
+#include "app/LogViewerWindow.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
+#include "app/QtText.h"
+#include "program/AppState.h"
+#include "support/MainWindowFixture.h"
+#include "support/QtChecks.h"
+#include "support/RecordingUserInterface.h"
+#include "viewer/ExternalViewerStart.h"
+
+using namespace zvk;
+
+namespace {
+
+// Records what the external viewer would be started with.
+class RecordingLauncher : public ViewerLauncher {
+ public:
+  explicit RecordingLauncher(std::vector<std::string>* started) : started_(started) {}
+  int Start(const std::filesystem::path& program, const std::filesystem::path& log) override {
+    started_->push_back(program.string() + " " + log.string());
+    return 0;
+  }
+
+ private:
+  std::vector<std::string>* started_;
+};
+
+}  // namespace
+
+class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup() { TearDown(); }
+
+  void menuWantsASearchDirectory();
+  void toolbarOpensWithoutOne();
+  void listsTheLogsHoldingTheText();
+  void opensTheSelectedHit();
+  void aHitOpensInTheProgramsViewer();
+  void asksForATextAndAHit();
+  void stopEndsAfterTheLogBeingRead();
+  void secondStartStopsAndStartsAgain();
+  void closingDuringASearchStopsItFirst();
+
+ private:
+  LogTextSearchWindow* Form() const { return window().log_text_search(); }
+  template <typename T>
+  T* FormChild(const char* name) const {
+    return test::Child<T>(Form(), name);
+  }
+  QStringList Hits() const {
+    QStringList lines;
+    auto* list = FormChild<QListWidget>("List1");
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines;
+  }
+  QString MainReadingPanel() const {
+    return test::Child<QLabel>(Child<QWidget>(control::kSearchPanels), control::kTargetFilePanel)
+        ->text();
+  }
+  void Start() const { FormChild<QAction>("Kaishi")->trigger(); }
+  void OpenForm() {
+    Click(Command::kSearchLogsForText);
+    QVERIFY(Form());
+  }
+  void Write(const char* name, const std::string& bytes) {
+    std::ofstream(logs_ / name, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path logs_;
+  test::RecordingUserInterface ui_;
+  int asked_ = 0;
+  std::vector<bool> shown_when_asked_;
+  std::vector<std::u16string> opened_;
+  std::vector<std::u16string> reading_;
+  std::function<void()> on_reading_;
+  std::function<void(const std::u16string&)> real_open_log_;
+};
+
+void LogTextSearchWindowTest::init() {
+  ui_ = {};
+  asked_ = 0;
+  shown_when_asked_.clear();
+  opened_.clear();
+  reading_.clear();
+  on_reading_ = nullptr;
+  QVERIFY(SetUp(&ui_));
+  logs_ = dir() / "logs";
+  std::filesystem::create_directories(logs_);
+  const std::string word = "\x8C\x9F\x8D\xF5";  // 検索
+  Write("c.LOG", "x\r\n" + word + "\r\n");
+  Write("B.log", "\x83\x41\r\n");
+  Write("a.LOG", word);
+  Write("d.TXT", word);
+  Write("e.LOG", "");
+  state().search_path = FromPath(logs_) + u"/*.LOG";
+  state().target_log_file = u"/before/x.LOG";
+
+  LogTextSearchHooks& hooks = window().log_text_search_hooks();
+  hooks.ask_find_text = [this] {
+    ++asked_;
+    shown_when_asked_.push_back(Form() && Form()->isVisible());
+    window().find_state().text = u"検索";
+  };
+  real_open_log_ = hooks.open_log;
+  hooks.open_log = [this](const std::u16string& path) { opened_.push_back(path); };
+  auto show = hooks.show_reading;
+  hooks.show_reading = [this, show](std::u16string_view text) {
+    show(text);
+    reading_.emplace_back(text);
+    if (on_reading_) on_reading_();
+  };
+}
+
+void LogTextSearchWindowTest::menuWantsASearchDirectory() {
+  state().search_path.clear();
+  Click(Command::kSearchLogsForText);
+  QVERIFY(!Form());
+  QCOMPARE(ui_.calls.front(), std::string("sound"));
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ToQString(ui_.messages[0].text), QString("Fileを指定してください。"));
+  QCOMPARE(ToQString(ui_.messages[0].title), QString("注意"));
+  QCOMPARE(asked_, 0);
+}
+
+void LogTextSearchWindowTest::toolbarOpensWithoutOne() {
+  state().search_path.clear();
+  Click(ToolButton::kOpenLogTextSearch);
+  QVERIFY(Form());
+  QVERIFY(Form()->isVisible());
+  QCOMPARE(asked_, 1);
+  // The search-string dialog comes before the window shows.
+  QCOMPARE(shown_when_asked_.front(), false);
+  QVERIFY(ui_.messages.empty());
+  // Shown again while open: brought forward, no opening steps.
+  Click(ToolButton::kOpenLogTextSearch);
+  QCOMPARE(asked_, 1);
+}
+
+void LogTextSearchWindowTest::listsTheLogsHoldingTheText() {
+  OpenForm();
+  QCOMPARE(Form()->pos(), window().frameGeometry().topLeft());
+  QVERIFY(!FormChild<QLabel>("SSPanel1")->isVisible());
+  Start();
+  // Name order, letter case aside; the .TXT log is not among them.
+  QCOMPARE(Hits(), QStringList({"     a.LOG", "     c.LOG"}));
+  QCOMPARE(reading_.front(), FromPath(logs_) + u"/a.LOG読込中");
+  QCOMPARE(reading_.size(), std::size_t{5});  // four logs, then emptied
+  QCOMPARE(MainReadingPanel(), QString());
+  QCOMPARE(state().target_log_file, u"/before/x.LOG");
+  auto* status = FormChild<QLabel>("SSPanel1");
+  QVERIFY(status->isVisible());
+  QCOMPARE(status->text(), QString("検索結果: 2 件"));
+  QCOMPARE(FormChild<QListWidget>("List1")->currentRow(), 0);
+  QVERIFY(FormChild<QPushButton>("SSCommand1")->isEnabled());
+  QVERIFY(!FormChild<QPushButton>("SSCommand2")->isVisible());
+
+  // Pattern mode upper-cases the search string, never the log.
+  Write("f.LOG", "ABC");
+  window().find_state() = {u"abc", FindMode::kPattern};
+  Start();
+  QCOMPARE(Hits(), QStringList());  // the list was made when the window opened
+  QCOMPARE(status->text(), QString("検索結果:該当無し"));
+}
+
+void LogTextSearchWindowTest::opensTheSelectedHit() {
+  OpenForm();
+  Start();
+  auto* list = FormChild<QListWidget>("List1");
+  list->setCurrentRow(1);
+  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  const std::u16string c_log = FromPath(logs_) + u"/c.LOG";
+  QCOMPARE(opened_, std::vector<std::u16string>{c_log});
+  QCOMPARE(state().target_log_file, c_log);
+  // A double-click on a line opens it too.
+  list->setCurrentRow(0);
+  emit list->itemDoubleClicked(list->item(0));
+  QCOMPARE(opened_.back(), FromPath(logs_) + u"/a.LOG");
+}
+
+void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
+  window().log_text_search_hooks().open_log = real_open_log_;
+  std::vector<std::string> started;
+  window().SetViewerLauncher(std::make_unique<RecordingLauncher>(&started));
+  OpenForm();
+  Start();
+  FormChild<QListWidget>("List1")->setCurrentRow(1);
+  state().external_viewer = u"/opt/viewer";
+  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  QCOMPARE(started, std::vector<std::string>{"/opt/viewer " + (logs_ / "c.LOG").string()});
+
+  state().external_viewer.clear();
+  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  const auto viewers =
+      window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  QCOMPARE(viewers.size(), 1);
+  QVERIFY(ui_.messages.empty());
+}
+
+void LogTextSearchWindowTest::asksForATextAndAHit() {
+  OpenForm();
+  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  window().find_state().text.clear();
+  Start();
+  QCOMPARE(ui_.messages.size(), std::size_t{2});
+  QCOMPARE(ToQString(ui_.messages[0].text), QString("検索文字を含むログファイルが有りません。"));
+  QCOMPARE(ToQString(ui_.messages[1].text), QString("検索文字を入力してください。"));
+  for (const auto& m : ui_.messages) QCOMPARE(ToQString(m.title), QString("確 認"));
+  QVERIFY(opened_.empty());
+  QVERIFY(!FormChild<QLabel>("SSPanel1")->isVisible());
+  // 「検索文字の設定」 asks again.
+  FormChild<QAction>("mnuSetei")->trigger();
+  QCOMPARE(asked_, 2);
+  FormChild<QAction>("MojiSet")->trigger();
+  QCOMPARE(asked_, 3);
+}
+
+void LogTextSearchWindowTest::stopEndsAfterTheLogBeingRead() {
+  OpenForm();
+  on_reading_ = [this] {
+    if (reading_.size() != 1) return;
+    auto* stop = FormChild<QPushButton>("SSCommand2");
+    QVERIFY(stop->isVisible());
+    QVERIFY(!FormChild<QPushButton>("SSCommand1")->isEnabled());
+    QCOMPARE(FormChild<QLabel>("SSPanel1")->text(), QString("検索中．． 1/ 4"));
+    QTest::mouseClick(stop, Qt::LeftButton);
+  };
+  Start();
+  // The first log is still searched and counted.
+  QCOMPARE(Hits(), QStringList({"     a.LOG"}));
+  QCOMPARE(FormChild<QLabel>("SSPanel1")->text(), QString("検索結果: 1 件"));
+  on_reading_ = nullptr;
+  Start();  // the flag was cleared
+  QCOMPARE(Hits().size(), 2);
+}
+
+void LogTextSearchWindowTest::secondStartStopsAndStartsAgain() {
+  OpenForm();
+  bool again = false;
+  on_reading_ = [this, &again] {
+    if (reading_.size() == 2 && !again) {
+      again = true;
+      Start();  // from the events the running search lets run
+    }
+  };
+  Start();
+  QVERIFY(again);
+  // The first run stopped after its second log; the second ran to the end.
+  QCOMPARE(reading_.size(), std::size_t{2 + 1 + 5});
+  QCOMPARE(Hits(), QStringList({"     a.LOG", "     c.LOG"}));
+  QCOMPARE(FormChild<QLabel>("SSPanel1")->text(), QString("検索結果: 2 件"));
+}
+
+void LogTextSearchWindowTest::closingDuringASearchStopsItFirst() {
+  OpenForm();
+  QPointer<LogTextSearchWindow> form = Form();
+  on_reading_ = [this, form] {
+    if (reading_.size() == 1) {
+      form->close();
+      QVERIFY(form->isVisible());  // not while the loop runs
+    }
+  };
+  Start();
+  QCOMPARE(reading_.size(), std::size_t{2});  // one log, then the panel emptied
+  QTRY_VERIFY(!form);
+  // Opened again: a fresh window with the opening steps.
+  on_reading_ = nullptr;
+  Click(Command::kSearchLogsForText);
+  QVERIFY(Form());
+  QCOMPARE(asked_, 2);
+  QCOMPARE(Hits(), QStringList());
+}
+
+QTEST_MAIN(LogTextSearchWindowTest)
+#include "LogTextSearchWindowTest.moc"

@@ -1,0 +1,456 @@
+// The log viewer as the main window opens it: the grid's double-click on a
+// record, 「ログファイルの表示」, the external viewer; and the viewer window
+// itself: its text and panels, the find up and down with its messages, the
+// stored font, the placement and its cascade.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QtTest>
+#include <fstream>
+
+#include "app/FindTextDialog.h"
+#include "app/FontSetup.h"
+#include "app/HistoryGrid.h"
+#include "app/HistoryTableModel.h"
+#include "app/LogViewerWindow.h"
+#include "app/QtText.h"
+#include "app/ScreenUnits.h"
+#include "common/CommonTexts.h"
+#include "common/Cp932.h"
+#include "common/SettingKeys.h"
+#include "history/Columns.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDialog.h"
+#include "support/QtChecks.h"
+#include "support/RecordingUserInterface.h"
+#include "viewer/ViewerTexts.h"
+
+using namespace zvk;
+
+namespace {
+
+// The log of a download, Shift-JIS with CR LF; the data name is there three
+// times, in other letter cases before the record's own screen.
+const char16_t kLog[] =
+    u"\r\n>GO FGAL\r\n"
+    u"tool.lzh は人気です\r\n"
+    u"データ名：Tool.Lzh の説明\r\n"
+    u"データ名：TOOL.LZH の説明\r\n"
+    u"ID：ABC01234\r\n"
+    u"ダウンロードファイルを格納する準備をしてください\r\n"
+    u"TOOL.LZH 12345 バイトあります\r\n"
+    u"ダウンロード終了\r\n";
+
+// Where the occurrences of "TOOL.LZH の説明" and "tool.lzh" lie in the text
+// as the viewer holds it (a CR LF is one line break there).
+int PositionOf(std::u16string_view what, int nth) {
+  std::u16string shown;
+  for (std::size_t i = 0; kLog[i] != 0; ++i) {
+    if (kLog[i] == u'\r' && kLog[i + 1] == u'\n') continue;
+    shown.push_back(kLog[i]);
+  }
+  std::u16string upper = ToUpperAscii(shown);
+  std::size_t at = 0;
+  for (int n = 0; n < nth; ++n) at = upper.find(ToUpperAscii(what), n == 0 ? 0 : at + what.size());
+  return static_cast<int>(at);
+}
+
+class ScriptedLauncher : public ViewerLauncher {
+ public:
+  ScriptedLauncher(int answer, std::vector<std::string>* started)
+      : answer_(answer), started_(started) {}
+  int Start(const std::filesystem::path& program, const std::filesystem::path& log) override {
+    started_->push_back(program.string() + " | " + log.string());
+    return answer_;
+  }
+
+ private:
+  int answer_;
+  std::vector<std::string>* started_;
+};
+
+}  // namespace
+
+class LogViewerWindowTest : public QObject, private test::MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void init();
+  void cleanup() { TearDown(); }
+
+  void gridDoubleClickOpensTheRecordsLogWithItsTextSelected_data();
+  void gridDoubleClickOpensTheRecordsLogWithItsTextSelected();
+  void gridDoubleClickWithoutADateOrAListedLog();
+  void findDownAndUpWalkTheOccurrences();
+  void withoutASearchStringNothingIsFound();
+  void findSetupGivesTheWindowTheNewString();
+  void viewLogCommandOpensTheDesignatedLogOrAsks();
+  void aLogThatCannotBeReadLeavesNoWindow();
+  void externalViewerOpensTheLogInstead();
+  void storedFontAndPanels();
+  void placementCascadesAndClosingStoresIt();
+  void largeLogOpensWithItsFirstHit();
+
+ private:
+  std::filesystem::path WriteLog(const std::string& name, std::u16string_view text);
+  QList<LogViewerWindow*> Viewers() const {
+    return window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+  // The one viewer window opened, once it is active.
+  LogViewerWindow* OpenedViewer();
+  static QString Selected(LogViewerWindow* viewer) {
+    return viewer->text_area()->textCursor().selectedText();
+  }
+  static int SelectionStart(LogViewerWindow* viewer) {
+    return viewer->text_area()->textCursor().selectionStart();
+  }
+  void Trigger(LogViewerWindow* viewer, const char* action) {
+    test::Child<QAction>(viewer, action)->trigger();
+  }
+
+  test::RecordingUserInterface ui_;
+  std::vector<std::string> started_;
+  std::filesystem::path log_;
+};
+
+void LogViewerWindowTest::init() {
+  ui_ = {};
+  started_.clear();
+  QVERIFY(SetUp(&ui_));
+  window().SetViewerLauncher(std::make_unique<ScriptedLauncher>(0, &started_));
+  log_ = WriteLog("0521.log", kLog);
+}
+
+std::filesystem::path LogViewerWindowTest::WriteLog(const std::string& name,
+                                                    std::u16string_view text) {
+  std::filesystem::create_directories(dir() / "logs");
+  const std::filesystem::path path = dir() / "logs" / name;
+  std::ofstream(path, std::ios::binary) << *cp932::Encode(text);
+  return path;
+}
+
+LogViewerWindow* LogViewerWindowTest::OpenedViewer() {
+  if (Viewers().size() != 1) {
+    QTest::qFail(qPrintable(QString("%1 viewer windows open").arg(Viewers().size())), __FILE__,
+                 __LINE__);
+    return nullptr;
+  }
+  LogViewerWindow* viewer = Viewers().front();
+  if (!QTest::qWaitForWindowActive(viewer)) return nullptr;
+  return viewer;
+}
+
+void LogViewerWindowTest::gridDoubleClickOpensTheRecordsLogWithItsTextSelected_data() {
+  QTest::addColumn<int>("field");
+  QTest::addColumn<QString>("selected");
+  QTest::newRow("file name cell") << int(kFieldFileName) << "TOOL.LZH";
+  QTest::newRow("DL date cell: the data name") << int(kFieldDate) << "TOOL.LZH の説明";
+}
+
+void LogViewerWindowTest::gridDoubleClickOpensTheRecordsLogWithItsTextSelected() {
+  QFETCH(int, field);
+  QFETCH(QString, selected);
+  // The record's date is in two logs' stamps; the first in the list opens.
+  // The list keeps each log's real path beside its upper-cased stamp.
+  const std::filesystem::path other = WriteLog("0521b.log", u"other");
+  state().log_lists.log_files = {
+      {u"/gone/0520.log", u"/GONE/0520.LOG26/05/20 10:00:00"},
+      {FromPath(log_), ToUpperAscii(FromPath(log_)) + u"26/05/21 21:03:00"},
+      {FromPath(other), ToUpperAscii(FromPath(other)) + u"26/05/21 23:00:00"},
+  };
+  const std::vector<std::u16string> fields = {
+      u"26/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
+  FillRecords(2, [&](int row, int column) {
+    return row == 2 ? fields[table().Columns().FieldOf(column) - 1] : std::u16string(u"x");
+  });
+  const int column = table().Columns().ColumnOfField(field);
+  HistoryGrid* grid = window().grid();
+  const QRect cell = grid->visualRect(window().model()->index(1, column - 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+
+  // The first occurrence from the top, whatever its letter case.
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTRY_COMPARE(Selected(viewer).toUpper(), selected);
+  QCOMPARE(SelectionStart(viewer), PositionOf(selected.toStdU16String(), 1));
+  QCOMPARE(viewer->windowTitle(), QString::fromStdString(log_.string()));
+  QCOMPARE(state().target_log_file, FromPath(log_));
+  QCOMPARE(Child<QLabel>(control::kTargetFilePanel)->text(), QString::fromStdString(log_.string()));
+  QCOMPARE(window().find_state().text, selected.toStdU16String());
+  const int current =
+      field == kFieldDate ? table().Columns().ColumnOfField(kFieldDataName) : column;
+  QCOMPARE(table().CurrentColumn(), current);
+  QVERIFY(ui_.messages.empty());
+}
+
+void LogViewerWindowTest::gridDoubleClickWithoutADateOrAListedLog() {
+  state().log_lists.log_files = {{FromPath(log_), ToUpperAscii(FromPath(log_)) + u"26/05/21"}};
+  FillRecords(2, [](int row, int column) -> std::u16string {
+    if (column == 1) return row == 1 ? u"" : u"26/06/01";
+    return u"r" + std::u16string(1, u'0' + row);
+  });
+  HistoryGrid* grid = window().grid();
+  for (int row : {0, 1}) {
+    const QRect cell = grid->visualRect(window().model()->index(row, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    // The current column went to the date and stays there.
+    QCOMPARE(table().CurrentColumn(), table().Columns().ColumnOfField(kFieldDate));
+  }
+  QCOMPARE(ui_.calls.front(), "beep");
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::kFileNotFound);
+  QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
+  QCOMPARE(ui_.calls[1], "sound");
+  QVERIFY(Viewers().isEmpty());
+  QCOMPARE(state().target_log_file, u"");
+}
+
+void LogViewerWindowTest::findDownAndUpWalkTheOccurrences() {
+  window().find_state().text = u"tool.lzh";
+  window().OpenLog(log_);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  // The first activation selected the first occurrence.
+  QTRY_COMPARE(SelectionStart(viewer), PositionOf(u"tool.lzh", 1));
+  QCOMPARE(Selected(viewer), "tool.lzh");
+  struct Step {
+    const char* action;
+    int nth;  // occurrence selected afterwards
+    bool told;
+  };
+  const std::vector<Step> steps = {
+      {viewer_control::kFindDown, 2, false},  {viewer_control::kFindDown, 3, false},
+      {viewer_control::kFindDown, 4, false},  {viewer_control::kFindDown, 4, true},
+      {viewer_control::kButtonDown, 4, true}, {viewer_control::kFindUp, 3, false},
+      {viewer_control::kButtonUp, 2, false},  {viewer_control::kFindUp, 1, false},
+      {viewer_control::kFindUp, 1, true},
+  };
+  for (const Step& step : steps) {
+    ui_.messages.clear();
+    Trigger(viewer, step.action);
+    QCOMPARE(SelectionStart(viewer), PositionOf(u"tool.lzh", step.nth));
+    QCOMPARE(Selected(viewer).toUpper(), "TOOL.LZH");
+    QCOMPARE(ui_.messages.size(), std::size_t{step.told});
+    if (step.told) {
+      QCOMPARE(ui_.messages[0].text, msg::kFindNoMore);
+      QCOMPARE(ui_.messages[0].title, msg::kTitleConfirmSpaced);
+    }
+  }
+  // Ctrl+L and Ctrl+H are the menu entries' keys.
+  QCOMPARE(test::Child<QAction>(viewer, viewer_control::kFindDown)->shortcut(),
+           QKeySequence("Ctrl+L"));
+  QCOMPARE(test::Child<QAction>(viewer, viewer_control::kFindUp)->shortcut(),
+           QKeySequence("Ctrl+H"));
+  QTest::keyClick(viewer->text_area(), Qt::Key_L, Qt::ControlModifier);
+  QCOMPARE(SelectionStart(viewer), PositionOf(u"tool.lzh", 2));
+  // The window keeps its string when the program's changes.
+  window().find_state().text = u"ID";
+  Trigger(viewer, viewer_control::kFindDown);
+  QCOMPARE(Selected(viewer), "TOOL.LZH");
+}
+
+void LogViewerWindowTest::withoutASearchStringNothingIsFound() {
+  window().OpenLog(log_);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTest::qWait(20);
+  QCOMPARE(Selected(viewer), "");
+  QVERIFY(ui_.messages.empty());
+  for (const char* action : {viewer_control::kFindUp, viewer_control::kButtonDown}) {
+    ui_ = {};
+    Trigger(viewer, action);
+    QCOMPARE(ui_.calls.front(), "sound");
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    QCOMPARE(ui_.messages[0].text, msg::kFindTextMissing);
+    QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
+  }
+}
+
+void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
+  window().find_state().text = u"データ名";
+  window().OpenLog(log_);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTRY_COMPARE(Selected(viewer), "データ名");
+  QRect placed;
+  test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
+    placed = dialog->frameGeometry();
+    auto* text = test::Child<QLineEdit>(dialog, "Text1");
+    QCOMPARE(text->text(), "データ名");
+    text->setText("バイト");
+    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+  });
+  Trigger(viewer, viewer_control::kButtonFindSetup);
+  QCOMPARE(window().find_state().text, u"バイト");
+  QCOMPARE(viewer->find_text(), u"バイト");
+  QVERIFY(viewer->hits().hits().empty());
+  // Centred on the main window, not on the viewer.
+  QVERIFY(std::abs(placed.center().x() - window().frameGeometry().center().x()) <= 1);
+  // The next find starts from the caret, after the old hit.
+  Trigger(viewer, viewer_control::kFindDown);
+  QCOMPARE(Selected(viewer), "バイト");
+}
+
+void LogViewerWindowTest::viewLogCommandOpensTheDesignatedLogOrAsks() {
+  std::vector<QString> asked;
+  std::optional<QString> answer;
+  std::vector<QString> titles;
+  window().SetOpenFileChooser(
+      [&](QWidget*, const OpenFileRequest& request) -> std::optional<QString> {
+        asked.push_back(request.start);
+        titles.push_back(request.title);
+        return answer;
+      });
+  state().search_path = u"/logs/*.LOG";
+
+  Click(ToolButton::kViewLog);  // cancelled
+  QCOMPARE(asked, std::vector<QString>{"/logs/*.LOG"});
+  QCOMPARE(titles, std::vector<QString>{"ファイルの指定"});
+  QVERIFY(Viewers().isEmpty());
+
+  answer = QString();
+  Click(Command::kViewLog);  // an empty name
+  QVERIFY(Viewers().isEmpty());
+  QCOMPARE(state().target_log_file, u"");
+
+  answer = QString::fromStdString(log_.string());
+  Click(Command::kViewLog);
+  QCOMPARE(asked.size(), std::size_t{3});
+  QCOMPARE(state().target_log_file, FromPath(log_));
+  QCOMPARE(Child<QLabel>(control::kTargetFilePanel)->text(), *answer);
+  QCOMPARE(Viewers().size(), 1);
+
+  // Designated now: it opens at once, in a further window.
+  Click(ToolButton::kViewLog);
+  QCOMPARE(asked.size(), std::size_t{3});
+  QCOMPARE(Viewers().size(), 2);
+  QVERIFY(ui_.messages.empty());
+}
+
+void LogViewerWindowTest::aLogThatCannotBeReadLeavesNoWindow() {
+  state().target_log_file = FromPath(dir() / "logs" / "missing.log");
+  Click(Command::kViewLog);
+  QVERIFY(Viewers().isEmpty());
+  QCOMPARE(ui_.calls.front(), "sound");
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::kFileNotFound);
+  QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
+  QCOMPARE(ui_.messages[0].icon, MessageIcon::kQuestion);
+}
+
+void LogViewerWindowTest::externalViewerOpensTheLogInstead() {
+  state().external_viewer = u"/opt/my viewer";
+  state().target_log_file = FromPath(log_);
+  Click(Command::kViewLog);
+  QCOMPARE(started_, std::vector<std::string>{"/opt/my viewer | " + log_.string()});
+  QVERIFY(Viewers().isEmpty());
+  QVERIFY(ui_.messages.empty());
+
+  window().SetViewerLauncher(std::make_unique<ScriptedLauncher>(ENOENT, &started_));
+  Click(Command::kViewLog);
+  QCOMPARE(ui_.calls.front(), "sound");
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::kExternalViewerMissing);
+  QCOMPARE(ui_.messages[0].icon, MessageIcon::kNone);
+}
+
+void LogViewerWindowTest::storedFontAndPanels() {
+  auto& settings = state().settings;
+  QVERIFY(settings.Write(setting::kLogFontSize, u" 14").ok());
+  QVERIFY(settings.Write(setting::kLogFontBold, u"True").ok());
+  QVERIFY(settings.Write(setting::kLogFontForeColor, u" 128").ok());
+  QVERIFY(settings.Write(setting::kLogBkColor, u" 65535").ok());
+  window().OpenLog(log_);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QPlainTextEdit* text = viewer->text_area();
+  QCOMPARE(text->font().family(), "ＭＳ Ｐ明朝");  // no name stored: the default
+  QCOMPARE(text->font().pointSizeF(), 14.0);
+  QVERIFY(text->font().bold());
+  QVERIFY(!text->font().italic());
+  QCOMPARE(text->palette().color(QPalette::Text), QColor(128, 0, 0));
+  QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 255, 0));
+  // The text as read: every line of the log, CR LF as one line break.
+  QCOMPARE(text->document()->blockCount(), 10);
+  QCOMPARE(text->document()->findBlockByNumber(3).text(), "データ名：Tool.Lzh の説明");
+  const std::size_t bytes = std::filesystem::file_size(log_);
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kSizePanel)->text(),
+           QString(" %1ﾊﾞｲﾄ").arg(bytes));
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kLinePanel)->text(), "1/10");
+  QTextCursor cursor = text->textCursor();
+  cursor.setPosition(text->document()->findBlockByNumber(4).position());
+  text->setTextCursor(cursor);
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kLinePanel)->text(), "5/10");
+}
+
+void LogViewerWindowTest::placementCascadesAndClosingStoresIt() {
+  auto& settings = state().settings;
+  QVERIFY(settings.Write(setting::kViewerLeft, u" 300").ok());
+  QVERIFY(settings.Write(setting::kViewerTop, u" 150").ok());
+  QVERIFY(settings.Write(setting::kViewerWidth, u" 6000").ok());
+  QVERIFY(settings.Write(setting::kViewerHeight, u" 4500").ok());
+  for (int i = 0; i < 6; ++i) window().OpenLog(log_);
+  QList<LogViewerWindow*> viewers = Viewers();
+  QCOMPARE(viewers.size(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const int step = i % 5 + 1;
+    QCOMPARE(viewers[i]->pos(), QPoint(ToPixels(300 + step * 400), ToPixels(150 + step * 300)));
+    QCOMPARE(viewers[i]->size(), QSize(ToPixels(6000), ToPixels(4500)));
+  }
+  viewers[2]->move(ToPixels(1500), ToPixels(900));
+  viewers[2]->resize(ToPixels(7500), ToPixels(3000));
+  Trigger(viewers[2], viewer_control::kClose);
+  QTRY_COMPARE(Viewers().size(), 5);
+  QCOMPARE(settings.Read(setting::kViewerLeft), u"1500");
+  QCOMPARE(settings.Read(setting::kViewerTop), u"900");
+  QCOMPARE(settings.Read(setting::kViewerWidth), u"7500");
+  QCOMPARE(settings.Read(setting::kViewerHeight), u"3000");
+  // The next opening starts from there, at the cascade's next step.
+  window().OpenLog(log_);
+  QCOMPARE(Viewers().last()->pos(), QPoint(ToPixels(1500 + 2 * 400), ToPixels(900 + 2 * 300)));
+}
+
+// Not a timed test: it prints how long a large log takes to show its first
+// hit. Run with ZVK_BENCH=1.
+void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
+  if (qEnvironmentVariableIsEmpty("ZVK_BENCH")) QSKIP("set ZVK_BENCH=1 to measure");
+  std::u16string line = u"[21:03:00] ＦＧＡＬ ライブラリ 12 ダウンロードファイルの一覧 ";
+  std::u16string text;
+  while (text.size() * 2 < 20u * 1000 * 1000) {
+    text += line + std::u16string(1, u'0' + text.size() % 10) + u"\r\n";
+  }
+  text += u"データ名：NEEDLE.LZH\r\n";
+  const std::filesystem::path big = WriteLog("big.log", text);
+  const auto bytes = std::filesystem::file_size(big);
+  window().find_state().text = u"needle.lzh";
+  QElapsedTimer timer;
+  timer.start();
+  window().OpenLog(big);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTRY_COMPARE(Selected(viewer), "NEEDLE.LZH");
+  QApplication::processEvents();
+  const qint64 shown = timer.elapsed();
+  // Scrolling: a page down at a time through the first 200 pages.
+  timer.restart();
+  for (int i = 0; i < 200; ++i) {
+    QTest::keyClick(viewer->text_area(), Qt::Key_PageUp);
+    viewer->text_area()->viewport()->repaint();
+  }
+  const qint64 scrolled = timer.elapsed();
+  qInfo(
+      "log of %llu bytes: first hit shown after %lld ms; 200 pages scrolled and painted in %lld "
+      "ms (%.1f ms a page)",
+      static_cast<unsigned long long>(bytes), shown, scrolled, scrolled / 200.0);
+}
+
+QTEST_MAIN(LogViewerWindowTest)
+#include "LogViewerWindowTest.moc"

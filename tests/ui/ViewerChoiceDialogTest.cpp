@@ -1,0 +1,180 @@
+// frmVuwer, the choice of the log viewer: what it shows at opening, the two
+// options, browsing, the Label1 click, O K and Canncel.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/FontSetup.h"
+#include "app/ViewerChoiceDialog.h"
+#include "common/SettingKeys.h"
+#include "program/AppState.h"
+#include "support/QtChecks.h"
+#include "support/RecordingUserInterface.h"
+#include "support/TempDir.h"
+
+using namespace zvk;
+
+class ViewerChoiceDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpJapaneseFonts(); }
+  void init();
+  void cleanup();
+
+  void openingShowsTheChoiceInUse_data();
+  void openingShowsTheChoiceInUse();
+  void optionsShowAndHideTheBrowseButton();
+  void browseThenOkStoresTheProgram();
+  void cancelledBrowseGivesBackWhatTheDialogHeldBefore();
+  void label1ClickBringsBackTheAcceptedPath();
+  void okWithStandardOrAnEmptyPathEmptiesTheChoice_data();
+  void okWithStandardOrAnEmptyPathEmptiesTheChoice();
+  void cancelChangesNothing();
+
+ private:
+  // The dialog, its browse dialog answering from `answers` (nothing: cancelled).
+  ViewerChoiceDialog* Make();
+  template <typename T>
+  T* Get(const char* name) {
+    return test::Child<T>(dialog_, name);
+  }
+  void ClickLabel() { QTest::mouseClick(Get<QLabel>("Label1"), Qt::LeftButton); }
+
+  std::unique_ptr<test::TempDir> dir_;
+  std::unique_ptr<AppState> state_;
+  test::RecordingUserInterface ui_;
+  std::vector<std::optional<QString>> answers_;
+  std::vector<QString> browse_starts_;
+  ViewerChoiceDialog* dialog_ = nullptr;
+};
+
+void ViewerChoiceDialogTest::init() {
+  dir_ = std::make_unique<test::TempDir>();
+  state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path());
+  ui_ = {};
+  answers_.clear();
+  browse_starts_.clear();
+}
+
+void ViewerChoiceDialogTest::cleanup() {
+  delete dialog_;
+  dialog_ = nullptr;
+}
+
+ViewerChoiceDialog* ViewerChoiceDialogTest::Make() {
+  dialog_ = new ViewerChoiceDialog(nullptr, *state_, ui_,
+                                   [this](QWidget*, const OpenFileRequest& request) {
+                                     browse_starts_.push_back(request.start);
+                                     std::optional<QString> answer;
+                                     if (!answers_.empty()) {
+                                       answer = answers_.front();
+                                       answers_.erase(answers_.begin());
+                                     }
+                                     return answer;
+                                   });
+  dialog_->show();
+  return dialog_;
+}
+
+void ViewerChoiceDialogTest::openingShowsTheChoiceInUse_data() {
+  QTest::addColumn<QString>("viewer");
+  QTest::newRow("built-in") << "";
+  QTest::newRow("a program") << "/usr/bin/mousepad";
+}
+
+void ViewerChoiceDialogTest::openingShowsTheChoiceInUse() {
+  QFETCH(QString, viewer);
+  state_->external_viewer = viewer.toStdU16String();
+  Make();
+  QCOMPARE(dialog_->windowTitle(), "ログビュワーの設定");
+  QCOMPARE(Get<QRadioButton>("Option1")->isChecked(), viewer.isEmpty());
+  QCOMPARE(Get<QRadioButton>("Option2")->isChecked(), !viewer.isEmpty());
+  QCOMPARE(Get<QPushButton>("Command1")->isVisible(), !viewer.isEmpty());
+  QCOMPARE(Get<QLabel>("Label1")->text(), viewer);
+  QCOMPARE(Get<QPushButton>("Command2")->text(), "O     K");
+  QCOMPARE(Get<QPushButton>("Command3")->text(), "Canncel");
+}
+
+void ViewerChoiceDialogTest::optionsShowAndHideTheBrowseButton() {
+  state_->external_viewer = u"/usr/bin/view";
+  Make();
+  Get<QRadioButton>("Option1")->click();
+  QVERIFY(!Get<QPushButton>("Command1")->isVisible());
+  QCOMPARE(Get<QLabel>("Label1")->text(), "");
+  Get<QRadioButton>("Option2")->click();
+  QVERIFY(Get<QPushButton>("Command1")->isVisible());
+  QCOMPARE(Get<QLabel>("Label1")->text(), "/usr/bin/view");
+}
+
+void ViewerChoiceDialogTest::browseThenOkStoresTheProgram() {
+  Make();
+  Get<QRadioButton>("Option2")->click();
+  answers_ = {QString("/opt/my tools/view er")};
+  Get<QPushButton>("Command1")->click();
+  QCOMPARE(Get<QLabel>("Label1")->text(), "/opt/my tools/view er");
+  Get<QPushButton>("Command2")->click();
+  QCOMPARE(dialog_->result(), QDialog::Accepted);
+  QCOMPARE(state_->external_viewer, u"/opt/my tools/view er");
+  QCOMPARE(state_->settings.Read(setting::kEditor), u"/opt/my tools/view er");
+}
+
+void ViewerChoiceDialogTest::cancelledBrowseGivesBackWhatTheDialogHeldBefore() {
+  state_->external_viewer = u"/usr/bin/view";
+  Make();
+  answers_ = {std::nullopt, QString("/bin/a"), std::nullopt};
+  Get<QPushButton>("Command1")->click();
+  QCOMPARE(Get<QLabel>("Label1")->text(), "");  // nothing held the first time
+  Get<QPushButton>("Command1")->click();
+  QCOMPARE(Get<QLabel>("Label1")->text(), "/bin/a");
+  Get<QPushButton>("Command1")->click();
+  QCOMPARE(Get<QLabel>("Label1")->text(), "/bin/a");
+  QCOMPARE(browse_starts_, (std::vector<QString>{"", "", "/bin/a"}));
+}
+
+void ViewerChoiceDialogTest::label1ClickBringsBackTheAcceptedPath() {
+  state_->external_viewer = u"/usr/bin/view";
+  Make();
+  answers_ = {QString("/bin/other")};
+  Get<QPushButton>("Command1")->click();
+  QCOMPARE(Get<QLabel>("Label1")->text(), "/bin/other");
+  ClickLabel();
+  QCOMPARE(Get<QLabel>("Label1")->text(), "/usr/bin/view");
+}
+
+void ViewerChoiceDialogTest::okWithStandardOrAnEmptyPathEmptiesTheChoice_data() {
+  QTest::addColumn<bool>("external");
+  QTest::newRow("standard") << false;
+  QTest::newRow("external with an empty path") << true;
+}
+
+void ViewerChoiceDialogTest::okWithStandardOrAnEmptyPathEmptiesTheChoice() {
+  QFETCH(bool, external);
+  state_->external_viewer = u"/usr/bin/view";
+  QVERIFY(state_->settings.Write(setting::kEditor, u"/usr/bin/view").ok());
+  Make();
+  if (external) {
+    answers_ = {std::nullopt};
+    Get<QPushButton>("Command1")->click();  // cancelled the first time: empty
+  } else {
+    Get<QRadioButton>("Option1")->click();
+  }
+  Get<QPushButton>("Command2")->click();
+  QCOMPARE(state_->external_viewer, u"");
+  QCOMPARE(state_->settings.Read(setting::kEditor), u"");
+}
+
+void ViewerChoiceDialogTest::cancelChangesNothing() {
+  state_->external_viewer = u"/usr/bin/view";
+  Make();
+  answers_ = {QString("/bin/other")};
+  Get<QPushButton>("Command1")->click();
+  Get<QPushButton>("Command3")->click();
+  QCOMPARE(dialog_->result(), QDialog::Rejected);
+  QCOMPARE(state_->external_viewer, u"/usr/bin/view");
+  QCOMPARE(state_->settings.Read(setting::kEditor), u"");
+}
+
+QTEST_MAIN(ViewerChoiceDialogTest)
+#include "ViewerChoiceDialogTest.moc"
