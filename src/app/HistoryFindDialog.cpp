@@ -69,7 +69,7 @@ HistoryFindDialog::HistoryFindDialog(const ColumnLayout& columns, FindFunction f
   search->setObjectName("Command1");
   search->setAutoDefault(false);
   connect(search, &QPushButton::clicked, this, &HistoryFindDialog::Find);
-  auto* cancel = new QPushButton(ToQString(msg::kFindCancel), this);
+  auto* cancel = new QPushButton(ToQString(msg::kHistoryFindCancel), this);
   cancel->setObjectName("Command2");
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);

@@ -95,7 +95,7 @@ void QtUserInterface::Beep() { QApplication::beep(); }
 
 void QtUserInterface::LetEventsRun() {
   if (ended_) return;
-  if (since_events_.isValid() && since_events_.elapsed() < kEventsPaceMs) return;
+  if (since_events_.isValid() && since_events_.elapsed() < events_pace_ms_) return;
   QCoreApplication::processEvents();
   since_events_.start();
 }

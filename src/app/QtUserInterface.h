@@ -38,6 +38,8 @@ class QtUserInterface : public UserInterface {
   // returns to the event loop.
   void LetEventsRun() override;
   static constexpr qint64 kEventsPaceMs = 30;
+  // Test seam: 0 lets events run at every call.
+  void SetEventsPace(qint64 milliseconds) { events_pace_ms_ = milliseconds; }
   void ShowProgress(bool visible) override;
   void SetProgress(int percent) override;
   void SetPhaseText(std::u16string_view text) override;
@@ -70,6 +72,7 @@ class QtUserInterface : public UserInterface {
   bool busy_ = false;
   bool ended_ = false;
   QElapsedTimer since_events_;
+  qint64 events_pace_ms_ = kEventsPaceMs;
 };
 
 }  // namespace zvk

@@ -80,11 +80,11 @@ inline constexpr std::u16string_view kFindTextLabel = u"検索文字列";
 inline constexpr std::u16string_view kFindTargetFrame = u"対象";
 inline constexpr std::u16string_view kFindMatchCase = u"大小文字を区別";
 inline constexpr std::u16string_view kFindButton = u"検　　　　索";
-inline constexpr std::u16string_view kFindCancel = u"キャンセル";
+inline constexpr std::u16string_view kHistoryFindCancel = u"キャンセル";
 // The target options, top to bottom.
 inline constexpr std::array<std::u16string_view, 7> kFindTargets = {
     u"データ名", u"フォーラム名", u"Lib No", u"制作者 ID", u"DL FileName", u"File Size", u"備考",
 };
-inline constexpr std::u16string_view kFindNoMore = u"検索文字はありません。";
+inline constexpr std::u16string_view kHistoryFindNoMore = u"検索文字はありません。";
 
 }  // namespace zvk::msg

@@ -177,7 +177,7 @@ void MainWindowMenusTest::eachMenuEntryRunsTheCommandOfItsName() {
       window().SetCommand(*command, [&ran, name] { ran << name; });
     }
   }
-  QCOMPARE(leaves.size(), 34);
+  QCOMPARE(leaves.size(), 35);
   for (const QString& name : leaves) Child<QAction>(qPrintable(name))->trigger();
   QCOMPARE(ran, leaves);
 }

@@ -127,6 +127,9 @@ class ZovekaProgramTest : public QObject {
     QVERIFY(settings.Write(setting::kSearch, u"GO").ok());
 
     ZovekaProgram program(dir / "PELUMIRA.INI", prog);
+    // Events at every step, as a slow machine would let them run: the close
+    // comes in the middle of the log, however fast this one reads it.
+    program.ui().SetEventsPace(0);
     int records_at_close = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
