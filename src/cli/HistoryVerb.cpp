@@ -1,30 +1,17 @@
 // zvk history [--json|--csv] [FILE]
 #include <ostream>
 
+#include "cli/HistoryReading.h"
 #include "cli/Json.h"
 #include "cli/Zvk.h"
-#include "common/CommonTexts.h"
-#include "common/FileIo.h"
-#include "common/ProgramPaths.h"
-#include "common/Settings.h"
 #include "common/Text.h"
 #include "history/Columns.h"
-#include "history/HistoryFile.h"
-#include "history/HistoryTable.h"
-#include "history/SaveDirectory.h"
-#include "history/SavedHistory.h"
 
 namespace zvk::cli {
 
 namespace {
 
 enum class Output { kPlain, kJson, kCsv };
-
-bool IsSplitFileName(const std::filesystem::path& file) {
-  const std::u16string name = FromPath(file.filename());
-  return name.size() > 4 &&
-         EqualsIgnoringAsciiCase(std::u16string_view(name).substr(name.size() - 4), u".DLO");
-}
 
 // One field of RFC 4180: quoted when it holds a comma, a quote or a line
 // end, quotes doubled.
@@ -69,33 +56,10 @@ int RunHistory(const Invocation& inv) {
       return UsageError(inv.err, "history: more than one file given");
     }
   }
-  const Settings settings(inv.ini_path);
-  if (!file) {
-    auto save_dir = ResolveSaveDirectory(ReadSaveDirSetting(settings), ProgramDirectory());
-    file = JoinPath(save_dir, kMainHistoryFile);
-  }
-
-  TextReadResult read = ReadTextFile(*file);
-  if (!read.status.ok()) {
-    inv.err << "zvk: " << file->string() << ": " << ToUtf8(msg::ForError(read.status.kind)) << "\n";
-    return kExitFailure;
-  }
-  // The captions ZOVEKA shows now: a split file's fields go under them.
-  HistoryTable table;
-  SetUpColumns(settings, table);
-  const ColumnLayout& columns = table.Columns();
-
-  std::vector<RecordTexts> records;
-  const auto lines = SplitLines(read.text);
-  SplitFileContents split;
-  if (!lines.empty()) split = ParseSplitFileText(read.text);
-  if (split.header || IsSplitFileName(*file)) {
-    ArrangeLoadedColumns(columns, split.header, split.records);
-    records = std::move(split.records);
-  } else if (!lines.empty()) {
-    // Parsing already gives what the table would hold after loading.
-    records = ParseHistoryText(read.text, DetectHistoryStyle(lines.front()));
-  }
+  const std::optional<LoadedHistory> loaded = LoadHistory(inv, file);
+  if (!loaded) return kExitFailure;
+  const ColumnLayout& columns = loaded->columns;
+  const std::vector<RecordTexts>& records = loaded->records;
 
   if (output == Output::kCsv) {
     std::vector<std::u16string> captions;

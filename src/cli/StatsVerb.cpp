@@ -3,17 +3,10 @@
 #include <ostream>
 #include <string>
 
+#include "cli/HistoryReading.h"
 #include "cli/Json.h"
 #include "cli/Zvk.h"
-#include "common/CommonTexts.h"
-#include "common/FileIo.h"
-#include "common/ProgramPaths.h"
-#include "common/Settings.h"
 #include "common/Text.h"
-#include "history/Columns.h"
-#include "history/HistoryFile.h"
-#include "history/HistoryTable.h"
-#include "history/SaveDirectory.h"
 #include "history/Statistics.h"
 
 namespace zvk::cli {
@@ -74,25 +67,9 @@ int RunStats(const Invocation& inv) {
       return UsageError(inv.err, "stats: more than one file given");
     }
   }
-  Settings settings(inv.ini_path);
-  if (!file) {
-    auto save_dir = ResolveSaveDirectory(ReadSaveDirSetting(settings), ProgramDirectory());
-    file = JoinPath(save_dir, kMainHistoryFile);
-  }
-  TextReadResult read = ReadTextFile(*file);
-  if (!read.status.ok()) {
-    inv.err << "zvk: " << file->string() << ": " << ToUtf8(msg::ForError(read.status.kind)) << "\n";
-    return kExitFailure;
-  }
-  // The file's columns are in the order [ColItem] gives, as when ZOVEKA
-  // loads it.
-  HistoryTable table;
-  SetUpColumns(settings, table);
-  std::vector<RecordTexts> records;
-  if (const auto lines = SplitLines(read.text); !lines.empty()) {
-    records = ParseHistoryText(read.text, DetectHistoryStyle(lines.front()));
-  }
-  const DownloadStatistics stats = CountDownloads(records, table.Columns());
+  const std::optional<LoadedHistory> loaded = LoadHistory(inv, file);
+  if (!loaded) return kExitFailure;
+  const DownloadStatistics stats = CountDownloads(loaded->records, loaded->columns);
   if (as_json) {
     PrintJson(inv.out, stats);
   } else {

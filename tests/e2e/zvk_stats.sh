@@ -38,6 +38,15 @@ printf '"512\t\x89\xe6\x91\x9c\t96/05/21\tA\t1\tQZ\t \tA"\r\n' > "$work/logdata.
 check "fields through the column layout" "records	1|total size	512|month	1996-05	1|forum	画像	1" \
 "$("$zvk" stats | grep -E '^(records|total size|month|forum)\s' | paste -sd'|')"
 
+# A split file carries its own column order in its header; its fields are
+# counted wherever it put them (here the default order above is not theirs).
+{
+  printf '"original,DL\x94\x4e\x8c\x8e\x93\xfa,File Size,\x83\x74\x83\x48\x81\x5b\x83\x89\x83\x80\x96\xbc,\x83\x66\x81\x5b\x83\x5e\x96\xbc,Lib No,\x90\xbb\x8d\xec\x8e\xd2 ID,\x94\xf5\x81\x40\x8d\x6c,DL FileName,"\r\n'
+  printf '"97/03/03\t4096\t\x89\xb9\x8a\x79\tA\t1\tQZ\t \tA"\r\n'
+} > "$work/PART.DLO"
+check "split file: fields by its header" "records	1|total size	4096|month	1997-03	1|forum	音楽	1" \
+"$("$zvk" stats "$work/PART.DLO" | grep -E '^(records|total size|month|forum)\s' | paste -sd'|')"
+
 "$zvk" stats "$work/none.zvk" >/dev/null 2>"$work/err"; check "missing file exits 1" 1 $?
 "$zvk" stats --bogus >/dev/null 2>&1; check "unknown option exits 2" 2 $?
 exit $fail

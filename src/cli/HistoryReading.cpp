@@ -1,0 +1,55 @@
+#include "cli/HistoryReading.h"
+
+#include <ostream>
+
+#include "common/CommonTexts.h"
+#include "common/FileIo.h"
+#include "common/ProgramPaths.h"
+#include "common/Settings.h"
+#include "common/Text.h"
+#include "history/HistoryTable.h"
+#include "history/SaveDirectory.h"
+#include "history/SavedHistory.h"
+
+namespace zvk::cli {
+namespace {
+
+bool IsSplitFileName(const std::filesystem::path& file) {
+  const std::u16string name = FromPath(file.filename());
+  return name.size() > 4 &&
+         EqualsIgnoringAsciiCase(std::u16string_view(name).substr(name.size() - 4), u".DLO");
+}
+
+}  // namespace
+
+std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
+                                         std::optional<std::filesystem::path> file) {
+  const Settings settings(inv.ini_path);
+  if (!file) {
+    auto save_dir = ResolveSaveDirectory(ReadSaveDirSetting(settings), ProgramDirectory());
+    file = JoinPath(save_dir, kMainHistoryFile);
+  }
+  TextReadResult read = ReadTextFile(*file);
+  if (!read.status.ok()) {
+    inv.err << "zvk: " << file->string() << ": " << ToUtf8(msg::ForError(read.status.kind)) << "\n";
+    return std::nullopt;
+  }
+  // The captions ZOVEKA shows now: a split file's fields go under them.
+  HistoryTable table;
+  SetUpColumns(settings, table);
+  LoadedHistory loaded{table.Columns(), {}};
+
+  const auto lines = SplitLines(read.text);
+  SplitFileContents split;
+  if (!lines.empty()) split = ParseSplitFileText(read.text);
+  if (split.header || IsSplitFileName(*file)) {
+    ArrangeLoadedColumns(loaded.columns, split.header, split.records);
+    loaded.records = std::move(split.records);
+  } else if (!lines.empty()) {
+    // Parsing already gives what the table would hold after loading.
+    loaded.records = ParseHistoryText(read.text, DetectHistoryStyle(lines.front()));
+  }
+  return loaded;
+}
+
+}  // namespace zvk::cli
