@@ -14,9 +14,9 @@
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
-#include "history/HistoryRows.h"
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
+#include "history/RangeEdit.h"
 
 namespace zvk {
 
@@ -197,7 +197,7 @@ ReadHistoryResult ReadSavedHistory(HistoryTable& table, HistoryFileState& state,
   SplitFileContents contents = ParseSplitFileText(read.text);
   ArrangeLoadedColumns(table.Columns(), contents.header, contents.records);
 
-  EmptyHistory(table);
+  ClearRecords(table);
   state.current_file = chosen_file;
   FillTable(table, state, std::move(contents.records), ui);
   const int last = std::max(table.RecordCount(), 1);
@@ -227,7 +227,7 @@ void ReturnToMainHistory(HistoryTable& table, HistoryFileState& state,
   std::vector<RecordTexts> records;
   if (!lines.empty()) records = ParseHistoryText(read.text, DetectHistoryStyle(lines.front()));
 
-  EmptyHistory(table);
+  ClearRecords(table);
   SetUpColumns(settings, table);
   state.current_file = kMainHistoryFile;
   FillTable(table, state, std::move(records), ui);

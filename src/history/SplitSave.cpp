@@ -9,9 +9,9 @@
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
-#include "history/HistoryRows.h"
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
+#include "history/RangeEdit.h"
 
 namespace zvk {
 
@@ -155,14 +155,14 @@ SplitSaveResult RunSplitSave(HistoryTable& table, HistoryFileState& state,
     state.current_file = u"/" + *name;
     state.surplus.clear();
     ui.SetTitle(HistoryTitle(state.current_file));
-    EmptyHistory(table);
+    ClearRecords(table);
     return result;
   }
   const int first = std::max(request.first_row, 1);
   const std::optional<std::u16string> name =
       WriteSplitFile(table, save_dir, request.name, first, request.last_row, style, ui, result);
   if (!name) return result;
-  RemoveRecordRows(table, first, request.last_row);
+  RemoveRange(table, {first, 1, request.last_row, kTableColumns - 1});
   return result;
 }
 

@@ -11,9 +11,9 @@
 #include "common/Cp932.h"
 #include "common/Text.h"
 #include "history/Columns.h"
-#include "history/HistoryRows.h"
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
+#include "history/RangeEdit.h"
 #include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
@@ -234,7 +234,8 @@ TEST_F(SplitSaveTest, AFailedWriteSaysSoAndChangesNothing) {
   }
 }
 
-TEST(RemoveRecordRows, MovesTheRestUpAndEmptiesTheLeftRows) {
+// The saved rows go as whole records.
+TEST(SplitSaveRowRemoval, MovesTheRestUpAndEmptiesTheLeftRows) {
   struct Case {
     int r1, r2;
   };
@@ -242,7 +243,7 @@ TEST(RemoveRecordRows, MovesTheRestUpAndEmptiesTheLeftRows) {
     SCOPED_TRACE(std::to_string(c.r1) + ".." + std::to_string(c.r2));
     HistoryTable table;
     Fill(table, 10);
-    RemoveRecordRows(table, c.r1, c.r2);
+    RemoveRange(table, {c.r1, 1, c.r2, kTableColumns - 1});
     const int removed = c.r2 - c.r1 + 1;
     ASSERT_EQ(table.RecordCount(), 10 - removed);
     for (int r = 1; r <= 10; ++r) {
