@@ -14,8 +14,10 @@ prefix="$work/my prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
 check "cmake --install" 0 $?
 programs=$prefix/lib/zoveka
-check "the program directory" "Pin2.wav VESKORA ZOVEKA ZOVEKA.html zvk" \
-  "$(cd "$programs" && ls | tr '\n' ' ' | sed 's/ $//')"
+check "the program directory" "Pin2.wav VESKORA ZOVEKA ZOVEKA.html pictures zvk" \
+  "$(cd "$programs" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')"
+check "the help's pictures beside it" yes \
+  "$([ -s "$programs/pictures/history.png" ] && echo yes || echo no)"
 for p in ZOVEKA VESKORA zvk; do
   check "bin/$p links to the program directory" "../lib/zoveka/$p" "$(readlink "$prefix/bin/$p")"
 done
