@@ -7,11 +7,9 @@
 # that could not be taken.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
 
 BIN=${BIN:-build/bin}
 OUTDIR=${OUTDIR:-docs/pictures}
-DISPLAY_NUMBER=${DISPLAY_NUMBER:-99}
 SCREEN=${SCREEN:-1024x768x24}
 # A fixed scratch directory, so the paths in the pictures stay the same.
 work=${WORK:-/var/tmp/zoveka-pictures}
@@ -25,13 +23,19 @@ done
 
 pids=()
 cleanup() {
-  local p
+  local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
+if [ -e "$work" ] && [ ! -e "$work/.zoveka-pictures" ]; then
+  echo "$work is in the way: not a scratch directory of this script" >&2
+  exit 1
+fi
 trap cleanup EXIT
 rm -rf "$work"
+mkdir -p "$work"
+touch "$work/.zoveka-pictures"
 mkdir -p "$work/prog" "$work/home/.config" "$work/run" "$work/home/logs" "$work/home/save"
 chmod 700 "$work/run"
 mkdir -p "$OUTDIR"
@@ -136,9 +140,12 @@ zvk settings set AutoStart Search NON
 zvk settings set AutoStart NextSpace 30
 zvk settings set AutoStart LastTimeSearch "$(date +%m-%d-%Y)"
 
-Xvfb ":$DISPLAY_NUMBER" -screen 0 "$SCREEN" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A display of its own, on the first free number.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=":$DISPLAY_NUMBER"
+wait_for '[ -s "$work/display" ]' 50 || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
 wait_for 'xwininfo -root >/dev/null 2>&1' 50 || { echo "Xvfb did not start" >&2; exit 1; }
 openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
@@ -202,6 +209,11 @@ close "^全ログファイル中の文字検索$"
 
 # 6. ファイル → 履歴の分割保存 and ファイル → ファイルの圧縮.
 menu f h
+if wait_for '[ -n "$(window_named "^履歴の分割保存$")" ]' 50; then
+  sleep 0.3
+  xdotool key Home
+  xdotool type --delay 40 "RIREKI96"
+fi
 shot split-history "^履歴の分割保存$"
 close "^履歴の分割保存$"
 menu f l
@@ -269,7 +281,7 @@ if wait_for 'icon_geometry >/dev/null' 100; then
   height=$(xwininfo -root | sed -n 's/.*Height: *//p')
   # The lower right corner of the screen: the menu above the icon.
   if import -window root "$work/screen.png" &&
-    convert "$work/screen.png" -crop "180x100+$((width - 180))+$((height - 100))" +repage \
+    convert "$work/screen.png" -crop "240x110+$((width - 240))+$((height - 110))" +repage \
       "$OUTDIR/veskora.png"; then
     echo "wrote $OUTDIR/veskora.png"
   else
