@@ -178,7 +178,7 @@ wait_for '[ -s "$HOME/save/logdata.zvk" ] || ls "$HOME/save"/*.zvk >/dev/null 2>
 sleep 3
 shot history "^ダウンロード履歴$"
 
-# 4. A record's log in the viewer: a double-click on the first record.
+# 4. A record's log in the viewer: a double-click on a record.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 150)) $((Y + 105)) click --repeat 2 --delay 80 1
 shot viewer "\\.LOG$"
