@@ -30,7 +30,8 @@ int FindInHistory(HistoryTable& table, int& last_hit_row, std::u16string_view te
     return row;
   }
   ui.Beep();
-  ui.ShowMessage(msg::kHistoryFindNoMore, msg::kTitleSearchDone, MessageIcon::kNone, MessageButtons::kOk);
+  ui.ShowMessage(msg::kHistoryFindNoMore, msg::kTitleSearchDone, MessageIcon::kNone,
+                 MessageButtons::kOk);
   last_hit_row = 0;
   return 0;
 }
