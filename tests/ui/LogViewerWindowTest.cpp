@@ -424,8 +424,12 @@ void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
   if (qEnvironmentVariableIsEmpty("ZVK_BENCH")) QSKIP("set ZVK_BENCH=1 to measure");
   std::u16string line = u"[21:03:00] ＦＧＡＬ ライブラリ 12 ダウンロードファイルの一覧 ";
   std::u16string text;
-  while (text.size() * 2 < 20u * 1000 * 1000) {
-    text += line + std::u16string(1, u'0' + text.size() % 10) + u"\r\n";
+  // 20 MB in Shift-JIS: ASCII one byte, the rest of this line two.
+  std::size_t encoded = 0;
+  while (encoded < 20u * 1000 * 1000) {
+    const std::u16string next = line + std::u16string(1, u'0' + text.size() % 10) + u"\r\n";
+    for (const char16_t c : next) encoded += c < 0x80 ? 1 : 2;
+    text += next;
   }
   text += u"データ名：NEEDLE.LZH\r\n";
   const std::filesystem::path big = WriteLog("big.log", text);
