@@ -36,9 +36,10 @@ QChartView* MakeChartView(const char* name, QWidget* parent) {
 // A value axis from 0 with whole-number ticks up to at least `top`.
 QValueAxis* CountAxis(int top) {
   auto* axis = new QValueAxis;
-  axis->setRange(0, std::max(top, 1));
+  const CountScale scale = CountScaleFor(top);
+  axis->setRange(0, scale.top);
+  axis->setTickCount(scale.top / scale.step + 1);
   axis->setLabelFormat("%d");
-  axis->applyNiceNumbers();
   return axis;
 }
 

@@ -1,5 +1,6 @@
 #include "program/StatisticsReport.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Text.h"
@@ -26,6 +27,22 @@ std::u16string GroupedNumber(std::uint64_t value) {
     text += static_cast<char16_t>(digits[i]);
   }
   return text;
+}
+
+CountScale CountScaleFor(int largest) {
+  constexpr int kMostSteps = 8;
+  largest = std::max(largest, 1);
+  long long power = 1;
+  for (;;) {
+    for (const long long factor : {1, 2, 5}) {
+      const long long step = factor * power;
+      const long long steps = (largest + step - 1) / step;
+      if (steps <= kMostSteps) {
+        return {static_cast<int>(steps * step), static_cast<int>(step)};
+      }
+    }
+    power *= 10;
+  }
 }
 
 std::u16string StatisticsTotalsText(const DownloadStatistics& stats) {

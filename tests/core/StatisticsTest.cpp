@@ -7,6 +7,7 @@
 
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
+#include "program/StatisticsReport.h"
 
 namespace zvk {
 namespace {
@@ -116,6 +117,21 @@ TEST(StatisticsTest, FieldsAreFoundThroughTheColumnLayoutInFileAndTable) {
   // A row past the record count is not a record.
   table.SetCell(2, 1, u"999");
   EXPECT_EQ(CountDownloads(table), from_file);
+}
+
+// The chart's count axis: whole numbers only, never more than eight steps.
+TEST(StatisticsTest, CountAxisStepsAreWholeNumbers) {
+  const struct {
+    int largest;
+    CountScale scale;
+  } cases[] = {
+      {0, {1, 1}},   {-3, {1, 1}},   {1, {1, 1}},         {2, {2, 1}},
+      {8, {8, 1}},   {9, {10, 2}},   {16, {16, 2}},       {17, {20, 5}},
+      {40, {40, 5}}, {41, {50, 10}}, {1234, {1400, 200}}, {1300, {1400, 200}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CountScaleFor(c.largest), c.scale) << c.largest;
+  }
 }
 
 }  // namespace

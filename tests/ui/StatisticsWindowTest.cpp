@@ -1,5 +1,7 @@
 // The statistics window from the View menu: it counts the table as it is
 // when opened, and again at its refresh button or the next opening.
+#include <cmath>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -9,6 +11,7 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "app/FontSetup.h"
@@ -43,6 +46,17 @@ QList<qreal> Values(QChartView* view) {
   for (int i = 0; i < bars->barSets().front()->count(); ++i)
     values << bars->barSets().front()->at(i);
   return values;
+}
+
+// The count axis's tick values: whole numbers when every step is one.
+bool TicksAreWholeNumbers(QChartView* view, Qt::Orientation orientation) {
+  for (QAbstractAxis* axis : view->chart()->axes(orientation)) {
+    if (auto* counts = qobject_cast<QValueAxis*>(axis)) {
+      const qreal step = (counts->max() - counts->min()) / (counts->tickCount() - 1);
+      return counts->min() == 0 && step >= 1 && step == std::floor(step);
+    }
+  }
+  return false;
 }
 
 QStringList Categories(QChartView* view, Qt::Orientation orientation) {
@@ -91,11 +105,13 @@ void StatisticsWindowTest::showsTheTablesCountsAndFollowsIt() {
   auto* months = stats->findChild<QChartView*>("chartMonths");
   QCOMPARE(Values(months), (QList<qreal>{2, 0, 1}));
   QCOMPARE(Categories(months, Qt::Horizontal), (QStringList{"1996/11", "1996/12", "1997/01"}));
+  QVERIFY(TicksAreWholeNumbers(months, Qt::Vertical));
   auto* forums = stats->findChild<QChartView*>("chartForums");
   QVERIFY(qobject_cast<QHorizontalBarSeries*>(forums->chart()->series().front()));
   // Drawn bottom to top: the forum with most downloads last.
   QCOMPARE(Values(forums), (QList<qreal>{1, 3}));
   QCOMPARE(Categories(forums, Qt::Vertical), (QStringList{"Ｂフォーラム", "Ａフォーラム"}));
+  QVERIFY(TicksAreWholeNumbers(forums, Qt::Horizontal));
 
   // A changed table shows at the refresh button ...
   table().SetCell(1, kFieldForum, u"Ａフォーラム");
