@@ -63,10 +63,12 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
   directory_tree_ = new DirectoryTree(this);
   directory_tree_->tree()->setMinimumSize(240, 260);
   connect(directory_tree_, &DirectoryTree::HomeRequested, this, &CompressDialog::SetDirectory);
-  connect(directory_tree_, &DirectoryTree::DirectoryChanged, this,
-          [this](const QString& directory) {
-            if (!moving_tree_) SetDirectory(directory);
-          });
+  directory_tree_->CheckChoicesWith(
+      [this](const QString& directory) {
+        return CheckSearchDirectory(ToPath(FromQString(directory)), ui_);
+      },
+      QString::fromStdString(state_.program_dir.string()));
+  connect(directory_tree_, &DirectoryTree::DirectoryShown, this, [this] { ShowFiles(); });
 
   files_ = new QListWidget(this);
   files_->setObjectName("File1");
@@ -169,33 +171,19 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
   pattern_->blockSignals(true);
   pattern_->setText(ToQString(start.pattern));
   pattern_->blockSignals(false);
-  ShowDirectory(ToQString(start.directory));
+  directory_tree_->Show(ToQString(start.directory));
 }
 
 CompressDialog::~CompressDialog() = default;
 
-void CompressDialog::SetDirectory(const QString& directory) {
-  if (CheckSearchDirectory(ToPath(FromQString(directory)), ui_)) {
-    ShowDirectory(directory);
-  } else {
-    ShowDirectory(QString::fromStdString(state_.program_dir.string()));
-  }
-}
+void CompressDialog::SetDirectory(const QString& directory) { directory_tree_->Choose(directory); }
 
-void CompressDialog::ShowDirectory(const QString& directory) {
-  directory_ = directory;
-  if (!directory_tree_->IsOn(directory)) {
-    moving_tree_ = true;
-    directory_tree_->SetDirectory(directory);
-    moving_tree_ = false;
-  }
-  ShowFiles();
-}
+QString CompressDialog::CurrentDirectory() const { return directory_tree_->Chosen(); }
 
 void CompressDialog::ShowFiles() {
   files_->clear();
   for (const std::u16string& name :
-       SearchDirectoryFiles(FromQString(directory_), FromQString(pattern_->text()))) {
+       SearchDirectoryFiles(FromQString(CurrentDirectory()), FromQString(pattern_->text()))) {
     files_->addItem(ToQString(name));
   }
 }
@@ -203,7 +191,7 @@ void CompressDialog::ShowFiles() {
 void CompressDialog::Browse() {
   OpenFileRequest request;
   request.title = ToQString(msg::kArchivePlaceTitle);
-  request.start = directory_ + QStringLiteral("/");
+  request.start = CurrentDirectory() + QStringLiteral("/");
   request.name_filters = {ToQString(msg::kArchivePlaceFilter) + QStringLiteral(" (*)")};
   if (const std::optional<QString> chosen = choose_place_(this, request)) last_place_ = *chosen;
   archive_name_->setText(ToQString(ArchiveNameFromBrowse(FromQString(last_place_))));
@@ -211,7 +199,7 @@ void CompressDialog::Browse() {
 
 void CompressDialog::Ok() {
   CompressRequest request;
-  request.directory = FromQString(directory_);
+  request.directory = FromQString(CurrentDirectory());
   for (int row = 0; row < files_->count(); ++row) {
     if (files_->item(row)->isSelected())
       request.selected.push_back(FromQString(files_->item(row)->text()));

@@ -37,7 +37,7 @@ class CompressDialog : public QDialog {
   // Moves the tree to `directory` as the user would: a directory that cannot
   // be read is refused and the tree goes back to the program's directory.
   void SetDirectory(const QString& directory);
-  QString CurrentDirectory() const { return directory_; }
+  QString CurrentDirectory() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -45,7 +45,6 @@ class CompressDialog : public QDialog {
  private:
   class ProgressForwarder;
 
-  void ShowDirectory(const QString& directory);
   void ShowFiles();
   void Browse();
   void Ok();
@@ -63,9 +62,7 @@ class CompressDialog : public QDialog {
   QLineEdit* archive_name_;
   QLabel* recount_label_;
   QProgressBar* progress_;
-  QString directory_;
   QString last_place_;  // what "参照" returned last; a cancel returns it again
-  bool moving_tree_ = false;
 };
 
 // The dialog of "参照": Qt's own, any name may be typed (the archive need

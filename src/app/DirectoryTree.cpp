@@ -42,6 +42,28 @@ DirectoryTree::DirectoryTree(QWidget* dialog) : QObject(dialog) {
   connect(model_, &QFileSystemModel::layoutChanged, this, follow);
   connect(tree_, &QTreeView::expanded, this, [this] { follow_chosen_ = false; });
   connect(tree_, &QTreeView::collapsed, this, [this] { follow_chosen_ = false; });
+  connect(this, &DirectoryTree::DirectoryChanged, this, [this](const QString& directory) {
+    if (accept_ && !moving_tree_) Choose(directory);
+  });
+}
+
+void DirectoryTree::CheckChoicesWith(std::function<bool(const QString&)> accept, QString fallback) {
+  accept_ = std::move(accept);
+  fallback_ = std::move(fallback);
+}
+
+void DirectoryTree::Choose(const QString& directory) {
+  Show(!accept_ || accept_(directory) ? directory : fallback_);
+}
+
+void DirectoryTree::Show(const QString& directory) {
+  chosen_ = directory;
+  if (!IsOn(directory)) {
+    moving_tree_ = true;
+    SetDirectory(directory);
+    moving_tree_ = false;
+  }
+  emit DirectoryShown(directory);
 }
 
 void DirectoryTree::SetDirectory(const QString& directory) {

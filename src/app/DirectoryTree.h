@@ -3,6 +3,8 @@
 // directories from "/" (hidden ones too) and a "ホーム" button for the home
 // directory. The button ("cmdHome") and the tree ("Dir1") are children of
 // the dialog, which places them in its own layout.
+#include <functional>
+
 #include <QObject>
 #include <QString>
 
@@ -32,18 +34,33 @@ class DirectoryTree : public QObject {
   // Whether the current item is `directory`.
   bool IsOn(const QString& directory) const;
 
+  // The dialog's directory, which the tree follows: the user's moves and
+  // Choose are checked by `accept`, and a refused directory gives `fallback`
+  // instead. DirectoryShown follows every directory the dialog then shows.
+  void CheckChoicesWith(std::function<bool(const QString&)> accept, QString fallback);
+  void Choose(const QString& directory);
+  // The dialog's directory without a check (where the dialog starts).
+  void Show(const QString& directory);
+  QString Chosen() const { return chosen_; }
+
  signals:
   // The current item moved to `directory`: the user moved there, or
   // SetDirectory did.
   void DirectoryChanged(const QString& directory);
   // The home button was clicked; the dialog decides how to go to `home`.
   void HomeRequested(const QString& home);
+  // The dialog's directory is now `directory`.
+  void DirectoryShown(const QString& directory);
 
  private:
   QFileSystemModel* model_;
   QPushButton* home_;
   QTreeView* tree_;
   bool follow_chosen_ = false;  // keep the current directory in view
+  std::function<bool(const QString&)> accept_;
+  QString fallback_;
+  QString chosen_;
+  bool moving_tree_ = false;  // Show moves the tree, not the user
 };
 
 }  // namespace zvk

@@ -31,10 +31,12 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
   directory_tree_ = new DirectoryTree(this);
   directory_tree_->tree()->setMinimumSize(280, 280);
   connect(directory_tree_, &DirectoryTree::HomeRequested, this, &SearchDirDialog::SetDirectory);
-  connect(directory_tree_, &DirectoryTree::DirectoryChanged, this,
-          [this](const QString& directory) {
-            if (!moving_tree_) SetDirectory(directory);
-          });
+  directory_tree_->CheckChoicesWith(
+      [this](const QString& directory) {
+        return CheckSearchDirectory(ToPath(FromQString(directory)), ui_);
+      },
+      QString::fromStdString(state_.program_dir.string()));
+  connect(directory_tree_, &DirectoryTree::DirectoryShown, this, [this] { ShowFiles(); });
 
   // Shows the matching files only; nothing is picked here.
   files_ = new QListWidget(this);
@@ -72,27 +74,13 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
   layout->setRowStretch(3, 1);
   setFixedSize(sizeHint());
 
-  ShowDirectory(
+  directory_tree_->Show(
       QString::fromStdString(SearchDirectoryDialogStart(state_.search_path, state_.program_dir)));
 }
 
-void SearchDirDialog::SetDirectory(const QString& directory) {
-  if (CheckSearchDirectory(ToPath(FromQString(directory)), ui_)) {
-    ShowDirectory(directory);
-  } else {
-    ShowDirectory(QString::fromStdString(state_.program_dir.string()));
-  }
-}
+void SearchDirDialog::SetDirectory(const QString& directory) { directory_tree_->Choose(directory); }
 
-void SearchDirDialog::ShowDirectory(const QString& directory) {
-  directory_ = directory;
-  if (!directory_tree_->IsOn(directory)) {
-    moving_tree_ = true;
-    directory_tree_->SetDirectory(directory);
-    moving_tree_ = false;
-  }
-  ShowFiles();
-}
+QString SearchDirDialog::CurrentDirectory() const { return directory_tree_->Chosen(); }
 
 std::optional<std::u16string> SearchDirDialog::SelectedPattern() const {
   const QList<QListWidgetItem*> selected = patterns_->selectedItems();
@@ -103,7 +91,8 @@ std::optional<std::u16string> SearchDirDialog::SelectedPattern() const {
 void SearchDirDialog::ShowFiles() {
   const std::u16string pattern = SelectedPattern().value_or(std::u16string(kAllFilesPattern));
   files_->clear();
-  for (const std::u16string& name : SearchDirectoryFiles(FromQString(directory_), pattern)) {
+  for (const std::u16string& name :
+       SearchDirectoryFiles(FromQString(CurrentDirectory()), pattern)) {
     files_->addItem(ToQString(name));
   }
 }
@@ -112,8 +101,8 @@ void SearchDirDialog::Ok() {
   const std::optional<std::u16string> pattern = SelectedPattern();
   std::optional<std::u16string_view> chosen;
   if (pattern) chosen = *pattern;
-  if (ChooseSearchDirectory(FromQString(directory_), chosen, state_.search_path, state_.log_lists,
-                            ui_)) {
+  if (ChooseSearchDirectory(FromQString(CurrentDirectory()), chosen, state_.search_path,
+                            state_.log_lists, ui_)) {
     accept();
   }
 }

@@ -25,14 +25,13 @@ class SearchDirDialog : public QDialog {
   // Moves the tree to `directory` as the user would: a directory that cannot
   // be read is refused and the tree goes back to the program's directory.
   void SetDirectory(const QString& directory);
-  QString CurrentDirectory() const { return directory_; }
+  QString CurrentDirectory() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void ShowDirectory(const QString& directory);
   void ShowFiles();
   std::optional<std::u16string> SelectedPattern() const;
   void Ok();
@@ -43,8 +42,6 @@ class SearchDirDialog : public QDialog {
   DirectoryTree* directory_tree_;
   QListWidget* files_;
   QListWidget* patterns_;
-  QString directory_;
-  bool moving_tree_ = false;  // the dialog moves the tree, not the user
 };
 
 }  // namespace zvk

@@ -24,6 +24,7 @@ class DirectoryTreeTest : public QObject {
   void unknownDirectoryLeavesTheTree();
   void movingTheCurrentItemReportsTheDirectory();
   void homeButtonAsksForHome();
+  void checkedChoicesFallBackAndAreShownOnce();
 };
 
 void DirectoryTreeTest::controlsAreChildrenOfTheDialog() {
@@ -98,6 +99,51 @@ void DirectoryTreeTest::homeButtonAsksForHome() {
   directory_tree.home_button()->click();
   QCOMPARE(home.count(), 1);
   QCOMPARE(home.takeFirst().at(0).toString(), QDir::homePath());
+}
+
+// The dialog's directory: a user's move that the check refuses sends the
+// tree to the fallback; each directory shown is reported once, and moving
+// the tree there is not taken for another move of the user's.
+void DirectoryTreeTest::checkedChoicesFallBackAndAreShownOnce() {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "refused");
+  std::filesystem::create_directory(dir.path() / "fallback");
+  const QString path = QString::fromStdString(dir.path().string());
+  QWidget dialog;
+  DirectoryTree directory_tree(&dialog);
+  QStringList checked;
+  directory_tree.CheckChoicesWith(
+      [&checked](const QString& directory) {
+        checked << directory;
+        return !directory.endsWith("/refused");
+      },
+      path + "/fallback");
+  QSignalSpy shown(&directory_tree, &DirectoryTree::DirectoryShown);
+
+  directory_tree.Show(path);
+  QCOMPARE(directory_tree.Chosen(), path);
+  QVERIFY(checked.isEmpty());  // where the dialog starts is not checked
+  QCOMPARE(shown.count(), 1);
+
+  const auto* model = directory_tree.tree()->model();
+  const QModelIndex current = directory_tree.tree()->currentIndex();
+  QTRY_COMPARE(model->rowCount(current), 2);
+  const QModelIndex first = model->index(0, 0, current);
+  const QModelIndex refused =
+      first.data().toString() == "refused" ? first : model->index(1, 0, current);
+  shown.clear();
+  directory_tree.tree()->setCurrentIndex(refused);
+  QCOMPARE(checked, QStringList{path + "/refused"});
+  QCOMPARE(directory_tree.Chosen(), path + "/fallback");
+  QCOMPARE(directory_tree.Directory(), path + "/fallback");
+  QCOMPARE(shown.count(), 1);
+  QCOMPARE(shown.takeFirst().at(0).toString(), path + "/fallback");
+
+  directory_tree.Choose(path);
+  QCOMPARE(checked.size(), 2);
+  QCOMPARE(directory_tree.Chosen(), path);
+  QCOMPARE(directory_tree.Directory(), path);
+  QCOMPARE(shown.count(), 1);
 }
 
 QTEST_MAIN(DirectoryTreeTest)
