@@ -68,8 +68,22 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   std::filesystem::path ini = default_ini ? *default_ini : DefaultSettingsPath();
   std::vector<std::string> rest;
   std::string verb;
+  bool options_done = false;  // after "--" every word goes to the verb as it is
   for (std::size_t i = 0; i < argv.size(); ++i) {
     const std::string& a = argv[i];
+    if (options_done) {
+      if (verb.empty()) {
+        verb = a;
+      } else {
+        rest.push_back(a);
+      }
+      continue;
+    }
+    if (a == "--") {
+      options_done = true;
+      if (!verb.empty()) rest.push_back(a);
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       out << kHelp;
       return kExitOk;

@@ -44,6 +44,10 @@ z grep abc "$logs/*.LOG"; check "no hits: exit 1" 1 $?
 out=$(z grep --pattern-mode abc "$logs/*.LOG"); check "pattern mode: the text upper-cased" "$logs/A.log" "$out"
 out=$(z grep --pattern-mode caps "$logs/*.LOG"); check "pattern mode: the log never" "$logs/A.log" "$out"
 out=$(z grep --pattern-mode ab "$logs/*.LOG"); check "pattern mode: the log's small letters missed" "$logs/A.log" "$out"
+printf 'opt -h --ini x\r\n' >"$logs/options.LOG"
+out=$(z grep -- -h "$logs/*.LOG"); check "after --, a text that looks like an option" "$logs/options.LOG" "$out"
+out=$(z grep -- '--ini x' "$logs/*.LOG"); check "after --, even --ini is the text" "$logs/options.LOG" "$out"
+rm "$logs/options.LOG"
 z grep '' >/dev/null 2>&1; check "an empty text: exit 2" 2 $?
 z grep >/dev/null 2>&1; check "no text: exit 2" 2 $?
 z grep x "$work/missing/*.LOG" 2>"$work/err"; check "a missing directory: exit 2" 2 $?
