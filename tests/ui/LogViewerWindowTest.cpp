@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QtTest>
+#include <ctime>
 #include <fstream>
 
 #include "app/FindTextDialog.h"
@@ -437,12 +438,16 @@ void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
   window().find_state().text = u"needle.lzh";
   QElapsedTimer timer;
   timer.start();
+  // The processor time too: the machine may be busy with other work.
+  const std::clock_t processor_start = std::clock();
   window().OpenLog(big);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   QTRY_COMPARE(Selected(viewer), "NEEDLE.LZH");
   QApplication::processEvents();
   const qint64 shown = timer.elapsed();
+  const auto shown_processor =
+      static_cast<long long>((std::clock() - processor_start) * 1000 / CLOCKS_PER_SEC);
   // Scrolling: a page down at a time through the first 200 pages.
   timer.restart();
   for (int i = 0; i < 200; ++i) {
@@ -451,9 +456,9 @@ void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
   }
   const qint64 scrolled = timer.elapsed();
   qInfo(
-      "log of %llu bytes: first hit shown after %lld ms; 200 pages scrolled and painted in %lld "
-      "ms (%.1f ms a page)",
-      static_cast<unsigned long long>(bytes), shown, scrolled, scrolled / 200.0);
+      "log of %llu bytes: first hit shown after %lld ms (%lld ms of processor time); 200 pages "
+      "scrolled and painted in %lld ms (%.1f ms a page)",
+      static_cast<unsigned long long>(bytes), shown, shown_processor, scrolled, scrolled / 200.0);
 }
 
 QTEST_MAIN(LogViewerWindowTest)
