@@ -181,6 +181,12 @@ void LogViewerWindow::SetText() {
   }
   text_->document()->setPlainText(text_shown_);
   text_->moveCursor(QTextCursor::Start);
+  // The scroll bar goes back to showing as the text needs when the window
+  // shows (showEvent): the area places it only once it is on the screen.
+}
+
+void LogViewerWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 

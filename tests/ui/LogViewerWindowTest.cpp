@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
 #include <ctime>
@@ -379,6 +380,10 @@ void LogViewerWindowTest::storedFontAndPanels() {
   QVERIFY(!text->font().italic());
   QCOMPARE(text->palette().color(QPalette::Text), QColor(128, 0, 0));
   QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 255, 0));
+  QCOMPARE(text->document()->defaultFont(), text->font());
+  // A log that fits shows no scroll bar, whatever the area had while it was filled.
+  QVERIFY(text->isVisible());
+  QVERIFY(!text->verticalScrollBar()->isVisible());
   // The text as read: every line of the log, CR LF as one line break.
   QCOMPARE(text->document()->blockCount(), 10);
   QCOMPARE(text->document()->findBlockByNumber(3).text(), "データ名：Tool.Lzh の説明");
