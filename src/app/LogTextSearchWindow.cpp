@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/QtText.h"
+#include "app/ToolbarIcons.h"
 #include "common/CommonTexts.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
@@ -105,12 +106,15 @@ void LogTextSearchWindow::BuildMenuAndToolbar() {
   toolbar->setObjectName("Toolbar1");
   toolbar->setMovable(false);
   toolbar->addSeparator();
-  QAction* moji_set = toolbar->addAction(QStringLiteral("MojiSet"));
-  moji_set->setObjectName("MojiSet");
-  moji_set->setToolTip(ToQString(msg::kLogSearchSetTextTip));
-  QAction* kaishi = toolbar->addAction(QStringLiteral("Kaishi"));
-  kaishi->setObjectName("Kaishi");
-  kaishi->setToolTip(ToQString(msg::kLogSearchStartTip));
+  toolbar->setIconSize(QSize(16, 16));
+  auto button = [toolbar](const char* name, LogSearchButton picture, std::u16string_view tip) {
+    QAction* action = toolbar->addAction(ToolbarIcon(picture), ToQString(tip));
+    action->setObjectName(name);
+    action->setToolTip(ToQString(tip));
+    return action;
+  };
+  QAction* moji_set = button("MojiSet", LogSearchButton::kSetText, msg::kLogSearchSetTextTip);
+  QAction* kaishi = button("Kaishi", LogSearchButton::kStart, msg::kLogSearchStartTip);
   connect(moji_set, &QAction::triggered, this, [this] {
     hit_list_->setFocus();
     SetSearchText();

@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -138,8 +140,9 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
   move(ToPixels(place.left), ToPixels(place.top));
   resize(ToPixels(place.width), ToPixels(place.height));
 
-  std::optional<ViewerLog> read = LoadViewerLog(log, *context_.ui);
-  if (!read) return false;
+  std::optional<std::string> bytes = LoadViewerLog(log, *context_.ui);
+  if (!bytes) return false;
+  const std::size_t size = bytes->size();
 
   const LogSheetFont stored = ReadLogSheetFont(*context_.settings);
   // Font and text colour before the text, so that the whole log shows in them.
@@ -149,14 +152,42 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
     pal.setColor(QPalette::Base, ColorFromNumber(*stored.back_color, QApplication::palette()));
     text_->setPalette(pal);
   }
-  text_shown_ = TextForDisplay(read->text);
-  read->text = {};
-  text_->setPlainText(ToQString(text_shown_));
+  text_shown_ = QString(static_cast<qsizetype>(size), Qt::Uninitialized);
+  text_shown_.resize(static_cast<qsizetype>(
+      DecodeForDisplay(*bytes, reinterpret_cast<char16_t*>(text_shown_.data()))));
+  bytes.reset();
+  SetText();
   context_.ui->LetEventsRun();
   ShowCaretLine();
-  size_panel_->setText(ToQString(ByteSizeText(read->size)));
+  size_panel_->setText(ToQString(ByteSizeText(size)));
   setWindowTitle(ToQString(FromPath(log)));
   return true;
+}
+
+void LogViewerWindow::SetText() {
+  // Every change of the area's width lays out each line of the text again,
+  // which for a log of many megabytes takes longer than putting the text in.
+  // So the area takes its final width first, with the vertical scroll bar a
+  // long text needs, and only then the text; the area then lays out only the
+  // lines it shows. Its document keeps the area's font and takes the text as
+  // it is, without a pass over the whole text to format it.
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  if (QLayout* own = layout()) own->activate();
+  for (QWidget* widget : {static_cast<QWidget*>(text_), text_->viewport()}) {
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+    QResizeEvent resized(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resized);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+  }
+  text_->document()->setPlainText(text_shown_);
+  text_->moveCursor(QTextCursor::Start);
+  // The scroll bar goes back to showing as the text needs when the window
+  // shows (showEvent): the area places it only once it is on the screen.
+}
+
+void LogViewerWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
@@ -197,7 +228,9 @@ void LogViewerWindow::FindInViewer(FindDirection direction) {
   FindState as_now{find_text_, context_.find->mode};
   const std::u16string what = as_now.SearchString();
   const auto caret = static_cast<std::size_t>(text_->textCursor().position());
-  const HitWalk::Step step = hits_.Go(text_shown_, what, direction, caret);
+  const std::u16string_view text(reinterpret_cast<const char16_t*>(text_shown_.utf16()),
+                                 static_cast<std::size_t>(text_shown_.size()));
+  const HitWalk::Step step = hits_.Go(text, what, direction, caret);
   if (!step.hit) {
     ui.ShowMessage(msg::kFindNoMore, msg::kTitleConfirmSpaced, MessageIcon::kQuestion,
                    MessageButtons::kOk);

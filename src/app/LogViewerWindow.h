@@ -80,18 +80,21 @@ class LogViewerWindow : public QMainWindow {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
   void ApplyFont(const FontChoice& font);
   void ShowCaretLine();
+  // Puts text_shown_ into the text area.
+  void SetText();
 
   ViewerContext context_;
   std::u16string find_text_;
   HitWalk hits_;
   bool activated_ = false;
   // The text as the text area holds it (CR LF as one line break).
-  std::u16string text_shown_;
+  QString text_shown_;
   FontChoice font_;
   std::int64_t color_dialog_start_ = 0;
 

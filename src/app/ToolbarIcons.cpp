@@ -255,6 +255,32 @@ QIcon ToolbarIcon(ToolButton button) {
   return Render(it->second);
 }
 
+QIcon ToolbarIcon(LogSearchButton button) {
+  switch (button) {
+    case LogSearchButton::kSetText:
+      // A text box with a letter typed in and the caret after it.
+      return Render([](QPainter& p) {
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(0.5, 3.5, 15, 9));
+        Letter(p, "A", {1, 3, 8, 10}, kInk, 9);
+        p.setPen(QPen(kBlue, 1.5));
+        p.drawLine(QPointF(10, 5.5), QPointF(10, 10.5));
+        p.drawLine(QPointF(8.5, 5), QPointF(11.5, 5));
+        p.drawLine(QPointF(8.5, 11), QPointF(11.5, 11));
+      });
+    case LogSearchButton::kStart:
+      // A lens going over a pile of logs.
+      return Render([](QPainter& p) {
+        Page(p, {0.5, 0.5, 9, 11});
+        Page(p, {3.5, 3.5, 9, 11});
+        Lines(p, {3.5, 3.5, 9, 11}, 4);
+        Lens(p, {10, 10}, 3.3, kGreen);
+      });
+  }
+  return {};
+}
+
 QIcon ProgramIcon() {
   return Render([](QPainter& p) {
     p.setPen(QPen(kInk, 1));

@@ -8,6 +8,15 @@
 namespace zvk {
 
 QIcon ToolbarIcon(ToolButton button);
+
+// The buttons of the string-search window's toolbar (Form10).
+enum class LogSearchButton {
+  kSetText,  // "MojiSet": the search string
+  kStart,    // "Kaishi": the search over the logs
+};
+inline constexpr LogSearchButton kLogSearchButtons[] = {LogSearchButton::kSetText,
+                                                        LogSearchButton::kStart};
+QIcon ToolbarIcon(LogSearchButton button);
 QIcon ProgramIcon();
 
 }  // namespace zvk

@@ -38,16 +38,26 @@ inline std::uint16_t Code(char16_t ch) {
 
 }  // namespace
 
-std::u16string Decode(std::string_view bytes) {
-  // One unit per character and every character is at least one byte, so this is enough.
-  std::u16string out(bytes.size(), u'\0');
-  char16_t* o = out.data();
+namespace {
+
+// With `kCrLfAsLf`, a CR directly followed by LF comes out as the LF alone.
+// A CR only comes from its own byte (a lead byte never swallows it), so the
+// unit written just before an LF is the CR of that pair when it is one.
+template <bool kCrLfAsLf>
+std::size_t DecodeBytes(std::string_view bytes, char16_t* out) {
+  char16_t* o = out;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   while (p < end) {
     const unsigned b = *p++;
     const char16_t c = table::kSingle[b];
     if (c != kNone) {
+      if constexpr (kCrLfAsLf) {
+        if (c == u'\n' && o != out && o[-1] == u'\r') {
+          o[-1] = u'\n';
+          continue;
+        }
+      }
       *o++ = c;
       continue;
     }
@@ -68,8 +78,21 @@ std::u16string Decode(std::string_view bytes) {
       if (trail >= 0x80) ++p;
     }
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
+  return static_cast<std::size_t>(o - out);
+}
+
+}  // namespace
+
+std::u16string Decode(std::string_view bytes) {
+  // One unit per character and every character is at least one byte, so this is enough.
+  std::u16string out(bytes.size(), u'\0');
+  out.resize(DecodeBytes<false>(bytes, out.data()));
   return out;
+}
+
+std::size_t DecodeInto(std::string_view bytes, char16_t* out, LineEnds line_ends) {
+  return line_ends == LineEnds::kCrLfAsLf ? DecodeBytes<true>(bytes, out)
+                                          : DecodeBytes<false>(bytes, out);
 }
 
 std::optional<std::string> Encode(std::u16string_view text, std::size_t* bad_index) {

@@ -14,6 +14,16 @@ namespace zvk::cp932 {
 // decoded on its own, so CR and LF are never swallowed.
 std::u16string Decode(std::string_view bytes);
 
+enum class LineEnds {
+  kAsTheyAre,
+  kCrLfAsLf,  // a CR directly followed by LF decodes as the LF alone
+};
+
+// Decode into `out`, which has room for bytes.size() units (never more are
+// needed); the number of units written.
+std::size_t DecodeInto(std::string_view bytes, char16_t* out,
+                       LineEnds line_ends = LineEnds::kAsTheyAre);
+
 // The CP932 bytes of `text`, or nothing when a character has no CP932 code;
 // then *bad_index (when given) is the index of the first such character.
 std::optional<std::string> Encode(std::u16string_view text, std::size_t* bad_index = nullptr);

@@ -11,7 +11,7 @@
 
 namespace zvk {
 
-std::optional<ViewerLog> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui) {
+std::optional<std::string> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui) {
   ReadResult read = ReadWholeFile(path);
   if (!read.status.ok()) {
     ui.PlayWarningSound();
@@ -19,10 +19,7 @@ std::optional<ViewerLog> LoadViewerLog(const std::filesystem::path& path, UserIn
                    MessageButtons::kOk);
     return std::nullopt;
   }
-  ViewerLog log;
-  log.size = read.bytes.size();
-  log.text = cp932::Decode(read.bytes);
-  return log;
+  return std::move(read.bytes);
 }
 
 std::u16string ByteSizeText(std::uintmax_t size) {
@@ -37,14 +34,8 @@ std::u16string LinePanelText(int line, int lines) {
   return text + u"/" + total;
 }
 
-std::u16string TextForDisplay(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-    out.push_back(text[i]);
-  }
-  return out;
+std::size_t DecodeForDisplay(std::string_view bytes, char16_t* out) {
+  return cp932::DecodeInto(bytes, out, cp932::LineEnds::kCrLfAsLf);
 }
 
 RecordLog LogOfRecord(const HistoryTable& table, int row, int clicked_column,

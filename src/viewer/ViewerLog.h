@@ -16,25 +16,23 @@ namespace zvk {
 class HistoryTable;
 class UserInterface;
 
-struct ViewerLog {
-  // The whole file decoded from Shift-JIS; bytes that are no Shift-JIS show
-  // as U+FFFD, nothing else is altered.
-  std::u16string text;
-  std::uintmax_t size = 0;  // bytes
-};
-
-// Reads the whole log. On failure: the warning sound and the shared message
-// for the failure (title 「注意」), and nothing comes back.
-std::optional<ViewerLog> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui);
+// Reads the whole log, its bytes as the file holds them. On failure: the
+// warning sound and the shared message for the failure (title 「注意」), and
+// nothing comes back.
+std::optional<std::string> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui);
 
 // Status panel 2: " 12345ﾊﾞｲﾄ".
 std::u16string ByteSizeText(std::uintmax_t size);
 // Status panel 1: "<line>/<lines>" of the text, lines counted 1-based.
 std::u16string LinePanelText(int line, int lines);
 
-// The text as the text area holds it: a CR LF is one line break there, so
-// every CR LF becomes LF; positions in this text are positions in the area.
-std::u16string TextForDisplay(std::u16string_view text);
+// The log's text as the text area holds it, decoded from Shift-JIS into
+// `out`, which has room for bytes.size() units; the number of units written.
+// Bytes that are no Shift-JIS show as U+FFFD. A CR LF is one line break in
+// the area, so every CR LF becomes LF; nothing else is altered, and
+// positions in this text are positions in the area. One pass, no copy: a
+// log of many megabytes goes straight into the buffer the area takes.
+std::size_t DecodeForDisplay(std::string_view bytes, char16_t* out);
 
 // A double-click on the history grid, on the current row.
 struct RecordLogNoDate {};     // the DL-date cell is empty: a beep

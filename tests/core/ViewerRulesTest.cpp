@@ -182,7 +182,14 @@ TEST(LogSheetFont, FontCommandAndBackgroundColourWriteTheirEntries) {
   EXPECT_EQ(back, font);
 }
 
-TEST(ViewerLog, ReadsTheWholeLogDecodedAndUnaltered) {
+// The text a viewer shows for `bytes`.
+std::u16string Shown(std::string_view bytes) {
+  std::u16string out(bytes.size(), u'#');
+  out.resize(DecodeForDisplay(bytes, out.data()));
+  return out;
+}
+
+TEST(ViewerLog, ReadsTheWholeLogAsTheTextAreaHoldsIt) {
   test::TempDir dir;
   // "ダウンロード終了", CR LF, an LF alone, a lead byte without its trail byte.
   const std::string bytes =
@@ -190,17 +197,40 @@ TEST(ViewerLog, ReadsTheWholeLogDecodedAndUnaltered) {
       "a\nb\x83\r\n";
   WriteFile(dir / "a.log", bytes);
   test::RecordingUserInterface ui;
-  const std::optional<ViewerLog> log = LoadViewerLog(dir / "a.log", ui);
+  const std::optional<std::string> log = LoadViewerLog(dir / "a.log", ui);
   ASSERT_TRUE(log);
-  EXPECT_EQ(log->text, u"ダウンロード終了\r\na\nb\uFFFD\r\n");
-  EXPECT_EQ(log->size, bytes.size());
+  EXPECT_EQ(*log, bytes);
+  EXPECT_EQ(Shown(*log), u"ダウンロード終了\na\nb\uFFFD\n");
   EXPECT_TRUE(ui.calls.empty());
 
   WriteFile(dir / "empty.log", "");
-  const std::optional<ViewerLog> empty = LoadViewerLog(dir / "empty.log", ui);
+  const std::optional<std::string> empty = LoadViewerLog(dir / "empty.log", ui);
   ASSERT_TRUE(empty);
-  EXPECT_EQ(empty->text, u"");
-  EXPECT_EQ(ByteSizeText(empty->size), u" 0ﾊﾞｲﾄ");
+  EXPECT_EQ(Shown(*empty), u"");
+  EXPECT_EQ(ByteSizeText(empty->size()), u" 0ﾊﾞｲﾄ");
+}
+
+// Only a CR LF pair is one line break in the text area; a lone CR or LF
+// stays, and a byte that is no Shift-JIS shows as U+FFFD without taking a
+// CR or LF with it.
+TEST(ViewerLog, TheTextAsTheTextAreaHoldsIt) {
+  struct Case {
+    std::string_view bytes;
+    std::u16string_view shown;
+  };
+  const Case cases[] = {
+      {"a\r\nb\rc\nd\r\r\n\r", u"a\nb\rc\nd\r\n\r"},
+      {"\r\n\r\n\n", u"\n\n\n"},
+      {"\n\r", u"\n\r"},
+      {"\r", u"\r"},
+      // A lead byte before the pair, and one at the very end.
+      {"\x81\r\nx\x83", u"\uFFFD\nx\uFFFD"},
+      // A lead byte whose trail byte cannot follow it, and "ダ" itself.
+      {"\x83\xff\r\n\x83\x5f\r\n", u"\uFFFD\n\u30C0\n"},
+      // Half-width katakana take one byte each.
+      {"\xca\xde\xb2\xc4\r\n", u"ﾊﾞｲﾄ\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Shown(c.bytes), c.shown) << testing::PrintToString(c.bytes);
 }
 
 TEST(ViewerLog, AFailedReadIsToldWithTheSharedMessage) {
@@ -226,12 +256,10 @@ TEST(ViewerLog, AFailedReadIsToldWithTheSharedMessage) {
   }
 }
 
-TEST(ViewerLog, PanelsAndTheTextAsTheTextAreaHoldsIt) {
+TEST(ViewerLog, Panels) {
   EXPECT_EQ(ByteSizeText(12345), u" 12345ﾊﾞｲﾄ");
   EXPECT_EQ(LinePanelText(1, 300), u"1/300");
   EXPECT_EQ(LinePanelText(42, 1000), u"42/1000");
-  // Only a CR LF pair is one line break there; a lone CR or LF stays.
-  EXPECT_EQ(TextForDisplay(u"a\r\nb\rc\nd\r\r\n\r"), u"a\nb\rc\nd\r\n\r");
 }
 
 // A table with two records and the log list of a search directory.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <fstream>
 
@@ -48,6 +50,7 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
 
   void menuWantsASearchDirectory();
   void toolbarOpensWithoutOne();
+  void toolbarButtonsShowPicturesWithTheirTips();
   void listsTheLogsHoldingTheText();
   void opensTheSelectedHit();
   void aHitOpensInTheProgramsViewer();
@@ -227,6 +230,21 @@ void LogTextSearchWindowTest::asksForATextAndAHit() {
   QCOMPARE(asked_, 2);
   FormChild<QAction>("MojiSet")->trigger();
   QCOMPARE(asked_, 3);
+}
+
+void LogTextSearchWindowTest::toolbarButtonsShowPicturesWithTheirTips() {
+  OpenForm();
+  auto* toolbar = FormChild<QToolBar>("Toolbar1");
+  const std::pair<const char*, QString> buttons[] = {{"MojiSet", "検索する文字の設定"},
+                                                     {"Kaishi", "検索開始"}};
+  for (const auto& [name, tip] : buttons) {
+    QAction* action = FormChild<QAction>(name);
+    QCOMPARE(action->toolTip(), tip);
+    auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+    QVERIFY2(button, name);
+    QVERIFY2(!button->icon().isNull(), name);
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  }
 }
 
 void LogTextSearchWindowTest::stopEndsAfterTheLogBeingRead() {

@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
+#include <ctime>
 #include <fstream>
 
 #include "app/FindTextDialog.h"
@@ -378,6 +380,10 @@ void LogViewerWindowTest::storedFontAndPanels() {
   QVERIFY(!text->font().italic());
   QCOMPARE(text->palette().color(QPalette::Text), QColor(128, 0, 0));
   QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 255, 0));
+  QCOMPARE(text->document()->defaultFont(), text->font());
+  // A log that fits shows no scroll bar, whatever the area had while it was filled.
+  QVERIFY(text->isVisible());
+  QVERIFY(!text->verticalScrollBar()->isVisible());
   // The text as read: every line of the log, CR LF as one line break.
   QCOMPARE(text->document()->blockCount(), 10);
   QCOMPARE(text->document()->findBlockByNumber(3).text(), "データ名：Tool.Lzh の説明");
@@ -437,12 +443,16 @@ void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
   window().find_state().text = u"needle.lzh";
   QElapsedTimer timer;
   timer.start();
+  // The processor time too: the machine may be busy with other work.
+  const std::clock_t processor_start = std::clock();
   window().OpenLog(big);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   QTRY_COMPARE(Selected(viewer), "NEEDLE.LZH");
   QApplication::processEvents();
   const qint64 shown = timer.elapsed();
+  const auto shown_processor =
+      static_cast<long long>((std::clock() - processor_start) * 1000 / CLOCKS_PER_SEC);
   // Scrolling: a page down at a time through the first 200 pages.
   timer.restart();
   for (int i = 0; i < 200; ++i) {
@@ -451,9 +461,9 @@ void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
   }
   const qint64 scrolled = timer.elapsed();
   qInfo(
-      "log of %llu bytes: first hit shown after %lld ms; 200 pages scrolled and painted in %lld "
-      "ms (%.1f ms a page)",
-      static_cast<unsigned long long>(bytes), shown, scrolled, scrolled / 200.0);
+      "log of %llu bytes: first hit shown after %lld ms (%lld ms of processor time); 200 pages "
+      "scrolled and painted in %lld ms (%.1f ms a page)",
+      static_cast<unsigned long long>(bytes), shown, shown_processor, scrolled, scrolled / 200.0);
 }
 
 QTEST_MAIN(LogViewerWindowTest)

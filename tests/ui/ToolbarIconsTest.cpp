@@ -1,5 +1,6 @@
-// The toolbar's pictures: one for every button, no two alike (the packing
-// and unpacking buttons were once drawn pixel for pixel the same).
+// The toolbars' pictures: one for every button of the main window and of the
+// string-search window, no two alike (the packing and unpacking buttons were
+// once drawn pixel for pixel the same).
 #include <QImage>
 #include <QtTest>
 
@@ -13,18 +14,22 @@ class ToolbarIconsTest : public QObject {
 
  private slots:
   void everyButtonHasItsOwnPicture() {
-    std::vector<std::pair<const char*, QImage>> pictures;
+    std::vector<std::pair<const char*, QIcon>> icons;
     for (const ToolButtonEntry& entry : kToolButtonEntries) {
-      const QIcon icon = ToolbarIcon(entry.button);
-      QVERIFY2(!icon.isNull(), entry.object_name);
+      icons.emplace_back(entry.object_name, ToolbarIcon(entry.button));
+    }
+    icons.emplace_back("MojiSet", ToolbarIcon(LogSearchButton::kSetText));
+    icons.emplace_back("Kaishi", ToolbarIcon(LogSearchButton::kStart));
+    QCOMPARE(icons.size(), std::size(kToolButtonEntries) + std::size(kLogSearchButtons));
+    std::vector<std::pair<const char*, QImage>> pictures;
+    for (const auto& [button, icon] : icons) {
+      QVERIFY2(!icon.isNull(), button);
       const QImage image = icon.pixmap(32, 32).toImage();
       for (const auto& [name, other] : pictures) {
-        QVERIFY2(image != other,
-                 qPrintable(QString("%1 looks like %2").arg(entry.object_name, name)));
+        QVERIFY2(image != other, qPrintable(QString("%1 looks like %2").arg(button, name)));
       }
-      pictures.emplace_back(entry.object_name, image);
+      pictures.emplace_back(button, image);
     }
-    QCOMPARE(pictures.size(), std::size(kToolButtonEntries));
   }
 };
 
