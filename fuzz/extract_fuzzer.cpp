@@ -1,5 +1,5 @@
 // The extractor on raw log bytes, as `zvk extract` and the search run give
-// it a log: decoded from CP932, upper-cased, with the log's timestamp.
+// it a log, with the log's timestamp.
 //
 // Into an empty table: the records it reports are rows 1, 2, ... in order,
 // each row holds the fields as reported (through the cell rule) and the log's
@@ -71,7 +71,7 @@ zvk::HistoryTable& TableFor(int records_before) {
   return table;
 }
 
-Run Extract(std::u16string_view log, int records_before) {
+Run Extract(std::string_view log, int records_before) {
   zvk::HistoryTable& table = TableFor(records_before);
   table.SetRecordCount(records_before);
   Recorder recorder(table);
@@ -93,9 +93,7 @@ Run Extract(std::u16string_view log, int records_before) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::u16string log =
-      zvk::cp932::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
-  zvk::ToUpperAsciiInPlace(log);
+  const std::string_view log(reinterpret_cast<const char*>(data), size);
 
   const Run fresh = Extract(log, 0);
 

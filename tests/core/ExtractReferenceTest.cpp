@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Cp932.h"
 #include "common/Text.h"
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
@@ -406,7 +407,8 @@ TEST(ExtractDownloadRecords, RandomLogsGiveWhatThePlainRulesGive) {
     HistoryTable table;
     table.SetRecordCount(before);
     test::ExtractTranscript transcript(table);
-    ExtractDownloadRecords(text, u"98/05/21 23:10:05", table, transcript, transcript);
+    ExtractDownloadRecords(cp932::Encode(text).value(), u"98/05/21 23:10:05", table, transcript,
+                           transcript);
     ASSERT_EQ(transcript.text(), Reference(text, before).Run()) << "log " << i << ":\n"
                                                                 << ToUtf8(text);
   }
