@@ -218,5 +218,20 @@ TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
   }
 }
 
+// "п" is 84 81: a line of them holds the bytes of "＞" (81 84) at every
+// position but the character starts. The selection search and the prompt
+// search of the second layout meet all of them; a check of each that walked
+// back to the line's start would read the line once per candidate.
+TEST(ExtractDownloadRecords, StaysLinearOnLongRunsOfLeadBytes) {
+  const std::u16string run(2000000, u'п');
+  const std::u16string text =
+      Log({u">GO FA", u"番号  ライブラリ名", run, u"ID：A1", kPrep}) + Transfer(u"A");
+  HistoryTable table;
+  SilentUserInterface ui;
+  NullScanDisplay display;
+  EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+  EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(kFieldAuthorId)), u"A1");
+}
+
 }  // namespace
 }  // namespace zvk
