@@ -2,18 +2,33 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <new>
 
 #include "common/UniqueFd.h"
 
 namespace zvk {
 
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+}  // namespace
+
+void LogBytes::Unmap::operator()(char* p) const { ::munmap(p, length); }
+
 void LogBytes::Reserve(std::size_t capacity) {
   if (capacity <= capacity_) return;
-  std::unique_ptr<char[]> bigger(new char[capacity]);  // left uninitialised on purpose
+  // Whole huge pages; the pages are touched only as the file is read in.
+  capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+  void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  ::madvise(p, capacity, MADV_HUGEPAGE);
+  std::unique_ptr<char, Unmap> bigger(static_cast<char*>(p), Unmap{capacity});
   if (size_ != 0) std::memcpy(bigger.get(), buffer_.get(), size_);
   buffer_ = std::move(bigger);
   capacity_ = capacity;
