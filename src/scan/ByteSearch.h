@@ -4,10 +4,10 @@
 // occurs, with ASCII letters matched in either case when asked.
 //
 // A lead byte (81-9F, E0-FC) followed by another lead byte always makes one
-// character of two bytes, and every other byte ends a character. So a
-// character starts right after any byte that is no lead byte, and inside a
-// run of lead bytes every second byte starts one: whether a position starts
-// a character follows from the run of lead bytes before it alone.
+// character of two bytes, and any byte that is no lead byte ends a
+// character. So a character starts right after such a byte, and inside a run
+// of lead bytes every second byte starts one: whether a position starts a
+// character follows from the run of lead bytes before it alone.
 #include <cstddef>
 #include <string>
 #include <string_view>

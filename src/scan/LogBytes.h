@@ -23,7 +23,8 @@ class LogBytes {
   void Reserve(std::size_t capacity);
 
   // Mapped memory of its own: large buffers ask for huge pages, so that a
-  // log of many megabytes costs a few page faults rather than one per 4 KB.
+  // log of many megabytes costs a few page faults rather than one per 4 KB
+  // (where the system gives huge pages on request).
   struct Unmap {
     std::size_t length;
     void operator()(char* p) const;

@@ -14,6 +14,7 @@
 #include "history/HistoryTable.h"
 #include "scan/LineReading.h"
 #include "scan/LogBytes.h"
+#include "scan/LogMarkers.h"
 #include "scan/ScanTexts.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
@@ -215,6 +216,24 @@ TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
     const ExtractResult result = ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display);
     EXPECT_EQ(result.records_added, 1292);
     EXPECT_EQ(table.Cell(1292, 4), u" ");
+  }
+}
+
+// The markers are looked for as bytes: each character must have exactly one
+// code, or a log could hold the marker in bytes the search never looks for.
+TEST(LogMarkers, EveryCharacterHasOneCode) {
+  using namespace extract;
+  for (const Word* word :
+       {&kPreparation,     &kTransferStart,      &kTransferEnd,      &kDeleted,
+        &kSizeSuffix,      &kFileNamePrompt,     &kAuthorId,         &kDataName,
+        &kForumLabel,      &kLibraryNumberLabel, &kLibraryNameLabel, &kMenuNotices,
+        &kMenuConferences, &kGoFullWidth,        &kGoAscii,          &kListNumber,
+        &kListLibraryName, &kLibHeader,          &kLibTotal,         &kLibRegistered,
+        &kPrompt,          &kCarriageReturn}) {
+    EXPECT_GE(word->bytes(), word->chars()) << ToUtf8(word->text());
+    for (const char16_t c : word->text()) {
+      EXPECT_EQ(cp932::SourceCount(c), 1) << ToUtf8(word->text());
+    }
   }
 }
 
