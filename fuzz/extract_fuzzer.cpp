@@ -1,6 +1,9 @@
 // The extractor on raw log bytes, as `zvk extract` and the search run give
 // it a log, with the log's timestamp.
 //
+// The same log with its one-byte letters upper-cased gives the same records
+// when it reads the same.
+//
 // Into an empty table: the records it reports are rows 1, 2, ... in order,
 // each row holds the fields as reported (through the cell rule) and the log's
 // DL date, the count stops past the record limit with the warning, and the
@@ -90,6 +93,17 @@ Run Extract(std::string_view log, int records_before) {
   return run;
 }
 
+// The log with every one-byte a-z upper-cased; the second byte of a pair
+// stays as it is. (A letter after a lead byte that stands alone may then
+// pair with it: such a log reads differently and is not compared.)
+std::string UpperCased(std::string_view log) {
+  std::string upper(log);
+  for (std::size_t i = 0; i < upper.size(); i += zvk::cp932::CharLengthAt(upper, i)) {
+    if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 0x20);
+  }
+  return upper;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -105,5 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(late.records[i] == fresh.records[i], "the same records, whatever the row");
   }
   Require(late.result.record_limit_warned == (fit == 3), "the warning at the limit");
+
+  const std::string upper_log = UpperCased(log);
+  if (zvk::ToUpperAscii(zvk::cp932::Decode(upper_log)) ==
+      zvk::ToUpperAscii(zvk::cp932::Decode(log))) {
+    const Run upper = Extract(upper_log, 0);
+    Require(upper.records == fresh.records &&
+                upper.result.record_limit_warned == fresh.result.record_limit_warned,
+            "letters match in either case, and only where a character starts");
+  }
   return 0;
 }
