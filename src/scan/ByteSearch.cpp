@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/Cp932.h"
 
@@ -104,6 +105,23 @@ std::size_t BytePattern::Find(std::string_view text, std::size_t from,
 #if defined(__SSE2__)
   const __m128i f0 = _mm_set1_epi8(fold_[k]), f1 = _mm_set1_epi8(fold_[k + 1]);
   const __m128i v0 = _mm_set1_epi8(bytes_[k]), v1 = _mm_set1_epi8(bytes_[k + 1]);
+  // Bit j: the pair stands at anchor position p + j.
+  auto pairs16 = [&](std::size_t p) {
+    const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + p)), f0);
+    const __m128i b =
+        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + p + 1)), f1);
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, v0), _mm_cmpeq_epi8(b, v1))));
+  };
+  // Most blocks hold no candidate: 32 bytes a step, one branch.
+  for (; i + 32 <= hi + 1; i += 32) {
+    std::uint32_t mask = pairs16(i) | (pairs16(i + 16) << 16);
+    while (mask != 0) {
+      const std::size_t start = i + static_cast<std::size_t>(__builtin_ctz(mask)) - k;
+      if (At(text, start)) return start;
+      mask &= mask - 1;
+    }
+  }
   for (; i + 16 <= hi + 1; i += 16) {
     const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)), f0);
     const __m128i b =
