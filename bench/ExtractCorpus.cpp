@@ -241,8 +241,9 @@ class LogWriter {
 };
 
 // A session log of about `characters`: a few forums visited, a download
-// every 20 to 60 KB of reading.
-std::u16string SessionLog(std::uint64_t seed, std::size_t characters) {
+// after every `chatter` to twice `chatter` characters of reading (10,000:
+// every 20 to 60 KB).
+std::u16string SessionLog(std::uint64_t seed, std::size_t characters, int chatter = 10000) {
   LogWriter log(seed, true);
   log.Login();
   Random random(seed * 7 + 1);
@@ -251,7 +252,7 @@ std::u16string SessionLog(std::uint64_t seed, std::size_t characters) {
     log.EnterForum(forum);
     const int visits = 1 + random.Below(6);
     for (int i = 0; i < visits && log.size() < characters; ++i) {
-      log.Chatter(10000 + static_cast<std::size_t>(random.Below(20000)));
+      log.Chatter(static_cast<std::size_t>(chatter + random.Below(2 * chatter)));
       const int kind = random.Below(100);
       if (kind < 80) {
         log.LibraryDownload();
@@ -295,7 +296,7 @@ bool Write(const std::filesystem::path& path, const std::u16string& text) {
 int Usage() {
   std::fprintf(stderr,
                "usage: extract_corpus corpus DIR MEGABYTES | log FILE MEGABYTES | "
-               "adversarial FILE DOWNLOADS [KILOBYTES]\n");
+               "chatty FILE MEGABYTES | adversarial FILE DOWNLOADS [KILOBYTES]\n");
   return 2;
 }
 
@@ -333,6 +334,12 @@ int main(int argc, char* argv[]) {
   if (what == "log") {
     return Write(target, SessionLog(7, static_cast<std::size_t>(amount) * kCharsPerMegabyte)) ? 0
                                                                                               : 1;
+  }
+  if (what == "chatty") {
+    // One ever-growing log: a download about every 200 lines.
+    return Write(target, SessionLog(11, static_cast<std::size_t>(amount) * kCharsPerMegabyte, 2400))
+               ? 0
+               : 1;
   }
   if (what == "adversarial") {
     const long kilobytes = argc == 5 ? std::strtol(argv[4], nullptr, 10) : 80;

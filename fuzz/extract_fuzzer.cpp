@@ -1,5 +1,8 @@
 // The extractor on raw log bytes, as `zvk extract` and the search run give
-// it a log: decoded from CP932, upper-cased, with the log's timestamp.
+// it a log, with the log's timestamp.
+//
+// The same log with its one-byte letters upper-cased gives the same records
+// when it reads the same.
 //
 // Into an empty table: the records it reports are rows 1, 2, ... in order,
 // each row holds the fields as reported (through the cell rule) and the log's
@@ -71,7 +74,7 @@ zvk::HistoryTable& TableFor(int records_before) {
   return table;
 }
 
-Run Extract(std::u16string_view log, int records_before) {
+Run Extract(std::string_view log, int records_before) {
   zvk::HistoryTable& table = TableFor(records_before);
   table.SetRecordCount(records_before);
   Recorder recorder(table);
@@ -90,12 +93,21 @@ Run Extract(std::u16string_view log, int records_before) {
   return run;
 }
 
+// The log with every one-byte a-z upper-cased; the second byte of a pair
+// stays as it is. (A letter after a lead byte that stands alone may then
+// pair with it: such a log reads differently and is not compared.)
+std::string UpperCased(std::string_view log) {
+  std::string upper(log);
+  for (std::size_t i = 0; i < upper.size(); i += zvk::cp932::CharLengthAt(upper, i)) {
+    if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 0x20);
+  }
+  return upper;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::u16string log =
-      zvk::cp932::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
-  zvk::ToUpperAsciiInPlace(log);
+  const std::string_view log(reinterpret_cast<const char*>(data), size);
 
   const Run fresh = Extract(log, 0);
 
@@ -107,5 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(late.records[i] == fresh.records[i], "the same records, whatever the row");
   }
   Require(late.result.record_limit_warned == (fit == 3), "the warning at the limit");
+
+  const std::string upper_log = UpperCased(log);
+  if (zvk::ToUpperAscii(zvk::cp932::Decode(upper_log)) ==
+      zvk::ToUpperAscii(zvk::cp932::Decode(log))) {
+    const Run upper = Extract(upper_log, 0);
+    Require(upper.records == fresh.records &&
+                upper.result.record_limit_warned == fresh.result.record_limit_warned,
+            "letters match in either case, and only where a character starts");
+  }
   return 0;
 }

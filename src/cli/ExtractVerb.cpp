@@ -7,8 +7,8 @@
 #include "common/Text.h"
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
+#include "scan/LogBytes.h"
 #include "scan/LogFiles.h"
-#include "scan/LogText.h"
 
 namespace zvk::cli {
 
@@ -78,18 +78,19 @@ int RunExtract(const Invocation& inv) {
   if (logs.empty()) return UsageError(inv.err, "extract: no log given");
 
   int status = kExitOk;
+  LogBytes buffer;  // one for all the logs, never zero-filled
   for (const std::string& log : logs) {
     // Each log as if into an empty table, so the record limit is per log.
     HistoryTable table;
     ExtractPrinter printer(inv, as_json, log, table);
     const std::filesystem::path path(log);
-    LogTextResult read = ReadLogText(path);
-    if (!read.status.ok()) {
-      printer.PrintMessage(msg::kTitleCaution, msg::ForError(read.status.kind));
+    const FileStatus read = buffer.Read(path);
+    if (!read.ok()) {
+      printer.PrintMessage(msg::kTitleCaution, msg::ForError(read.kind));
       status = kExitFailure;
       continue;
     }
-    ExtractDownloadRecords(read.text, FileTimestampText(path).value_or(u""), table, printer,
+    ExtractDownloadRecords(buffer.bytes(), FileTimestampText(path).value_or(u""), table, printer,
                            printer);
   }
   return status;

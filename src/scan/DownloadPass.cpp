@@ -1,6 +1,5 @@
 #include "scan/DownloadPass.h"
 
-#include "common/Text.h"
 #include "scan/LineReading.h"
 #include "scan/LogMarkers.h"
 
@@ -11,21 +10,21 @@ namespace {
 enum class Verdict { kAccepted, kRejected, kCutAfterEnd, kCutOff };
 
 // `cr` ends the line that holds the marker.
-Verdict Judge(std::u16string_view text, std::size_t cr) {
-  CountedLines lines(text, cr);
+Verdict Judge(const Log& log, std::size_t cr) {
+  CountedLines lines(log, cr);
   for (int number = 1; number <= 6; ++number) {
     const auto line = lines.Next();
     if (!line) return number == 6 ? Verdict::kCutAfterEnd : Verdict::kCutOff;
-    if (number == 4 && !Contains(*line, kTransferStart.text())) return Verdict::kRejected;
-    if (number == 5 && !Contains(*line, kTransferEnd.text())) return Verdict::kRejected;
-    if (number == 6 && Contains(*line, kDeleted.text())) return Verdict::kRejected;
+    if (number == 4 && !LineHas(log, *line, kTransferStart)) return Verdict::kRejected;
+    if (number == 5 && !LineHas(log, *line, kTransferEnd)) return Verdict::kRejected;
+    if (number == 6 && LineHas(log, *line, kDeleted)) return Verdict::kRejected;
   }
   return Verdict::kAccepted;
 }
 
 }  // namespace
 
-DownloadList FindDownloads(std::u16string_view text) {
+DownloadList FindDownloads(const Log& log) {
   DownloadList list;
   std::size_t start = 0;
   // Markers on one line share their counted lines, so one judgement serves
@@ -34,11 +33,11 @@ DownloadList FindDownloads(std::u16string_view text) {
   Verdict verdict = Verdict::kRejected;
   bool judged = false;
   std::size_t at;
-  while ((at = FindWord(text, kPreparation, start)) != kNone) {
-    const std::size_t end = at + kPreparation.size();
+  while ((at = FindWord(log, kPreparation, start)) != kNone) {
+    const std::size_t end = at + kPreparation.bytes();
     if (!judged || line_cr == kNone || end > line_cr) {
-      line_cr = LineEndAt(text, end);
-      verdict = Judge(text, line_cr);
+      line_cr = LineEndAt(log, end);
+      verdict = Judge(log, line_cr);
       judged = true;
     }
     if (verdict == Verdict::kAccepted || verdict == Verdict::kCutAfterEnd) {

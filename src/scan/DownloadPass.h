@@ -1,24 +1,25 @@
 #pragma once
 // First pass over a log: where the completed downloads are.
 #include <cstddef>
-#include <string_view>
 #include <vector>
+
+#include "scan/LineReading.h"
 
 namespace zvk::extract {
 
 struct DownloadList {
-  // Per accepted download, the position just after its preparation marker,
-  // in log order.
+  // Per accepted download, the byte just after its preparation marker, in
+  // log order.
   std::vector<std::size_t> record_ends;
-  // The text ended inside a candidate that had not shown both transfer lines
+  // The log ended inside a candidate that had not shown both transfer lines
   // yet: the candidate is lost and the user is told.
   bool cut_off = false;
 };
 
 // Candidates are the preparation markers; counted line 4 must hold the start
 // of the transfer, line 5 its end, and line 6 must not say the data was
-// deleted. A candidate cut off by the end of the text after line 5 counts:
+// deleted. A candidate cut off by the end of the log after line 5 counts:
 // the log simply ends with that download.
-DownloadList FindDownloads(std::u16string_view text);
+DownloadList FindDownloads(const Log& log);
 
 }  // namespace zvk::extract

@@ -56,14 +56,14 @@ void WarnRecordLimit(UserInterface& ui) {
                  MessageButtons::kOk);
 }
 
-ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
-                                     std::u16string_view file_timestamp, HistoryTable& table,
-                                     UserInterface& ui, ScanDisplay& display) {
+ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_view file_timestamp,
+                                     HistoryTable& table, UserInterface& ui, ScanDisplay& display) {
   display.SetFrameCaption(msg::kProgressCaption);
   SearchLamp lamp(display);
   ExtractResult result;
 
-  const extract::DownloadList downloads = extract::FindDownloads(log_text);
+  const extract::Log log(log_bytes);
+  const extract::DownloadList downloads = extract::FindDownloads(log);
   if (downloads.cut_off) {
     ui.ShowMessage(msg::kExtractUnexpected, msg::kTitleError, MessageIcon::kStop,
                    MessageButtons::kOk);
@@ -78,8 +78,8 @@ ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
   }
 
   const std::u16string_view date = file_timestamp.substr(0, 8);
-  extract::SizeAndNameReader size_and_name(log_text);
-  extract::ForumLibraryWalk forum_library(log_text);
+  extract::SizeAndNameReader size_and_name(log);
+  extract::ForumLibraryWalk forum_library(log);
   std::size_t window_start = 0;
   for (const std::size_t record_end : downloads.record_ends) {
     const int row_index = table.RecordCount() + 1;
@@ -90,7 +90,7 @@ ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
     const extract::SizeAndName& found = size_and_name.Read(record_end);
     if (found.failed) row.Fail(msg::kSizeAndNameMayFail);
 
-    const HeaderLayout layout = extract::ReadHeaderFields(log_text, window_start, record_end, row);
+    const HeaderLayout layout = extract::ReadHeaderFields(log, window_start, record_end, row);
     if (layout == HeaderLayout::kNormal) {
       const std::size_t forum = forum_library.ReadForumName(record_end, row);
       if (forum != extract::kNone) forum_library.ReadLibraryNumber(forum, record_end, row);

@@ -1,6 +1,6 @@
 #pragma once
-// Download-record extraction: finds every completed library download in the
-// text of one communication log and appends one record per download to the
+// Download-record extraction: finds every completed library download in
+// one communication log and appends one record per download to the
 // history table.
 #include <string_view>
 
@@ -19,13 +19,13 @@ struct ExtractResult {
   bool record_limit_warned = false;  // WarnRecordLimit was shown
 };
 
-// `log_text` is the whole log, decoded and upper-cased (LogText.h);
-// `file_timestamp` the log file's timestamp text ("98/05/21 23:10:05"), whose
-// first eight characters are the DL date of every record of the log.
-// Records go to rows RecordCount + 1 onwards, fields placed by the column map.
-ExtractResult ExtractDownloadRecords(std::u16string_view log_text,
-                                     std::u16string_view file_timestamp, HistoryTable& table,
-                                     UserInterface& ui, ScanDisplay& display);
+// `log_bytes` is the whole log as its file holds it (CP932); texts are
+// matched and fields read with a-z taken as A-Z. `file_timestamp` is the log
+// file's timestamp text ("98/05/21 23:10:05"), whose first eight characters
+// are the DL date of every record of the log. Records go to rows
+// RecordCount + 1 onwards, fields placed by the column map.
+ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_view file_timestamp,
+                                     HistoryTable& table, UserInterface& ui, ScanDisplay& display);
 
 // The warning sound, then asks the user to split the history.
 void WarnRecordLimit(UserInterface& ui);

@@ -22,13 +22,26 @@ std::size_t AtOrAfter(std::size_t pos, std::size_t start) {
   return pos != kNone && pos >= start ? pos : kNone;
 }
 
+bool IsDigitByte(char b) { return b >= '0' && b <= '9'; }
+
 // The number a library row begins with: the digits among its first two
-// characters (trimmed), 0 when it has none.
-int RowNumber(std::u16string_view line) {
-  const std::u16string_view row = TrimBlanks(line);
-  if (row.empty() || !IsAsciiDigit(row[0])) return 0;
-  int number = row[0] - u'0';
-  if (row.size() > 1 && IsAsciiDigit(row[1])) number = number * 10 + (row[1] - u'0');
+// characters after the blanks (U+0020, U+3000) it starts with, 0 when it has
+// none. Read on the bytes: the line starts a character, blanks and digits
+// have one code each.
+int RowNumber(std::string_view line) {
+  std::size_t i = 0;
+  for (;;) {
+    if (i < line.size() && line[i] == ' ') {
+      ++i;
+    } else if (i + 1 < line.size() && line[i] == '\x81' && line[i + 1] == '\x40') {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  if (i == line.size() || !IsDigitByte(line[i])) return 0;
+  int number = line[i] - '0';
+  if (i + 1 < line.size() && IsDigitByte(line[i + 1])) number = number * 10 + (line[i + 1] - '0');
   return number;
 }
 
@@ -48,15 +61,15 @@ int SelectionNumber(std::u16string_view selection) {
 
 }  // namespace
 
-LastOccurrence::LastOccurrence(std::u16string_view text, Word word,
-                               std::initializer_list<Word> line_words)
-    : text_(text), word_(word), line_end_(text, u"\r") {
-  for (const Word& w : line_words) line_words_.emplace_back(text, w);
+LastOccurrence::LastOccurrence(const Log& log, const Word& word,
+                               std::initializer_list<const Word*> line_words)
+    : log_(log), word_(word), line_end_(log, kCarriageReturn) {
+  for (const Word* w : line_words) line_words_.emplace_back(log, *w);
 }
 
 bool LastOccurrence::LineHolds(std::size_t pos) {
   const std::size_t cr = line_end_.Next(pos);
-  const std::size_t end = cr == kNone ? text_.size() : cr;
+  const std::size_t end = cr == kNone ? log_.size() : cr;
   for (RestOfLineHas& word : line_words_) {
     if (!word.At(pos, end)) return false;
   }
@@ -66,14 +79,17 @@ bool LastOccurrence::LineHolds(std::size_t pos) {
 std::size_t LastOccurrence::UpTo(std::size_t limit) {
   if (!started_) {
     started_ = true;
-    next_ = FindWord(text_, word_, 0);
+    next_ = FindWord(log_, word_, 0);
   }
   while (next_ != kNone && next_ <= limit) {
     if (LineHolds(next_)) last_ = next_;
-    next_ = FindWord(text_, word_, next_ + 1);
+    next_ = FindWord(log_, word_, next_ + 1);
   }
   return last_;
 }
+
+SelectionFinder::SelectionFinder(const Log& log)
+    : log_(log), prompts_(log, kPrompt), line_end_(log, kCarriageReturn) {}
 
 Selection SelectionFinder::After(std::size_t heading) {
   const std::size_t from = heading + 1;
@@ -94,8 +110,10 @@ Selection SelectionFinder::After(std::size_t heading) {
       last_ = Selection{Selection::Kind::kUnterminated, prompt, {}};
       return last_;
     }
-    if (cr - prompt >= 2 && IsAsciiDigit(text_[prompt + 1])) {
-      last_ = Selection{Selection::Kind::kFound, prompt, text_.substr(prompt + 1, cr - prompt - 1)};
+    // What follows the prompt starts a character.
+    const std::size_t typed = prompt + kPrompt.bytes();
+    if (cr > typed && IsDigitByte(log_.bytes()[typed])) {
+      last_ = Selection{Selection::Kind::kFound, prompt, log_.Decode(typed, cr)};
       return last_;
     }
     pos = prompt + 1;
@@ -113,25 +131,25 @@ std::optional<Line> LibraryRowFinder::Find(std::size_t begin, int number) {
   memo.from = begin;
   memo.line.reset();
   for (std::size_t at = begin;;) {
-    const std::size_t cr = LineEndAt(text_, at);
+    const std::size_t cr = LineEndAt(log_, at);
     if (cr == kNone) return memo.line;
-    if (RowNumber(text_.substr(at, cr - at)) == number) {
+    if (RowNumber(log_.bytes().substr(at, cr - at)) == number) {
       memo.line = Line{at, cr};
       return memo.line;
     }
-    at = cr + 2;
+    at = NextLineStart(log_, cr);
   }
 }
 
-ForumLibraryWalk::ForumLibraryWalk(std::u16string_view text)
-    : text_(text),
-      menus_(text, kMenuNotices, {kMenuConferences}),
-      go_full_width_(text, kGoFullWidth),
-      go_ascii_(text, kGoAscii),
-      headings_(text, kListNumber, {kListLibraryName}),
-      lib_headers_(text, kLibHeader, {kLibTotal, kLibRegistered}),
-      selections_(text),
-      rows_(text) {}
+ForumLibraryWalk::ForumLibraryWalk(const Log& log)
+    : log_(log),
+      menus_(log, kMenuNotices, {&kMenuConferences}),
+      go_full_width_(log, kGoFullWidth),
+      go_ascii_(log, kGoAscii),
+      headings_(log, kListNumber, {&kListLibraryName}),
+      lib_headers_(log, kLibHeader, {&kLibTotal, &kLibRegistered}),
+      selections_(log),
+      rows_(log) {}
 
 const ForumLibraryWalk::TitleWalk& ForumLibraryWalk::WalkToTitle(std::size_t menu) {
   if (walk_.menu == menu) return walk_;
@@ -139,18 +157,19 @@ const ForumLibraryWalk::TitleWalk& ForumLibraryWalk::WalkToTitle(std::size_t men
   walk_.menu = menu;
   // The title is the line above the menu line; a prompt there means the
   // title scrolled away behind a page break, two lines further up.
-  std::size_t upper = LineEndBefore(text_, menu);
+  std::size_t upper = LineEndBefore(log_, menu);
   while (upper != kNone) {
-    const std::size_t above = LineEndBefore(text_, upper);
+    const std::size_t above = LineEndBefore(log_, upper);
     if (above == kNone) break;
-    const std::u16string_view candidate = TrimBlanks(RestOfLine(text_, above + 2));
+    const std::u16string line = RestOfLine(log_, NextLineStart(log_, above));
+    const std::u16string_view candidate = TrimBlanks(line);
     if (!IsPromptLine(candidate)) {
       walk_.found = true;
       walk_.title = std::u16string(candidate);
       walk_.stop = above;
       break;
     }
-    upper = LineEndBefore(text_, above);
+    upper = LineEndBefore(log_, above);
   }
   return walk_;
 }
@@ -175,7 +194,7 @@ std::size_t ForumLibraryWalk::ReadForumName(std::size_t record_end, RecordRow& r
       AtOrAfter(Later(go_full_width_.UpTo(record_end - 1), go_ascii_.UpTo(record_end - 1)), start);
   if (go != kNone) {
     forum_search_start_ = go;
-    row.Set(kFieldForum, TrimBlanks(From(RestOfLine(text_, go), kGoAscii.size())));
+    row.Set(kFieldForum, TrimBlanks(From(RestOfLine(log_, go), kGoAscii.chars())));
     return go;
   }
   row.Set(kFieldForum, u"");
@@ -198,22 +217,25 @@ void ForumLibraryWalk::ReadLibraryNumber(std::size_t forum, std::size_t record_e
   if (heading != kNone && (header == kNone || header < heading)) {
     if (selection.kind == Selection::Kind::kNone) return;  // nothing was chosen
     const int number = SelectionNumber(selection.text);
-    const std::size_t heading_end = LineEndAt(text_, heading);
+    const std::size_t heading_end = LineEndAt(log_, heading);
     std::optional<Line> line;
-    if (number >= 0 && heading_end != kNone) line = rows_.Find(heading_end + 2, number);
+    if (number >= 0 && heading_end != kNone) {
+      line = rows_.Find(NextLineStart(log_, heading_end), number);
+    }
     if (!line) {
       row.Fail(msg::kLibraryMayFail);
       return;
     }
     // The row's name follows its date (MM/DD) or, without a date, its number.
-    const std::u16string_view text = TrimBlanks(line->In(text_));
+    const std::u16string row_text = line->Text(log_);
+    const std::u16string_view text = TrimBlanks(row_text);
     const std::size_t slash = text.find(u'/');
     const std::u16string_view name = From(text, slash == std::u16string_view::npos ? 2 : slash + 3);
-    row.Set(kFieldLibNo, std::u16string(selection.text) + u" " + std::u16string(TrimBlanks(name)));
+    row.Set(kFieldLibNo, selection.text + u" " + std::u16string(TrimBlanks(name)));
     return;
   }
   if (header != kNone) {
-    row.Set(kFieldLibNo, TrimBlanks(From(RestOfLine(text_, header), kLibHeader.size())));
+    row.Set(kFieldLibNo, TrimBlanks(From(RestOfLine(log_, header), kLibHeader.chars())));
     return;
   }
   row.Fail(msg::kLibraryMayFail);

@@ -27,14 +27,15 @@ namespace zvk::extract {
 // after any start that it lies after.
 class LastOccurrence {
  public:
-  LastOccurrence(std::u16string_view text, Word word, std::initializer_list<Word> line_words = {});
+  LastOccurrence(const Log& log, const Word& word,
+                 std::initializer_list<const Word*> line_words = {});
   std::size_t UpTo(std::size_t limit);
 
  private:
   bool LineHolds(std::size_t pos);
 
-  std::u16string_view text_;
-  Word word_;
+  const Log& log_;
+  const Word& word_;
   NextFinder line_end_;
   std::vector<RestOfLineHas> line_words_;
   bool started_ = false;
@@ -48,18 +49,17 @@ struct Selection {
   enum class Kind { kFound, kNone, kUnterminated };
   Kind kind = Kind::kNone;
   std::size_t prompt = kNone;  // the "＞"
-  std::u16string_view text;    // what follows it on its line, untrimmed
+  std::u16string text;         // what follows it on its line, untrimmed
 };
 
 class SelectionFinder {
  public:
-  explicit SelectionFinder(std::u16string_view text)
-      : text_(text), prompts_(text, u"＞"), line_end_(text, u"\r") {}
+  explicit SelectionFinder(const Log& log);
   // `heading` never decreases from one call to the next.
   Selection After(std::size_t heading);
 
  private:
-  std::u16string_view text_;
+  const Log& log_;
   NextFinder prompts_;
   NextFinder line_end_;
   bool asked_ = false;
@@ -72,7 +72,7 @@ class SelectionFinder {
 // number the search goes on from where it last stopped.
 class LibraryRowFinder {
  public:
-  explicit LibraryRowFinder(std::u16string_view text) : text_(text) {}
+  explicit LibraryRowFinder(const Log& log) : log_(log) {}
   // The first line from `begin` on (a line start) whose number is `number`;
   // nothing when a line without CR is reached first.
   std::optional<Line> Find(std::size_t begin, int number);
@@ -83,13 +83,13 @@ class LibraryRowFinder {
     std::size_t from = 0;
     std::optional<Line> line;
   };
-  std::u16string_view text_;
+  const Log& log_;
   std::array<Memo, 100> memo_;
 };
 
 class ForumLibraryWalk {
  public:
-  explicit ForumLibraryWalk(std::u16string_view text);
+  explicit ForumLibraryWalk(const Log& log);
 
   // ReadForumName: sets the forum name and returns the forum's position
   // (the menu line or the GO command), kNone when there is neither.
@@ -106,7 +106,7 @@ class ForumLibraryWalk {
   };
   const TitleWalk& WalkToTitle(std::size_t menu);
 
-  std::u16string_view text_;
+  const Log& log_;
   std::size_t forum_search_start_ = 0;
   LastOccurrence menus_;
   LastOccurrence go_full_width_;

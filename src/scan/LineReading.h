@@ -1,74 +1,74 @@
 #pragma once
-// Searching the upper-cased log text in place and reading its lines. The
-// extractor never splits the text into a list of lines: a line is found from
-// the CR that ends the line before it.
+// Searching a log's CP932 bytes in place and reading its lines. Positions
+// are byte offsets; every position the searches give starts a character. The
+// log is never decoded as a whole: a line is found from the CR that ends the
+// line before it, and only the texts a record needs are decoded. Texts
+// compare as the log reads with a-z taken as A-Z (on one-byte characters
+// only: the second byte of a pair is never a letter).
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "scan/ByteSearch.h"
 
 namespace zvk::extract {
 
-inline constexpr std::size_t kNone = std::u16string_view::npos;
+inline constexpr std::size_t kNone = kNoPos;
 
-// A marker text and the character searched for first: the one least likely
-// to turn up in chatter, so that most of the text is skipped by a plain
-// character scan.
+// A screen text as the log holds it: its characters, and its CP932 bytes
+// with the letters matched in either case. Every character of a word has
+// exactly one code, so its bytes are the only way it can stand in a log.
 class Word {
  public:
-  constexpr explicit Word(std::u16string_view text) : text_(text), anchor_(PickAnchor(text)) {}
-  template <std::size_t N>
-  constexpr Word(const char16_t (&text)[N])  // NOLINT: a literal is a word
-      : Word(std::u16string_view(text, N - 1)) {}
-  constexpr std::u16string_view text() const { return text_; }
-  constexpr std::size_t size() const { return text_.size(); }
-  constexpr std::size_t anchor() const { return anchor_; }
+  explicit Word(std::u16string_view text);
+  std::u16string_view text() const { return text_; }
+  // Characters, as decoded texts count them.
+  std::size_t chars() const { return text_.size(); }
+  // Bytes, as positions in the log count them.
+  std::size_t bytes() const { return pattern_.size(); }
+  const BytePattern& pattern() const { return pattern_; }
 
  private:
-  // Ideographs are rarer than kana, kana rarer than the full-width forms of
-  // prompts and labels, and those rarer than ASCII.
-  static constexpr int Rarity(char16_t c) {
-    if (c >= u'\u4E00' && c <= u'\u9FFF') return 3;
-    if (c >= u'\u3040' && c <= u'\u30FF') return 2;
-    if (c >= 0x80) return 1;
-    return 0;
-  }
-  static constexpr std::size_t PickAnchor(std::u16string_view text) {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-      if (Rarity(text[i]) > Rarity(text[best])) best = i;
-    }
-    return best;
-  }
-
   std::u16string_view text_;
-  std::size_t anchor_;
+  BytePattern pattern_;
 };
 
-// First `ch` in text[from, to), or kNone.
-std::size_t FindChar(std::u16string_view text, char16_t ch, std::size_t from, std::size_t to);
-// Last `ch` in text[from, to), or kNone.
-std::size_t FindCharBackward(std::u16string_view text, char16_t ch, std::size_t from,
-                             std::size_t to);
+// One log's bytes and where its characters start.
+class Log {
+ public:
+  explicit Log(std::string_view bytes) : bytes_(bytes), starts_(bytes) {}
+  std::string_view bytes() const { return bytes_; }
+  std::size_t size() const { return bytes_.size(); }
+  CharStarts& starts() const { return starts_; }
+  // The characters of bytes [begin, end), begin starting one, with a-z
+  // upper-cased.
+  std::u16string Decode(std::size_t begin, std::size_t end) const;
+
+ private:
+  std::string_view bytes_;
+  mutable CharStarts starts_;  // only remembers where it last looked
+};
 
 // First occurrence of `word` that starts in [from, last_start], or kNone.
-std::size_t FindWord(std::u16string_view text, const Word& word, std::size_t from,
+std::size_t FindWord(const Log& log, const Word& word, std::size_t from,
                      std::size_t last_start = kNone);
 // Last occurrence of `word` that starts in [first_start, last_start], or kNone.
-std::size_t FindWordBackward(std::u16string_view text, const Word& word, std::size_t first_start,
+std::size_t FindWordBackward(const Log& log, const Word& word, std::size_t first_start,
                              std::size_t last_start);
 
 // The first occurrence at or after a position, remembered: asked again from
 // a later position that still lies before that occurrence, it answers at
-// once. Asked from positions that never decrease, it looks at each character
-// of the text once in all.
+// once. Asked from positions that never decrease, it looks at each byte of
+// the log once in all.
 class NextFinder {
  public:
-  NextFinder(std::u16string_view text, Word word) : text_(text), word_(word) {}
+  NextFinder(const Log& log, const Word& word) : log_(&log), word_(&word) {}
   std::size_t Next(std::size_t pos);
 
  private:
-  std::u16string_view text_;
-  Word word_;
+  const Log* log_;
+  const Word* word_;
   std::size_t query_ = kNone;
   std::size_t result_ = kNone;
 };
@@ -79,55 +79,60 @@ class NextFinder {
 // more than a short one.
 class RestOfLineHas {
  public:
-  RestOfLineHas(std::u16string_view text, Word word) : text_(text), word_(word) {}
-  // `line_end`: the CR that ends pos's line, or the text's size.
+  RestOfLineHas(const Log& log, const Word& word) : log_(&log), word_(&word) {}
+  // `line_end`: the CR that ends pos's line, or the log's size.
   bool At(std::size_t pos, std::size_t line_end);
 
  private:
-  std::u16string_view text_;
-  Word word_;
+  const Log* log_;
+  const Word* word_;
   std::size_t line_end_ = kNone;
   std::size_t last_ = kNone;
 };
 
-// The CR at or after pos (the end of the line that holds pos), or kNone.
-inline std::size_t LineEndAt(std::u16string_view text, std::size_t pos) {
-  return FindChar(text, u'\r', pos, text.size());
-}
+// The CR at or after pos (the end of the line that holds pos), or kNone. A
+// CR byte is always a CR: it never follows a lead byte as its pair.
+std::size_t LineEndAt(const Log& log, std::size_t pos);
 // The CR before pos (the end of the line above the one that holds pos), or kNone.
-inline std::size_t LineEndBefore(std::u16string_view text, std::size_t pos) {
-  return FindCharBackward(text, u'\r', 0, pos);
-}
+std::size_t LineEndBefore(const Log& log, std::size_t pos);
 
-// The text from pos to the end of its line (to the end of the text when no
-// CR follows).
-std::u16string_view RestOfLine(std::u16string_view text, std::size_t pos);
+// Where the line after the one that `cr` ends begins: two characters after
+// the CR (the LF is not looked at). It may lie past the log's end.
+std::size_t NextLineStart(const Log& log, std::size_t cr);
 
-// A line that a CR ends: text[begin, end), text[end] being that CR.
+// The text from pos to the end of its line (to the end of the log when no
+// CR follows), decoded.
+std::u16string RestOfLine(const Log& log, std::size_t pos);
+
+// A line that a CR ends: bytes [begin, end), the byte at end being that CR.
 struct Line {
   std::size_t begin = 0;
   std::size_t end = 0;
-  std::u16string_view In(std::u16string_view text) const { return text.substr(begin, end - begin); }
+  std::u16string Text(const Log& log) const { return log.Decode(begin, end); }
 };
 
-// The line after the one that `cr` ends: it begins two characters after the
-// CR (the LF is not looked at) and needs a CR of its own; nothing when the
-// text has none.
-std::optional<Line> LineAfter(std::u16string_view text, std::size_t cr);
+// The line after the one that `cr` ends; nothing when the log has no CR
+// after it.
+std::optional<Line> LineAfter(const Log& log, std::size_t cr);
 
-// The service's paging prompt and the bare prompt, compared with a whole line.
+// Whether a line holds a word.
+bool LineHas(const Log& log, const Line& line, const Word& word);
+
+// The service's paging prompt and the bare prompt, compared with a whole
+// line: decoded, or in the log.
 bool IsPromptLine(std::u16string_view line);
+bool IsPromptLine(const Log& log, const Line& line);
 
 // The counted lines after the line that `cr` ends: prompt lines are read but
 // not counted.
 class CountedLines {
  public:
-  CountedLines(std::u16string_view text, std::size_t cr) : text_(text), cr_(cr) {}
+  CountedLines(const Log& log, std::size_t cr) : log_(log), cr_(cr) {}
   // The next counted line; nothing when a line to be read has no CR.
-  std::optional<std::u16string_view> Next();
+  std::optional<Line> Next();
 
  private:
-  std::u16string_view text_;
+  const Log& log_;
   std::size_t cr_;
 };
 

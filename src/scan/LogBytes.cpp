@@ -2,18 +2,38 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <new>
 
 #include "common/UniqueFd.h"
 
 namespace zvk {
 
+namespace {
+
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From this size on the buffer is made of huge pages: the rounding up costs
+// at most 2 MB, a few per cent of such a log.
+constexpr std::size_t kHugeFrom = std::size_t{32} << 20;
+
+}  // namespace
+
+void LogBytes::Unmap::operator()(char* p) const { ::munmap(p, length); }
+
 void LogBytes::Reserve(std::size_t capacity) {
   if (capacity <= capacity_) return;
-  std::unique_ptr<char[]> bigger(new char[capacity]);  // left uninitialised on purpose
+  // Pages are touched only as the file is read in.
+  const std::size_t page = capacity >= kHugeFrom ? kHugePage : kPage;
+  capacity = (capacity + page - 1) / page * page;
+  void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  if (page == kHugePage) ::madvise(p, capacity, MADV_HUGEPAGE);
+  std::unique_ptr<char, Unmap> bigger(static_cast<char*>(p), Unmap{capacity});
   if (size_ != 0) std::memcpy(bigger.get(), buffer_.get(), size_);
   buffer_ = std::move(bigger);
   capacity_ = capacity;

@@ -22,7 +22,14 @@ class LogBytes {
  private:
   void Reserve(std::size_t capacity);
 
-  std::unique_ptr<char[]> buffer_;
+  // Mapped memory of its own: large buffers ask for huge pages, so that a
+  // log of many megabytes costs a few page faults rather than one per 4 KB
+  // (where the system gives huge pages on request).
+  struct Unmap {
+    std::size_t length;
+    void operator()(char* p) const;
+  };
+  std::unique_ptr<char, Unmap> buffer_{nullptr, Unmap{0}};
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;
 };

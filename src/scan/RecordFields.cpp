@@ -17,17 +17,17 @@ std::u16string Trimmed(std::u16string_view text) { return std::u16string(TrimBla
 // with the prompt's width cut off, then the labelled forum, library number
 // and library name, each line only when the one before matched. False when
 // a line to be read had no CR.
-bool ReadFallbackLayout(std::u16string_view text, std::size_t from, std::size_t prompt_width,
+bool ReadFallbackLayout(const Log& log, std::size_t from, std::size_t prompt_width,
                         RecordRow& row) {
-  std::size_t cr = LineEndAt(text, from);
-  auto next_line = [&]() -> std::optional<std::u16string_view> {
-    const std::optional<Line> line = LineAfter(text, cr);
+  std::size_t cr = LineEndAt(log, from);
+  auto next_line = [&]() -> std::optional<std::u16string> {
+    const std::optional<Line> line = LineAfter(log, cr);
     if (!line) {
       row.Fail(msg::kHeaderMayFail);
       return std::nullopt;
     }
     cr = line->end;
-    return TrimBlanks(line->In(text));
+    return Trimmed(line->Text(log));
   };
 
   const auto first = next_line();
@@ -37,17 +37,17 @@ bool ReadFallbackLayout(std::u16string_view text, std::size_t from, std::size_t 
   const auto forum = next_line();
   if (!forum) return false;
   if (!Contains(*forum, kForumLabel.text())) return true;
-  row.Set(kFieldForum, TrimBlanks(From(*forum, kForumLabel.size())));
+  row.Set(kFieldForum, TrimBlanks(From(*forum, kForumLabel.chars())));
 
   const auto number = next_line();
   if (!number) return false;
   if (!Contains(*number, kLibraryNumberLabel.text())) return true;
-  const std::u16string library_number = Trimmed(From(*number, kLibraryNumberLabel.size()));
+  const std::u16string library_number = Trimmed(From(*number, kLibraryNumberLabel.chars()));
 
   const auto name = next_line();
   if (!name) return false;
   if (Contains(*name, kLibraryNameLabel.text())) {
-    row.Set(kFieldLibNo, library_number + u" : " + Trimmed(From(*name, kLibraryNameLabel.size())));
+    row.Set(kFieldLibNo, library_number + u" : " + Trimmed(From(*name, kLibraryNameLabel.chars())));
   }
   return true;
 }
@@ -57,18 +57,19 @@ bool ReadFallbackLayout(std::u16string_view text, std::size_t from, std::size_t 
 const SizeAndName& SizeAndNameReader::Read(std::size_t record_end) {
   if (read_ && line_cr_ != kNone && record_end <= line_cr_) return last_;
   read_ = true;
-  line_cr_ = LineEndAt(text_, record_end);
+  line_cr_ = LineEndAt(log_, record_end);
   last_ = SizeAndName{};
 
-  CountedLines lines(text_, line_cr_);
+  CountedLines lines(log_, line_cr_);
   const auto size_line = lines.Next();
   if (!size_line) {
     last_.failed = true;
     return last_;
   }
-  const std::u16string_view size = TrimBlanks(*size_line);
+  const std::u16string size_text = size_line->Text(log_);
+  const std::u16string_view size = TrimBlanks(size_text);
   last_.size = Contains(size, kSizeSuffix.text())
-                   ? Trimmed(size.substr(0, size.size() - kSizeSuffix.size()))
+                   ? Trimmed(size.substr(0, size.size() - kSizeSuffix.chars()))
                    : std::u16string(kNoSize);
 
   const auto prompt_line = lines.Next();
@@ -76,7 +77,7 @@ const SizeAndName& SizeAndNameReader::Read(std::size_t record_end) {
     last_.failed = true;
     return last_;
   }
-  if (!Contains(TrimBlanks(*prompt_line), kFileNamePrompt.text())) return last_;
+  if (!LineHas(log_, *prompt_line, kFileNamePrompt)) return last_;
 
   // The first character is the prompt that precedes the typed name.
   const auto name_line = lines.Next();
@@ -84,27 +85,27 @@ const SizeAndName& SizeAndNameReader::Read(std::size_t record_end) {
     last_.failed = true;
     return last_;
   }
-  last_.file_name = Trimmed(From(*name_line, 1));
+  last_.file_name = Trimmed(From(name_line->Text(log_), 1));
   return last_;
 }
 
-HeaderLayout ReadHeaderFields(std::u16string_view text, std::size_t window_start,
-                              std::size_t record_end, RecordRow& row) {
-  const std::size_t id = FindWordBackward(text, kAuthorId, window_start, record_end);
+HeaderLayout ReadHeaderFields(const Log& log, std::size_t window_start, std::size_t record_end,
+                              RecordRow& row) {
+  const std::size_t id = FindWordBackward(log, kAuthorId, window_start, record_end);
   if (id == kNone) return HeaderLayout::kNoAuthor;
 
   row.SetRowNumber();
   // What follows "ID：" on its line: the first "：" from there is its own.
-  row.Set(kFieldAuthorId, TrimBlanks(RestOfLine(text, id + kAuthorId.size())));
+  row.Set(kFieldAuthorId, TrimBlanks(RestOfLine(log, id + kAuthorId.bytes())));
 
   // The data name that pairs with this ID is the first one after the ID
   // before it; a later one cannot pair with it.
   const std::size_t previous_id =
-      id > window_start ? FindWordBackward(text, kAuthorId, window_start, id - 1) : kNone;
+      id > window_start ? FindWordBackward(log, kAuthorId, window_start, id - 1) : kNone;
   const std::size_t pair_from = previous_id == kNone ? window_start : previous_id + 1;
-  const std::size_t name = FindWord(text, kDataName, pair_from, id);
+  const std::size_t name = FindWord(log, kDataName, pair_from, id);
   if (name != kNone) {
-    row.Set(kFieldDataName, TrimBlanks(RestOfLine(text, name + kDataName.size())));
+    row.Set(kFieldDataName, TrimBlanks(RestOfLine(log, name + kDataName.bytes())));
     row.LetEventsRun();
     return HeaderLayout::kNormal;
   }
@@ -113,13 +114,13 @@ HeaderLayout ReadHeaderFields(std::u16string_view text, std::size_t window_start
   // without a prompt, they follow the last data name looked at, or the
   // window's start.
   bool completed;
-  const std::size_t prompt = FindCharBackward(text, kPrompt, window_start, id + 1);
+  const std::size_t prompt = FindWordBackward(log, kPrompt, window_start, id);
   if (prompt != kNone) {
-    const std::size_t width = TrimBlanks(RestOfLine(text, prompt)).size();
-    completed = ReadFallbackLayout(text, prompt, width, row);
+    const std::size_t width = TrimBlanks(RestOfLine(log, prompt)).size();
+    completed = ReadFallbackLayout(log, prompt, width, row);
   } else {
-    const std::size_t last_name = FindWordBackward(text, kDataName, window_start, id);
-    completed = ReadFallbackLayout(text, last_name != kNone ? last_name : window_start, 0, row);
+    const std::size_t last_name = FindWordBackward(log, kDataName, window_start, id);
+    completed = ReadFallbackLayout(log, last_name != kNone ? last_name : window_start, 0, row);
   }
   // A failure ends the step before its repaint.
   if (completed) row.LetEventsRun();

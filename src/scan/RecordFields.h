@@ -22,11 +22,11 @@ struct SizeAndName {
 // lines too; they are read once for all of them.
 class SizeAndNameReader {
  public:
-  explicit SizeAndNameReader(std::u16string_view text) : text_(text) {}
+  explicit SizeAndNameReader(const Log& log) : log_(log) {}
   const SizeAndName& Read(std::size_t record_end);
 
  private:
-  std::u16string_view text_;
+  const Log& log_;
   bool read_ = false;
   std::size_t line_cr_ = kNone;
   SizeAndName last_;
@@ -38,10 +38,10 @@ enum class HeaderLayout {
   kNoAuthor,  // no "ID：" in the window: the row is discarded
 };
 
-// ReadHeaderFields for the download whose window is text[window_start,
-// record_end]: the author's ID, the data name and, in the fallback layout,
-// forum and library.
-HeaderLayout ReadHeaderFields(std::u16string_view text, std::size_t window_start,
-                              std::size_t record_end, RecordRow& row);
+// ReadHeaderFields for the download whose window is the log's bytes
+// [window_start, record_end]: the author's ID, the data name and, in the
+// fallback layout, forum and library.
+HeaderLayout ReadHeaderFields(const Log& log, std::size_t window_start, std::size_t record_end,
+                              RecordRow& row);
 
 }  // namespace zvk::extract

@@ -14,7 +14,7 @@
 #include "history/HistoryTable.h"
 #include "history/Sort.h"
 #include "scan/Extractor.h"
-#include "scan/LogText.h"
+#include "scan/LogBytes.h"
 #include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
 #include "scan/SearchedLogs.h"
@@ -79,10 +79,11 @@ void ReportReadFailure(SearchRunContext& ctx, const FileStatus& status) {
 struct LogScan {
   ReadOutcome outcome = ReadOutcome::kRead;
   FileStatus status;
-  std::u16string text;
+  std::string_view bytes;  // valid until `buffer` reads the next log
 };
 
-LogScan ReadOneLog(SearchRunContext& ctx, const std::u16string& path, bool directory_run) {
+LogScan ReadOneLog(SearchRunContext& ctx, LogBytes& buffer, const std::u16string& path,
+                   bool directory_run) {
   LogScan scan;
   const std::filesystem::path file = ToPath(path);
   std::error_code ec;
@@ -93,23 +94,25 @@ LogScan ReadOneLog(SearchRunContext& ctx, const std::u16string& path, bool direc
   ctx.display.SetLogSizeText(LogSizeText(ec ? 0 : size));
   ctx.ui.LetEventsRun();
 
-  LogTextResult read = ReadLogText(file);
+  const FileStatus status = buffer.Read(file);
   ctx.display.SetLamp(ScanLamp::kReading, false);
   ctx.ui.LetEventsRun();
   // Errors other than the four named ones are passed over: the run goes on
   // with what was read (nothing).
-  if (!read.status.ok() && read.status.kind != ErrorKind::kOther) {
-    scan.outcome = ReadOutcome::kFailed;
-    scan.status = read.status;
+  if (!status.ok()) {
+    if (status.kind != ErrorKind::kOther) {
+      scan.outcome = ReadOutcome::kFailed;
+      scan.status = status;
+    }
     return scan;
   }
-  scan.text = std::move(read.text);
+  scan.bytes = buffer.bytes();
   return scan;
 }
 
 ExtractResult Extract(SearchRunContext& ctx, const std::u16string& path, const LogScan& scan) {
   const std::u16string stamp = FileTimestampText(ToPath(path)).value_or(u"");
-  return ExtractDownloadRecords(scan.text, stamp, ctx.table, ctx.ui, ctx.display);
+  return ExtractDownloadRecords(scan.bytes, stamp, ctx.table, ctx.ui, ctx.display);
 }
 
 void ShowUnscannedCount(SearchRunContext& ctx) {
@@ -122,7 +125,8 @@ SearchOutcome SingleFileRun(SearchRunContext& ctx) {
   OpenProgressFrame(ctx);
   const std::u16string path = ctx.target_log_file;
   StartOfLog(ctx);
-  LogScan scan = ReadOneLog(ctx, path, false);
+  LogBytes buffer;
+  LogScan scan = ReadOneLog(ctx, buffer, path, false);
   if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
   if (scan.outcome == ReadOutcome::kFailed) {
     ReportReadFailure(ctx, scan.status);
@@ -154,9 +158,10 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
   }
 
   bool limit_just_warned = false;
+  LogBytes buffer;  // one for all the logs
   for (const std::u16string& path : to_scan) {
     StartOfLog(ctx);
-    LogScan scan = ReadOneLog(ctx, path, true);
+    LogScan scan = ReadOneLog(ctx, buffer, path, true);
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
     if (scan.outcome == ReadOutcome::kFailed) {
       ReportReadFailure(ctx, scan.status);

@@ -1,57 +1,15 @@
 #include "scan/TextSearch.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "common/Cp932.h"
+#include "scan/ByteSearch.h"
 
 namespace zvk {
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
-
-// A byte below 0x40 is never the second byte of a pair: a character starts
-// right after it.
-bool IsResyncByte(char byte) { return static_cast<unsigned char>(byte) < 0x40; }
-
-// Character starts of one log, asked for at positions that never go back.
-// Each byte is walked over at most twice in all, so a log full of lead bytes
-// costs no more than its length.
-class CharStarts {
- public:
-  CharStarts(std::string_view bytes, std::size_t known) : bytes_(bytes), known_(known) {}
-
-  // The last character start at or before `pos` (pos >= every earlier ask).
-  std::size_t AtOrBefore(std::size_t pos) {
-    for (std::size_t q = pos; q > known_; --q) {
-      if (IsResyncByte(bytes_[q - 1])) {
-        known_ = q;
-        break;
-      }
-    }
-    while (known_ < pos) {
-      const std::size_t next = known_ + cp932::CharLengthAt(bytes_, known_);
-      if (next > pos) break;
-      known_ = next;
-    }
-    return known_;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t known_;
-};
-
-std::size_t FindBytes(std::string_view bytes, std::size_t from, std::string_view what) {
-  if (from + what.size() > bytes.size()) return std::string_view::npos;
-  const void* hit = what.size() == 1 ? ::memchr(bytes.data() + from, what[0], bytes.size() - from)
-                                     : ::memmem(bytes.data() + from, bytes.size() - from,
-                                                what.data(), what.size());
-  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data())
-             : std::string_view::npos;
-}
 
 // Where each character of bytes[start, ...) starts, up to and including the
 // first start at or after `stop` (or the end).
@@ -97,7 +55,7 @@ TextSearch::TextSearch(std::u16string_view needle) : needle_(needle) {
   }
   // A character with one code encodes to it: decoding the encoding gives the
   // character back (the codec keeps to that).
-  anchor_ = *cp932::Encode(needle_.substr(best_begin, best_end - best_begin));
+  anchor_ = BytePattern(*cp932::Encode(needle_.substr(best_begin, best_end - best_begin)));
   before_ = best_begin;
   after_ = needle_.size() - best_end;
   way_ = before_ == 0 && after_ == 0 ? Way::kBytes : Way::kAnchored;
@@ -120,16 +78,13 @@ std::optional<ByteSpan> TextSearch::Find(std::string_view bytes, std::size_t fro
 }
 
 std::optional<ByteSpan> TextSearch::FindAnchored(std::string_view bytes, std::size_t from) const {
-  CharStarts starts(bytes, from);
+  CharStarts starts(bytes);
   for (std::size_t at = from;;) {
-    const std::size_t hit = FindBytes(bytes, at, anchor_);
-    if (hit == std::string_view::npos) return std::nullopt;
+    const std::size_t hit = anchor_.FindAtStart(bytes, starts, at);
+    if (hit == kNoPos) return std::nullopt;
     at = hit + 1;
-    if (way_ == Way::kBytes) {
-      // Decoding from a character start over these bytes gives the needle.
-      if (starts.AtOrBefore(hit) == hit) return ByteSpan{hit, hit + anchor_.size()};
-      continue;
-    }
+    // Decoding from a character start over these bytes gives the needle.
+    if (way_ == Way::kBytes) return ByteSpan{hit, hit + anchor_.size()};
     // Every character takes one or two bytes, so an occurrence with its
     // anchor here lies within these bounds; decode them and look.
     const std::size_t low = hit - from > 2 * before_ ? hit - 2 * before_ : from;

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "scan/ByteSearch.h"
+
 namespace zvk {
 
 // Bytes [begin, end) of the log: the characters of one occurrence.
@@ -47,9 +49,9 @@ class TextSearch {
 
   std::u16string needle_;
   Way way_ = Way::kEmpty;
-  std::string anchor_;      // the bytes looked for
-  std::size_t before_ = 0;  // characters of the needle before the anchor's
-  std::size_t after_ = 0;   // and after them
+  BytePattern anchor_{std::string()};  // the bytes looked for
+  std::size_t before_ = 0;             // characters of the needle before the anchor's
+  std::size_t after_ = 0;              // and after them
 };
 
 }  // namespace zvk

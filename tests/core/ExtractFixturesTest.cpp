@@ -13,7 +13,7 @@
 
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
-#include "scan/LogText.h"
+#include "scan/LogBytes.h"
 #include "support/ExtractTranscript.h"
 #include "support/FileBytes.h"
 
@@ -74,13 +74,13 @@ class ExtractFixture : public testing::TestWithParam<FixtureCase> {};
 
 TEST_P(ExtractFixture, GivesTheGoldenRecordsAndMessages) {
   const FixtureCase& c = GetParam();
-  const LogTextResult log = ReadLogText(FixtureDir() / (std::string(c.log) + ".log"));
-  ASSERT_TRUE(log.status.ok()) << c.log;
+  LogBytes log;
+  ASSERT_TRUE(log.Read(FixtureDir() / (std::string(c.log) + ".log")).ok()) << c.log;
 
   HistoryTable table;
   table.SetRecordCount(c.records_before);
   test::ExtractTranscript transcript(table);
-  ExtractDownloadRecords(log.text, u"98/05/21 23:10:05", table, transcript, transcript);
+  ExtractDownloadRecords(log.bytes(), u"98/05/21 23:10:05", table, transcript, transcript);
 
   const fs::path golden = FixtureDir() / (std::string(c.expected) + ".expected");
   if (std::getenv("ZVK_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << transcript.text();

@@ -1,7 +1,8 @@
 // Random logs against a plain reading of the extraction rules. The extractor
 // keeps cursors and remembered answers so that it reads a log in linear
-// time; the reference below searches afresh for every download, exactly as
-// the rules read, and must give the same records and messages.
+// time, and works on the log's bytes; the reference below searches the
+// decoded, upper-cased text afresh for every download, exactly as the rules
+// read, and must give the same records and messages.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Cp932.h"
 #include "common/Text.h"
 #include "history/HistoryTable.h"
 #include "scan/Extractor.h"
@@ -406,9 +408,80 @@ TEST(ExtractDownloadRecords, RandomLogsGiveWhatThePlainRulesGive) {
     HistoryTable table;
     table.SetRecordCount(before);
     test::ExtractTranscript transcript(table);
-    ExtractDownloadRecords(text, u"98/05/21 23:10:05", table, transcript, transcript);
+    ExtractDownloadRecords(cp932::Encode(text).value(), u"98/05/21 23:10:05", table, transcript,
+                           transcript);
     ASSERT_EQ(transcript.text(), Reference(text, before).Run()) << "log " << i << ":\n"
                                                                 << ToUtf8(text);
+  }
+}
+
+// Bytes that make the log's characters hard to tell apart: lead bytes that
+// take the next byte as their pair (before "ID：", 83 49 is オ and the rest
+// reads "D："), runs of lead bytes, invalid pairs and bytes that decode to
+// U+FFFD, a lead byte before a CR.
+const char* const kNoise[] = {
+    "\x83",     "\x81", "\x82\xF1\x82\xF1\x82", "\x85\x40", "\xFD", "\x80", "\xA0", "\x81\x84\x81",
+    "\x88\x9F",  // 亜
+};
+
+// A random log as bytes: the lines of RandomLog, some with their letters in
+// lower case, with noise before some lines and inside others.
+std::string RandomByteLog(Random& random) {
+  std::string bytes;
+  const int blocks = 5 + random.Below(40);
+  auto add_line = [&](std::u16string line) {
+    if (random.Below(4) == 0) {
+      for (char16_t& c : line) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+      }
+    }
+    std::string encoded = cp932::Encode(line).value();
+    if (random.Below(5) == 0) {
+      encoded.insert(static_cast<std::size_t>(random.Below(static_cast<int>(encoded.size()) + 1)),
+                     kNoise[random.Below(static_cast<int>(std::size(kNoise)))]);
+    }
+    if (random.Below(5) == 0) bytes += kNoise[random.Below(static_cast<int>(std::size(kNoise)))];
+    bytes += encoded + "\r\n";
+  };
+  for (int i = 0; i < blocks; ++i) {
+    const int kind = random.Below(10);
+    if (kind < 2) {
+      for (const char16_t* line : kDownload) add_line(line);
+    } else if (kind == 2) {
+      for (const char16_t* line : kFallbackScreen) add_line(line);
+    } else if (kind == 3) {
+      for (const char16_t* line : kMenuAndList) add_line(line);
+    } else {
+      add_line(kLines[random.Below(static_cast<int>(std::size(kLines)))]);
+    }
+  }
+  const std::size_t cut = 1 + static_cast<std::size_t>(random.Below(12));
+  if (random.Below(3) == 0 && cut < bytes.size()) bytes.resize(bytes.size() - cut);
+  return bytes;
+}
+
+// The table holds U+FFFD, which Shift-JIS cannot, as U+3013 (CellText).
+std::string AsTableHolds(std::string transcript) {
+  const std::string replacement = ToUtf8(u"\uFFFD"), geta = ToUtf8(u"\u3013");
+  for (std::size_t at; (at = transcript.find(replacement)) != std::string::npos;) {
+    transcript.replace(at, replacement.size(), geta);
+  }
+  return transcript;
+}
+
+TEST(ExtractDownloadRecords, RandomByteLogsGiveWhatTheDecodedTextGives) {
+  Random random(11);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string bytes = RandomByteLog(random);
+    const std::u16string text = ToUpperAscii(cp932::Decode(bytes));
+    const int before = random.Below(8) == 0 ? 1289 : 0;
+    HistoryTable table;
+    table.SetRecordCount(before);
+    test::ExtractTranscript transcript(table);
+    ExtractDownloadRecords(bytes, u"98/05/21 23:10:05", table, transcript, transcript);
+    ASSERT_EQ(transcript.text(), AsTableHolds(Reference(text, before).Run()))
+        << "log " << i << ":\n"
+        << ToUtf8(text);
   }
 }
 

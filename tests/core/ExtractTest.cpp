@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Cp932.h"
 #include "history/HistoryTable.h"
-#include "scan/LogText.h"
+#include "scan/LineReading.h"
+#include "scan/LogBytes.h"
+#include "scan/LogMarkers.h"
 #include "scan/ScanTexts.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
@@ -53,6 +56,9 @@ class RecordingDisplay : public ScanDisplay {
   }
 };
 
+// The log as its file holds it.
+std::string Bytes(std::u16string_view text) { return cp932::Encode(text).value(); }
+
 std::u16string Row(const HistoryTable& table, int row) { return table.ClipText({row, 1, row, 8}); }
 
 TEST(ExtractDownloadRecords, FieldsGoToTheColumnsTheMapGives) {
@@ -65,7 +71,7 @@ TEST(ExtractDownloadRecords, FieldsGoToTheColumnsTheMapGives) {
   test::RecordingUserInterface ui;
   NullScanDisplay display;
 
-  const ExtractResult result = ExtractDownloadRecords(text, kStamp, table, ui, display);
+  const ExtractResult result = ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display);
 
   EXPECT_EQ(result.records_added, 1);
   EXPECT_EQ(table.RecordCount(), 1);
@@ -83,7 +89,7 @@ TEST(ExtractDownloadRecords, LampLitWhileSearchingAndOneRepaintPerRecord) {
   test::RecordingUserInterface ui;
   RecordingDisplay display;
 
-  ExtractDownloadRecords(text, kStamp, table, ui, display);
+  ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display);
 
   EXPECT_EQ(display.calls,
             (std::vector<std::string>{"caption: 進行状況　", "searching on", "record 1291",
@@ -102,7 +108,7 @@ TEST(ExtractDownloadRecords, GridScrollsDownUntilTheNewRowIsInView) {
   test::RecordingUserInterface ui;
   NullScanDisplay display;
 
-  ExtractDownloadRecords(text, kStamp, table, ui, display);
+  ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display);
 
   EXPECT_EQ(table.TopRow(), 17);
   EXPECT_TRUE(table.IsRowFullyVisible(21));
@@ -116,7 +122,7 @@ TEST(ExtractDownloadRecords, DiscardedRowIsReusedAndLeftWithEmptiedCells) {
   test::RecordingUserInterface ui;
   NullScanDisplay display;
 
-  ExtractDownloadRecords(text, kStamp, table, ui, display);
+  ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display);
 
   EXPECT_EQ(table.RecordCount(), 1);
   // The row past the records: date, size and file name emptied, the rest one blank.
@@ -130,12 +136,12 @@ TEST(ExtractDownloadRecords, FullTableWarnsOnlyWhenALogHasADownload) {
   test::RecordingUserInterface ui;
   NullScanDisplay display;
 
-  EXPECT_FALSE(
-      ExtractDownloadRecords(Log({u"ただの会話"}), kStamp, table, ui, display).record_limit_warned);
+  EXPECT_FALSE(ExtractDownloadRecords(Bytes(Log({u"ただの会話"})), kStamp, table, ui, display)
+                   .record_limit_warned);
   EXPECT_TRUE(ui.calls.empty());
 
   const std::u16string text = Log({u"ID：A1", kPrep}) + Transfer(u"A");
-  EXPECT_TRUE(ExtractDownloadRecords(text, kStamp, table, ui, display).record_limit_warned);
+  EXPECT_TRUE(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).record_limit_warned);
   EXPECT_EQ(ui.calls,
             (std::vector<std::string>{"sound", "message: 注 意: " + ToUtf8(msg::kRecordLimit)}));
   EXPECT_EQ(table.RecordCount(), 1295);
@@ -161,22 +167,23 @@ TEST(ExtractDownloadRecords, WindowBoundariesAtTheRecordEnd) {
     HistoryTable table;
     test::RecordingUserInterface ui;
     NullScanDisplay display;
-    ExtractDownloadRecords(text, kStamp, table, ui, display);
+    ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display);
     EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(c.field)), c.expected)
         << ToUtf8(c.after_marker);
   }
 }
 
-TEST(ReadLogText, DecodesAndUpperCasesAsciiOnly) {
+TEST(ReadLogBytes, DecodedPiecesUpperCaseAsciiOnly) {
   test::TempDir dir;
   // "ａbc" with a full-width a (82 81), then CR LF and "データ" (83 66 81 5B 83 5E).
   std::ofstream(dir / "a.log", std::ios::binary) << "\x82\x81"
                                                     "bc\r\n\x83\x66\x81\x5b\x83\x5e";
-  const LogTextResult log = ReadLogText(dir / "a.log");
-  ASSERT_TRUE(log.status.ok());
-  EXPECT_EQ(log.text, u"ａBC\r\nデータ");
+  LogBytes bytes;
+  ASSERT_TRUE(bytes.Read(dir / "a.log").ok());
+  const extract::Log log(bytes.bytes());
+  EXPECT_EQ(log.Decode(0, log.size()), u"ａBC\r\nデータ");
 
-  EXPECT_EQ(ReadLogText(dir / "none.log").status.kind, ErrorKind::kFileNotFound);
+  EXPECT_EQ(bytes.Read(dir / "none.log").kind, ErrorKind::kFileNotFound);
 }
 
 // Logs shaped against the searches that reach beyond a download's window.
@@ -192,7 +199,7 @@ TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
     HistoryTable table;
     SilentUserInterface ui;
     NullScanDisplay display;
-    EXPECT_EQ(ExtractDownloadRecords(text, kStamp, table, ui, display).records_added, 1);
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
   }
   {
     // A library list heading that no selection ever follows, then downloads
@@ -206,10 +213,43 @@ TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
     HistoryTable table;
     SilentUserInterface ui;
     NullScanDisplay display;
-    const ExtractResult result = ExtractDownloadRecords(text, kStamp, table, ui, display);
+    const ExtractResult result = ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display);
     EXPECT_EQ(result.records_added, 1292);
     EXPECT_EQ(table.Cell(1292, 4), u" ");
   }
+}
+
+// The markers are looked for as bytes: each character must have exactly one
+// code, or a log could hold the marker in bytes the search never looks for.
+TEST(LogMarkers, EveryCharacterHasOneCode) {
+  using namespace extract;
+  for (const Word* word :
+       {&kPreparation,     &kTransferStart,      &kTransferEnd,      &kDeleted,
+        &kSizeSuffix,      &kFileNamePrompt,     &kAuthorId,         &kDataName,
+        &kForumLabel,      &kLibraryNumberLabel, &kLibraryNameLabel, &kMenuNotices,
+        &kMenuConferences, &kGoFullWidth,        &kGoAscii,          &kListNumber,
+        &kListLibraryName, &kLibHeader,          &kLibTotal,         &kLibRegistered,
+        &kPrompt,          &kCarriageReturn}) {
+    EXPECT_GE(word->bytes(), word->chars()) << ToUtf8(word->text());
+    for (const char16_t c : word->text()) {
+      EXPECT_EQ(cp932::SourceCount(c), 1) << ToUtf8(word->text());
+    }
+  }
+}
+
+// "п" is 84 81: a line of them holds the bytes of "＞" (81 84) at every
+// position but the character starts. The selection search and the prompt
+// search of the second layout meet all of them; a check of each that walked
+// back to the line's start would read the line once per candidate.
+TEST(ExtractDownloadRecords, StaysLinearOnLongRunsOfLeadBytes) {
+  const std::u16string run(2000000, u'п');
+  const std::u16string text =
+      Log({u">GO FA", u"番号  ライブラリ名", run, u"ID：A1", kPrep}) + Transfer(u"A");
+  HistoryTable table;
+  SilentUserInterface ui;
+  NullScanDisplay display;
+  EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+  EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(kFieldAuthorId)), u"A1");
 }
 
 }  // namespace
