@@ -36,7 +36,7 @@ LhParams ParamsOf(LhMethod method) {
 // each. The input is parsed kChunk bytes at a time.
 constexpr int kChainLimit = 12;
 constexpr std::size_t kLongMatch = 32;
-constexpr std::size_t kLongMatchHead = 8;
+constexpr std::size_t kLongMatchHead = 6;
 constexpr std::size_t kLongMatchTail = 8;
 constexpr std::size_t kChunk = std::size_t{1} << 18;
 // Matches kept per position: at most one per distance slot.
