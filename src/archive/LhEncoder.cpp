@@ -28,12 +28,15 @@ LhParams ParamsOf(LhMethod method) {
 }
 
 // Search effort: the hash chain of four-byte strings is followed for
-// kChainLimit positions at most. A match of kLongMatch bytes or more is
-// taken as it is: the positions it covers are entered without a search,
-// but for its last kLongMatchTail. The input is parsed kChunk bytes at a
-// time.
-constexpr int kChainLimit = 8;
-constexpr std::size_t kLongMatch = 96;
+// kChainLimit positions at most. Inside a match of kLongMatch bytes or more
+// only the first kLongMatchHead positions after its start and its last
+// kLongMatchTail are searched (a match that starts just after a long one, or
+// one that goes on past its end, is found there); the positions between are
+// entered without a search and keep the long match, one byte shorter at
+// each. The input is parsed kChunk bytes at a time.
+constexpr int kChainLimit = 12;
+constexpr std::size_t kLongMatch = 32;
+constexpr std::size_t kLongMatchHead = 6;
 constexpr std::size_t kLongMatchTail = 8;
 constexpr std::size_t kChunk = std::size_t{1} << 18;
 // Matches kept per position: at most one per distance slot.
@@ -234,23 +237,38 @@ class Parser {
     first_.resize(size_ + 1);
     matches_.resize(size_ * 2 + kMaxCandidates);
     std::size_t used = 0;
+    // The long match the positions are in: where it ends, its distance, and
+    // the positions that are not searched.
+    std::size_t long_end = 0;
+    std::uint16_t long_dist = 0;
+    std::size_t skip_from = 0;
+    std::size_t skip_to = 0;
     for (std::size_t i = 0; i < size_; ++i) {
       first_[i] = static_cast<std::uint32_t>(used);
-      if (matches_.size() < used + kMaxCandidates) matches_.resize(2 * matches_.size());
+      if (matches_.size() < used + kMaxCandidates + 1) matches_.resize(2 * matches_.size());
+      if (i >= skip_from && i < skip_to) {
+        matches_[used++] = {static_cast<std::uint16_t>(long_end - i), long_dist};
+        finder_.Enter(begin + i);
+        continue;
+      }
       const std::size_t found =
           finder_.Find(begin + i, std::min(kMaxMatch, size_ - i), &matches_[used]);
       used += found;
-      if (found == 0 || matches_[used - 1].length < kLongMatch) continue;
-      // A long match: the positions it covers keep only it, one byte on.
-      const Candidate longest = matches_[used - 1];
-      const std::size_t resume = i + longest.length - kLongMatchTail;
-      for (std::size_t j = i + 1; j < resume; ++j) {
-        first_[j] = static_cast<std::uint32_t>(used);
-        finder_.Enter(begin + j);
-        matches_[used++] = {static_cast<std::uint16_t>(longest.length - (j - i)), longest.dist};
-        if (matches_.size() < used + kMaxCandidates) matches_.resize(2 * matches_.size());
+      // The search may miss the rest of the long match (the chain is cut
+      // short): keep it where it is longer than what was found.
+      if (i < long_end && long_end - i >= kMinMatch &&
+          (found == 0 || matches_[used - 1].length < long_end - i)) {
+        const Candidate rest{static_cast<std::uint16_t>(long_end - i), long_dist};
+        if (found > 0 && DistanceSlot(matches_[used - 1].dist) == DistanceSlot(rest.dist)) --used;
+        matches_[used++] = rest;
       }
-      i = resume - 1;
+      if (used == first_[i] || matches_[used - 1].length < kLongMatch) continue;
+      const std::size_t match_end = i + matches_[used - 1].length;
+      if (match_end <= long_end) continue;
+      long_end = match_end;
+      long_dist = matches_[used - 1].dist;
+      skip_from = i + 1 + kLongMatchHead;
+      skip_to = long_end - kLongMatchTail;
     }
     first_[size_] = static_cast<std::uint32_t>(used);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The -lh5- compressor: LZ77 over an 8 KiB window, Huffman-coded blocks.
-// The window is small, so the parse does the work: every position's
-// matches are found, and the cheapest series of literals and (possibly
-// shortened) matches under the code lengths seen so far is sent. -lh6- and
+// The window is small, so the parse does the work: the matches of every
+// position are found (inside a long match, only of those near its start and
+// its end), and the cheapest series of literals and (possibly shortened)
+// matches under the code lengths seen so far is sent. -lh6- and
 // -lh7- are the same stream with a larger window; tests use them to build
 // archives for the reader.
 #include <cstddef>

@@ -146,5 +146,65 @@ TEST(LzhRoundTrip, TheReaderUnpacksLargerWindowsAndOldHeaderLevels) {
   }
 }
 
+// Where long matches meet: the packer searches only the ends of a long match
+// and carries it through the middle, so a wrong length or distance there
+// shows as wrong bytes after unpacking.
+TEST(LzhRoundTrip, LongMatchesMeetingOtherMatchesAndTheirLimits) {
+  const std::string block = test::RandomBytes(4000, 3);
+  auto changed_every = [](std::string s, std::size_t step) {
+    for (std::size_t i = step; i < s.size(); i += step) s[i] = static_cast<char>(s[i] ^ 0x55);
+    return s;
+  };
+  auto repeated = [](const std::string& unit, std::size_t n) {
+    std::string s;
+    while (s.size() < n) s += unit;
+    s.resize(n);
+    return s;
+  };
+  // A copy of `block` shifted by one, two, ... bytes after each other copy:
+  // each long match starts a few bytes into the one before it.
+  std::string shifted;
+  for (std::size_t k = 0; k < 12; ++k) shifted += block.substr(k, 600 + 37 * k);
+  const std::string window_block = test::RandomBytes(8191, 4);
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::size_t most_packed;  // the copies are found: at most this packed
+  } kCases[] = {
+      {"a line repeated, one byte changed now and then",
+       changed_every(repeated(test::LogText(80, 2), 200000), 997), 8000},
+      {"periods around the long-match lengths",
+       changed_every(repeated(block.substr(0, 31), 20000), 200) +
+           changed_every(repeated(block.substr(0, 33), 20000), 301) +
+           changed_every(repeated(block.substr(0, 41), 20000), 40) +
+           changed_every(repeated(block.substr(0, 257), 20000), 1000),
+       9000},
+      {"long matches starting inside long matches", shifted + shifted + block, 4600},
+      {"a long match across the packer's chunks",
+       test::RandomBytes(258000, 5) + block + block + block.substr(0, 300), 263000},
+      {"a copy at the farthest distance", window_block + window_block.substr(0, 5000), 8400},
+      {"a copy one byte farther", window_block + "x" + window_block.substr(0, 5000), 14000},
+      {"a run ending with the data", test::RandomBytes(100, 6) + std::string(70000, 'z'), 400},
+  };
+  std::vector<test::CraftMember> members;
+  for (const auto& c : kCases) {
+    test::CraftMember m;
+    m.method = "-lh5-";
+    m.name = "M" + std::to_string(members.size()) + ".BIN";
+    m.data = c.bytes;
+    m.packed = PackLh(c.bytes);
+    members.push_back(m);
+  }
+  test::TempDir dir;
+  test::PutFile(dir / "LONG.LZH", test::CraftArchive(members));
+  const ExtractResult result = ExtractArchive(dir / "LONG.LZH", dir / "out");
+  ASSERT_TRUE(result.ok()) << ToUtf8(Describe(result.error));
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    SCOPED_TRACE(kCases[i].what);
+    EXPECT_EQ(Slurp(dir.path() / "out" / members[i].name), members[i].data);
+    EXPECT_LE(members[i].packed->size(), kCases[i].most_packed);
+  }
+}
+
 }  // namespace
 }  // namespace zvk::lzh
