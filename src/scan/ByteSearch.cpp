@@ -72,6 +72,19 @@ BytePattern::BytePattern(std::string bytes, Case letters)
   starts_low_ = !bytes_.empty() && static_cast<unsigned char>(bytes_[0]) < 0x40;
 }
 
+#if defined(__SSE2__)
+namespace {
+// Bit j: the anchor pair (v0, v1), each byte ORed with its fold bits (f0,
+// f1) first, stands at p + j.
+inline unsigned PairMask16(const char* p, __m128i f0, __m128i f1, __m128i v0, __m128i v1) {
+  const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), f0);
+  const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), f1);
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, v0), _mm_cmpeq_epi8(b, v1))));
+}
+}  // namespace
+#endif
+
 bool BytePattern::At(std::string_view text, std::size_t pos) const {
   const char* p = text.data() + pos;
   if (!folds_) return ::memcmp(p, bytes_.data(), bytes_.size()) == 0;
@@ -105,14 +118,7 @@ std::size_t BytePattern::Find(std::string_view text, std::size_t from,
 #if defined(__SSE2__)
   const __m128i f0 = _mm_set1_epi8(fold_[k]), f1 = _mm_set1_epi8(fold_[k + 1]);
   const __m128i v0 = _mm_set1_epi8(bytes_[k]), v1 = _mm_set1_epi8(bytes_[k + 1]);
-  // Bit j: the pair stands at anchor position p + j.
-  auto pairs16 = [&](std::size_t p) {
-    const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + p)), f0);
-    const __m128i b =
-        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + p + 1)), f1);
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, v0), _mm_cmpeq_epi8(b, v1))));
-  };
+  const auto pairs16 = [&](std::size_t p) { return PairMask16(t + p, f0, f1, v0, v1); };
   // Most blocks hold no candidate: 32 bytes a step, one branch.
   for (; i + 32 <= hi + 1; i += 32) {
     std::uint32_t mask = pairs16(i) | (pairs16(i + 16) << 16);
@@ -123,11 +129,7 @@ std::size_t BytePattern::Find(std::string_view text, std::size_t from,
     }
   }
   for (; i + 16 <= hi + 1; i += 16) {
-    const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)), f0);
-    const __m128i b =
-        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + 1)), f1);
-    auto mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, v0), _mm_cmpeq_epi8(b, v1))));
+    unsigned mask = PairMask16(t + i, f0, f1, v0, v1);
     while (mask != 0) {
       const std::size_t start = i + static_cast<std::size_t>(__builtin_ctz(mask)) - k;
       if (At(text, start)) return start;
@@ -166,11 +168,7 @@ std::size_t BytePattern::FindLast(std::string_view text, std::size_t first_start
   const __m128i v0 = _mm_set1_epi8(bytes_[k]), v1 = _mm_set1_epi8(bytes_[k + 1]);
   for (; end >= lo + 16; end -= 16) {
     const std::size_t i = end - 16;
-    const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)), f0);
-    const __m128i b =
-        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + 1)), f1);
-    auto mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, v0), _mm_cmpeq_epi8(b, v1))));
+    unsigned mask = PairMask16(t + i, f0, f1, v0, v1);
     while (mask != 0) {
       const unsigned bit = 31 - static_cast<unsigned>(__builtin_clz(mask));
       const std::size_t start = i + bit - k;
