@@ -62,12 +62,7 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
 
   directory_tree_ = new DirectoryTree(this);
   directory_tree_->tree()->setMinimumSize(240, 260);
-  connect(directory_tree_, &DirectoryTree::HomeRequested, this, &CompressDialog::SetDirectory);
-  directory_tree_->CheckChoicesWith(
-      [this](const QString& directory) {
-        return CheckSearchDirectory(ToPath(FromQString(directory)), ui_);
-      },
-      QString::fromStdString(state_.program_dir.string()));
+  ChooseOnlyReadableDirectories(*directory_tree_, ui_, state_.program_dir);
   connect(directory_tree_, &DirectoryTree::DirectoryShown, this, [this] { ShowFiles(); });
 
   files_ = new QListWidget(this);

@@ -1,6 +1,8 @@
 #include "app/DirectoryTree.h"
 #include "app/QtText.h"
+#include "common/Text.h"
 #include "program/ProgramTexts.h"
+#include "scan/LogFilesDialogs.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -45,6 +47,9 @@ DirectoryTree::DirectoryTree(QWidget* dialog) : QObject(dialog) {
   connect(this, &DirectoryTree::DirectoryChanged, this, [this](const QString& directory) {
     if (accept_ && !moving_tree_) Choose(directory);
   });
+  connect(this, &DirectoryTree::HomeRequested, this, [this](const QString& home) {
+    if (accept_) Choose(home);
+  });
 }
 
 void DirectoryTree::CheckChoicesWith(std::function<bool(const QString&)> accept, QString fallback) {
@@ -82,6 +87,15 @@ QString DirectoryTree::Directory() const {
 
 bool DirectoryTree::IsOn(const QString& directory) const {
   return model_->index(directory) == tree_->currentIndex();
+}
+
+void ChooseOnlyReadableDirectories(DirectoryTree& tree, UserInterface& ui,
+                                   const std::filesystem::path& program_dir) {
+  tree.CheckChoicesWith(
+      [&ui](const QString& directory) {
+        return CheckSearchDirectory(ToPath(FromQString(directory)), ui);
+      },
+      QString::fromStdString(program_dir.string()));
 }
 
 }  // namespace zvk

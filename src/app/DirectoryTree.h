@@ -3,6 +3,7 @@
 // directories from "/" (hidden ones too) and a "ホーム" button for the home
 // directory. The button ("cmdHome") and the tree ("Dir1") are children of
 // the dialog, which places them in its own layout.
+#include <filesystem>
 #include <functional>
 
 #include <QObject>
@@ -14,6 +15,8 @@ class QTreeView;
 class QWidget;
 
 namespace zvk {
+
+class UserInterface;
 
 class DirectoryTree : public QObject {
   Q_OBJECT
@@ -34,9 +37,9 @@ class DirectoryTree : public QObject {
   // Whether the current item is `directory`.
   bool IsOn(const QString& directory) const;
 
-  // The dialog's directory, which the tree follows: the user's moves and
-  // Choose are checked by `accept`, and a refused directory gives `fallback`
-  // instead. DirectoryShown follows every directory the dialog then shows.
+  // The dialog's directory, which the tree follows: the user's moves, the
+  // home button and Choose are checked by `accept`, and a refused directory
+  // gives `fallback` instead. DirectoryShown follows every directory the dialog then shows.
   void CheckChoicesWith(std::function<bool(const QString&)> accept, QString fallback);
   void Choose(const QString& directory);
   // The dialog's directory without a check (where the dialog starts).
@@ -62,5 +65,10 @@ class DirectoryTree : public QObject {
   QString chosen_;
   bool moving_tree_ = false;  // Show moves the tree, not the user
 };
+
+// The dialogs that list a directory's logs: a directory chosen must be one
+// the search can read, or the tree goes back to the program's directory.
+void ChooseOnlyReadableDirectories(DirectoryTree& tree, UserInterface& ui,
+                                   const std::filesystem::path& program_dir);
 
 }  // namespace zvk

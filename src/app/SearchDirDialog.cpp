@@ -30,12 +30,7 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
 
   directory_tree_ = new DirectoryTree(this);
   directory_tree_->tree()->setMinimumSize(280, 280);
-  connect(directory_tree_, &DirectoryTree::HomeRequested, this, &SearchDirDialog::SetDirectory);
-  directory_tree_->CheckChoicesWith(
-      [this](const QString& directory) {
-        return CheckSearchDirectory(ToPath(FromQString(directory)), ui_);
-      },
-      QString::fromStdString(state_.program_dir.string()));
+  ChooseOnlyReadableDirectories(*directory_tree_, ui_, state_.program_dir);
   connect(directory_tree_, &DirectoryTree::DirectoryShown, this, [this] { ShowFiles(); });
 
   // Shows the matching files only; nothing is picked here.
