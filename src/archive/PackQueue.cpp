@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <limits>
+#include <new>
 
 #include "archive/Crc16.h"
 #include "archive/LhEncoder.h"
@@ -27,9 +28,8 @@ std::uint32_t HeaderTime(time_t t) {
       std::min<std::int64_t>(t, std::numeric_limits<std::uint32_t>::max()));
 }
 
-}  // namespace
-
-PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t)>& packed_so_far) {
+PackedMember PackFileOrThrow(const PackJob& job,
+                             const std::function<void(std::uint64_t)>& packed_so_far) {
   PackedMember member;
   const std::u16string name = FromPath(job.file);
   UniqueFd fd(::open(job.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -84,6 +84,20 @@ PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t
   member.size = data.size();
   member.payload = store ? std::move(data) : std::move(packed);
   return member;
+}
+
+}  // namespace
+
+PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t)>& packed_so_far) {
+  // A file too large for the memory is told as a file that cannot be read,
+  // also on a worker thread, where an exception would end the program.
+  try {
+    return PackFileOrThrow(job, packed_so_far);
+  } catch (const std::bad_alloc&) {
+    PackedMember member;
+    member.error = FileError(FileStatus::FromErrno(ENOMEM, job.file), FromPath(job.file));
+    return member;
+  }
 }
 
 PackQueue::PackQueue(std::vector<PackJob> jobs, unsigned workers)

@@ -35,6 +35,7 @@ struct PackJob {
 // Reads a regular file (never blocking on a FIFO or device) and packs it
 // with -lh5-, or stores it (-lh0-) when that is not smaller. `packed_so_far`
 // is told now and then how many of the file's bytes are packed.
+// A file too large for the memory is a kFileAccess error (ENOMEM).
 PackedMember PackFile(const PackJob& job,
                       const std::function<void(std::uint64_t)>& packed_so_far = {});
 

@@ -1,7 +1,10 @@
 // zvk extract [--json] LOG...
+#include <new>
 #include <ostream>
 
+#include "cli/FileFailures.h"
 #include "cli/Json.h"
+#include "cli/TerminalText.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
@@ -15,12 +18,15 @@ namespace zvk::cli {
 namespace {
 
 // Prints what the extractor shows: each record as it is counted, each
-// message as it is shown.
+// message as it is shown, named by its log ("LOG: TITLE: TEXT" on stderr).
 class ExtractPrinter : public SilentUserInterface, public NullScanDisplay {
  public:
   ExtractPrinter(const Invocation& inv, bool as_json, const std::string& log,
                  const HistoryTable& table)
-      : inv_(inv), as_json_(as_json), log_(json::Quote(FromUtf8(log))), table_(table) {}
+      : inv_(inv),
+        as_json_(as_json),
+        log_(as_json ? json::Quote(FromUtf8(log)) : TerminalText(FromUtf8(log))),
+        table_(table) {}
 
   MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon,
                             MessageButtons) override {
@@ -33,7 +39,7 @@ class ExtractPrinter : public SilentUserInterface, public NullScanDisplay {
       inv_.out << "{\"log\": " << log_ << ", \"title\": " << json::Quote(title)
                << ", \"message\": " << json::Quote(text) << "}\n";
     } else {
-      inv_.err << ToUtf8(title) << ": " << ToUtf8(text) << "\n";
+      inv_.err << log_ << ": " << ToUtf8(title) << ": " << TerminalMessage(text) << "\n";
     }
   }
 
@@ -46,7 +52,7 @@ class ExtractPrinter : public SilentUserInterface, public NullScanDisplay {
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i) inv_.out << '\t';
-      inv_.out << ToUtf8(fields[i]);
+      inv_.out << TerminalText(fields[i]);
     }
     inv_.out << '\n';
   }
@@ -84,14 +90,21 @@ int RunExtract(const Invocation& inv) {
     HistoryTable table;
     ExtractPrinter printer(inv, as_json, log, table);
     const std::filesystem::path path(log);
-    const FileStatus read = buffer.Read(path);
-    if (!read.ok()) {
-      printer.PrintMessage(msg::kTitleCaution, msg::ForError(read.kind));
+    // A log too large for the memory is told as a read failure of that
+    // log; the others are still read.
+    try {
+      const FileStatus read = buffer.Read(path);
+      if (!read.ok()) {
+        printer.PrintMessage(msg::kTitleCaution, FailureReason(read));
+        status = kExitFailure;
+        continue;
+      }
+      ExtractDownloadRecords(buffer.bytes(), FileTimestampText(path).value_or(u""), table, printer,
+                             printer);
+    } catch (const std::bad_alloc&) {
+      printer.PrintMessage(msg::kTitleCaution, FailureReason(OutOfMemory(path)));
       status = kExitFailure;
-      continue;
     }
-    ExtractDownloadRecords(buffer.bytes(), FileTimestampText(path).value_or(u""), table, printer,
-                           printer);
   }
   return status;
 }

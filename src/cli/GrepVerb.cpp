@@ -1,9 +1,12 @@
 // zvk grep [--pattern-mode] TEXT [DIR/PATTERN]: the string search across
 // logs of the search window, without the window.
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <system_error>
 
+#include "cli/FileFailures.h"
+#include "cli/TerminalText.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/Settings.h"
@@ -17,30 +20,61 @@ namespace zvk::cli {
 
 namespace {
 
-// msg::FileFailure on one line.
 std::string FailureLine(std::u16string_view what, const FileStatus& status) {
-  std::u16string text = msg::FileFailure(what, status);
-  for (char16_t& ch : text) {
-    if (ch == u'\n') ch = u' ';
-  }
-  return "zvk: " + ToUtf8(text) + "\n";
+  return "zvk: " + FileFailure(what, status) + "\n";
 }
 
 // Hits go to out as they are found, one path a line; unreadable logs to err.
 class GrepPrinter : public LogSearchObserver {
  public:
   explicit GrepPrinter(const Invocation& inv) : inv_(inv) {}
-  void StartingLog(int, int, std::u16string_view) override {}
+  void StartingLog(int index, int, std::u16string_view path) override {
+    index_ = index;
+    path_ = path;
+  }
   void LogMatched(std::u16string_view, std::u16string_view path) override {
-    inv_.out << ToUtf8(path) << '\n';
+    inv_.out << TerminalText(path) << '\n';
   }
   void LogUnreadable(std::u16string_view, const FileStatus& status) override {
     inv_.err << FailureLine(msg::kLogNotRead, status);
   }
+  // The log being searched: its place in the list (from 1) and its path.
+  int index() const { return index_; }
+  const std::u16string& path() const { return path_; }
 
  private:
   const Invocation& inv_;
+  int index_ = 0;
+  std::u16string path_;
 };
+
+// SearchLogs; a log too large for the memory is told as unreadable and the
+// search goes on after it.
+LogSearchOutcome SearchEveryLog(const LogsToSearch& logs, std::u16string_view search_string,
+                                GrepPrinter& printer) {
+  LogSearchOutcome total;
+  LogsToSearch rest = logs;
+  StopFlag never;
+  while (!rest.names.empty()) {
+    printer.StartingLog(0, 0, {});
+    try {
+      const LogSearchOutcome outcome = SearchLogs(rest, search_string, never, printer);
+      total.searched += outcome.searched;
+      total.hits += outcome.hits;
+      total.unreadable += outcome.unreadable;
+      break;
+    } catch (const std::bad_alloc&) {
+      // The logs before it were searched and told as they were.
+      const int done = printer.index();
+      if (done == 0) throw;  // not in a log
+      total.searched += done;
+      total.unreadable += 1;
+      printer.LogUnreadable(printer.path(), OutOfMemory(ToPath(printer.path())));
+      rest.names.erase(rest.names.begin(), rest.names.begin() + done);
+    }
+  }
+  return total;
+}
 
 std::u16string CurrentDirectory() {
   std::error_code ec;
@@ -99,8 +133,7 @@ int RunGrep(const Invocation& inv) {
     return kExitUsage;
   }
   GrepPrinter printer(inv);
-  StopFlag never;
-  const LogSearchOutcome outcome = SearchLogs(logs, find.SearchString(), never, printer);
+  const LogSearchOutcome outcome = SearchEveryLog(logs, find.SearchString(), printer);
   if (outcome.unreadable > 0) return kExitUsage;
   return outcome.hits > 0 ? kExitOk : kExitFailure;
 }

@@ -1,6 +1,9 @@
 #include "cli/HistoryReading.h"
 
+#include <new>
 #include <ostream>
+
+#include "cli/FileFailures.h"
 
 #include "common/CommonTexts.h"
 #include "common/FileIo.h"
@@ -20,18 +23,11 @@ bool IsSplitFileName(const std::filesystem::path& file) {
          EqualsIgnoringAsciiCase(std::u16string_view(name).substr(name.size() - 4), u".DLO");
 }
 
-}  // namespace
-
-std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
-                                         std::optional<std::filesystem::path> file) {
-  const Settings settings(inv.ini_path);
-  if (!file) {
-    auto save_dir = ResolveSaveDirectory(ReadSaveDirSetting(settings), ProgramDirectory());
-    file = JoinPath(save_dir, kMainHistoryFile);
-  }
-  TextReadResult read = ReadTextFile(*file);
+std::optional<LoadedHistory> Load(const Invocation& inv, const Settings& settings,
+                                  const std::filesystem::path& file) {
+  TextReadResult read = ReadTextFile(file);
   if (!read.status.ok()) {
-    inv.err << "zvk: " << file->string() << ": " << ToUtf8(msg::ForError(read.status.kind)) << "\n";
+    inv.err << "zvk: " << PathFailure(read.status) << "\n";
     return std::nullopt;
   }
   // The captions ZOVEKA shows now: a split file's fields go under them.
@@ -42,7 +38,7 @@ std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
   const auto lines = SplitLines(read.text);
   SplitFileContents split;
   if (!lines.empty()) split = ParseSplitFileText(read.text);
-  if (split.header || IsSplitFileName(*file)) {
+  if (split.header || IsSplitFileName(file)) {
     ArrangeLoadedColumns(loaded.columns, split.header, split.records);
     loaded.records = std::move(split.records);
   } else if (!lines.empty()) {
@@ -50,6 +46,24 @@ std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
     loaded.records = ParseHistoryText(read.text, DetectHistoryStyle(lines.front()));
   }
   return loaded;
+}
+
+}  // namespace
+
+std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
+                                         std::optional<std::filesystem::path> file) {
+  const Settings settings(inv.ini_path);
+  if (!file) {
+    auto save_dir = ResolveSaveDirectory(ReadSaveDirSetting(settings), ProgramDirectory());
+    file = JoinPath(save_dir, kMainHistoryFile);
+  }
+  // A file too large for the memory is told as one that cannot be read.
+  try {
+    return Load(inv, settings, *file);
+  } catch (const std::bad_alloc&) {
+    inv.err << "zvk: " << PathFailure(OutOfMemory(*file)) << "\n";
+    return std::nullopt;
+  }
 }
 
 }  // namespace zvk::cli

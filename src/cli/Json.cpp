@@ -1,40 +1,44 @@
 #include "cli/Json.h"
 
-#include <cstdio>
-
 #include "common/Text.h"
 
 namespace zvk::json {
 
 std::string Quote(std::u16string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
-  for (char c : ToUtf8(text)) {
+  std::size_t run = 0;  // start of the characters not yet written
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    // Besides what JSON must escape, DEL and the C1 controls: valid in a
+    // JSON string, but a terminal may act on them.
+    if (c >= 0x20 && c != u'"' && c != u'\\' && (c < 0x7F || c > 0x9F)) continue;
+    out += ToUtf8(text.substr(run, i - run));
+    run = i + 1;
     switch (c) {
-      case '"':
+      case u'"':
         out += "\\\"";
         break;
-      case '\\':
+      case u'\\':
         out += "\\\\";
         break;
-      case '\n':
+      case u'\n':
         out += "\\n";
         break;
-      case '\r':
+      case u'\r':
         out += "\\r";
         break;
-      case '\t':
+      case u'\t':
         out += "\\t";
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-          out += buf;
-        } else {
-          out += c;
-        }
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+        break;
     }
   }
+  out += ToUtf8(text.substr(run));
   out += '"';
   return out;
 }

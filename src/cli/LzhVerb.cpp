@@ -5,15 +5,29 @@
 
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
+#include "cli/FileFailures.h"
+#include "cli/TerminalText.h"
 #include "cli/Zvk.h"
+#include "common/CommonTexts.h"
 #include "common/Text.h"
 
 namespace zvk::cli {
 
 namespace {
 
+// lzh::Describe, a file's failure told with zvk's reason (a directory, a
+// loop of links, a file too large for the memory ...).
+std::u16string Description(const lzh::ArchiveError& error) {
+  std::u16string text = lzh::Describe(error);
+  const std::u16string_view shared = msg::ForError(error.file.kind);
+  if (error.kind == lzh::ArchiveErrorKind::kFileAccess && text.ends_with(shared)) {
+    text.replace(text.size() - shared.size(), shared.size(), FailureReason(error.file));
+  }
+  return text;
+}
+
 int Failed(const Invocation& inv, const lzh::ArchiveError& error) {
-  inv.err << "zvk: lzh: " << ToUtf8(lzh::Describe(error)) << "\n";
+  inv.err << "zvk: lzh: " << TerminalText(Description(error)) << "\n";
   return kExitFailure;
 }
 
@@ -52,7 +66,7 @@ int Extract(const Invocation& inv) {
   for (const lzh::ExtractedMember& m : result.members) {
     if (m.outcome == lzh::MemberOutcome::kSkipped) {
       inv.err << "zvk: lzh: not extracted (" << KindWord(m.info.kind)
-              << "): " << ToUtf8(m.info.path) << "\n";
+              << "): " << TerminalText(m.info.path) << "\n";
     } else if (m.outcome == lzh::MemberOutcome::kFailed) {
       Failed(inv, m.error);
     }
@@ -66,8 +80,8 @@ int List(const Invocation& inv) {
   for (const lzh::MemberInfo& m : result.members) {
     char crc[8];
     std::snprintf(crc, sizeof(crc), "%04X", static_cast<unsigned>(m.crc));
-    inv.out << ToUtf8(m.path) << '\t' << m.size << '\t' << m.packed_size << '\t' << m.method << '\t'
-            << LocalTime(m.mtime) << '\t' << crc << '\n';
+    inv.out << TerminalText(m.path) << '\t' << m.size << '\t' << m.packed_size << '\t' << m.method
+            << '\t' << LocalTime(m.mtime) << '\t' << crc << '\n';
   }
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }

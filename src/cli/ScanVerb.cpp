@@ -1,8 +1,11 @@
 // zvk scan [--forced] [--yes]: the search run of ZOVEKA without a window, on
 // the same settings, history file and ReadFile.zvk.
 #include <iostream>
+#include <new>
 
 #include "cli/CliTexts.h"
+#include "cli/FileFailures.h"
+#include "cli/TerminalText.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/InstanceLock.h"
@@ -32,7 +35,7 @@ class ConsoleUserInterface : public SilentUserInterface {
   ConsoleUserInterface(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
   MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon,
                             MessageButtons buttons) override {
-    err_ << ToUtf8(title) << ": " << ToUtf8(text) << "\n";
+    err_ << ToUtf8(title) << ": " << TerminalMessage(text) << "\n";
     if (buttons == MessageButtons::kOkCancel && !yes_) return MessageAnswer::kCancel;
     return MessageAnswer::kOk;
   }
@@ -40,6 +43,17 @@ class ConsoleUserInterface : public SilentUserInterface {
  private:
   std::ostream& err_;
   bool yes_;
+};
+
+// Remembers the log a directory run is reading, to name it should the
+// memory run out.
+class ConsoleSearchDisplay : public NullSearchDisplay {
+ public:
+  void SetScanningLogText(std::u16string_view text) override { log_ = text; }
+  const std::u16string& log() const { return log_; }
+
+ private:
+  std::u16string log_;
 };
 
 // Which file the start-up could not read: the history is read first, the
@@ -75,7 +89,7 @@ int RunScan(const Invocation& inv) {
   // Unreadable settings would read as empty ones: no search directory, the
   // history in the program's directory.
   if (const FileStatus readable = state.settings.Check(); !readable.ok()) {
-    inv.err << "zvk: " << ToUtf8(msg::FileFailure(msg::kSettingsNotRead, readable)) << "\n";
+    inv.err << "zvk: " << FileFailure(msg::kSettingsNotRead, readable) << "\n";
     return kExitFailure;
   }
   // The settings the search depends on, read as ZOVEKA's start-up reads them.
@@ -83,16 +97,32 @@ int RunScan(const Invocation& inv) {
   state.save_style = ReadSaveStyleSetting(state.settings);
   // ZOVEKA passes an unreadable history or searched-log list over in
   // silence; here it would look like "nothing to search".
-  const FileStatus loaded = LoadHistoryAndLogLists(state, ui);
-  if (!loaded.ok()) {
-    inv.err << "zvk: " << ToUtf8(msg::FileFailure(LoadFailure(state), loaded)) << "\n";
+  // A file too large for the memory ends the run as a file that cannot be
+  // read; nothing is written then, so the next run reads that log again.
+  ConsoleSearchDisplay display;
+  SearchRunContext ctx = SearchRunOver(state, ui, display);
+  bool searching = false;
+  SearchOutcome outcome = SearchOutcome::kCompleted;
+  try {
+    const FileStatus loaded = LoadHistoryAndLogLists(state, ui);
+    if (!loaded.ok()) {
+      inv.err << "zvk: " << FileFailure(LoadFailure(state), loaded) << "\n";
+      return kExitFailure;
+    }
+    ApplySortSetting(ReadSortSetting(state.settings), state.sort);
+    searching = true;
+    outcome = RunSearchCommand(ctx, forced);
+  } catch (const std::bad_alloc&) {
+    std::filesystem::path file;
+    if (searching) {
+      file = ToPath(display.log().empty() ? state.target_log_file : display.log());
+    } else {
+      file = state.read.history ? SearchedLogFilePath(state.SaveDirectory())
+                                : JoinPath(state.SaveDirectory(), kMainHistoryFile);
+    }
+    inv.err << "zvk: " << PathFailure(OutOfMemory(file)) << "\n";
     return kExitFailure;
   }
-  ApplySortSetting(ReadSortSetting(state.settings), state.sort);
-
-  NullSearchDisplay display;
-  SearchRunContext ctx = SearchRunOver(state, ui, display);
-  const SearchOutcome outcome = RunSearchCommand(ctx, forced);
 
   SettingsWriter settings(state.settings);
   // The searched-log list goes in place right after the history, and only

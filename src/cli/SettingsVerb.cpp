@@ -1,6 +1,8 @@
 // zvk settings get SECTION ENTRY | zvk settings set SECTION ENTRY VALUE
 #include <ostream>
 
+#include "cli/FileFailures.h"
+#include "cli/TerminalText.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/SettingKeys.h"
@@ -14,8 +16,7 @@ int RunSettings(const Invocation& inv) {
   if (a.empty()) return UsageError(inv.err, "settings: say get or set");
   Settings settings(inv.ini_path);
   auto failed = [&](const FileStatus& st) {
-    inv.err << "zvk: " << settings.Path().string() << ": " << ToUtf8(msg::ForError(st.kind))
-            << "\n";
+    inv.err << "zvk: " << PathFailure({st.kind, st.sys_errno, settings.Path()}) << "\n";
     return kExitFailure;
   };
   if (a[0] == "get") {
@@ -24,7 +25,7 @@ int RunSettings(const Invocation& inv) {
     const std::u16string entry = FromUtf8(a[2]);
     // A missing file holds no entry; one that cannot be read is an error.
     if (FileStatus st = settings.Check(); !st.ok()) return failed(st);
-    inv.out << ToUtf8(settings.Read(setting::Named(section, entry))) << "\n";
+    inv.out << TerminalText(settings.Read(setting::Named(section, entry))) << "\n";
     return kExitOk;
   }
   if (a[0] == "set") {

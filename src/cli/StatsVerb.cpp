@@ -5,6 +5,7 @@
 
 #include "cli/HistoryReading.h"
 #include "cli/Json.h"
+#include "cli/TerminalText.h"
 #include "cli/Zvk.h"
 #include "common/Text.h"
 #include "history/Statistics.h"
@@ -30,7 +31,7 @@ void PrintText(std::ostream& out, const DownloadStatistics& s) {
   for (const MonthCount& m : s.per_month)
     out << "month\t" << Month(m.month) << "\t" << m.downloads << "\n";
   for (const ForumCount& f : s.top_forums)
-    out << "forum\t" << ToUtf8(f.forum) << "\t" << f.downloads << "\n";
+    out << "forum\t" << TerminalText(f.forum) << "\t" << f.downloads << "\n";
 }
 
 void PrintJson(std::ostream& out, const DownloadStatistics& s) {

@@ -1,8 +1,11 @@
 #include "cli/Zvk.h"
 
+#include <new>
 #include <ostream>
 
+#include "cli/CliTexts.h"
 #include "common/Settings.h"
+#include "common/Text.h"
 
 namespace zvk::cli {
 
@@ -14,11 +17,14 @@ constexpr const char* kHelp =
     "Reads and writes the files of ZOVEKA without a window.\n"
     "\n"
     "Verbs:\n"
-    "  history [--json|--csv] [FILE] print the records of a history file (default: the\n"
+    "  history [--json|--csv [--raw]] [FILE]\n"
+    "                                print the records of a history file (default: the\n"
     "                                main history file of the save directory in the settings);\n"
     "                                a split file (.DLO) comes out under the current column\n"
     "                                captions; --csv prints CSV (UTF-8, RFC 4180) with a\n"
-    "                                header row of those captions\n"
+    "                                header row of those captions, and a cell that starts with\n"
+    "                                = + - @ TAB or CR gets a ' in front so that a spreadsheet\n"
+    "                                does not run it as a formula (--raw: no ')\n"
     "  stats [--json] [FILE]         count a history file (default as for history): records,\n"
     "                                forums, total File Size, downloads per month over the\n"
     "                                span of the DL dates and of the 15 busiest forums;\n"
@@ -52,9 +58,26 @@ constexpr const char* kHelp =
     "  --ini PATH   use PATH as the settings file instead of ~/.config/PELUMIRA.INI\n"
     "  --help       show this text\n"
     "\n"
+    "Text from files (names, fields, cells, values, file names in messages) never reaches\n"
+    "the terminal raw: a backslash is printed as \\\\, TAB as \\t, LF as \\n, CR as \\r and\n"
+    "any other control character (U+0000-U+001F, U+007F-U+009F) as \\xHH (e.g. ESC as\n"
+    "\\x1b); so TABs and line ends in the output are always zvk's own. JSON output\n"
+    "escapes them as JSON does (\\u001b).\n"
+    "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written (scan: also when\n"
     "the search did not run to its end; lzh: also when an archive is damaged or a member\n"
     "cannot be extracted), 2 on a usage error.\n";
+
+int RunVerb(const std::string& verb, const Invocation& inv) {
+  if (verb == "history") return RunHistory(inv);
+  if (verb == "settings") return RunSettings(inv);
+  if (verb == "extract") return RunExtract(inv);
+  if (verb == "scan") return RunScan(inv);
+  if (verb == "lzh") return RunLzh(inv);
+  if (verb == "stats") return RunStats(inv);
+  if (verb == "grep") return RunGrep(inv);
+  return UsageError(inv.err, "unknown verb '" + verb + "'");
+}
 
 }  // namespace
 
@@ -101,14 +124,14 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   }
   if (verb.empty()) return UsageError(err, "no verb given");
   Invocation inv{rest, ini, out, err};
-  if (verb == "history") return RunHistory(inv);
-  if (verb == "settings") return RunSettings(inv);
-  if (verb == "extract") return RunExtract(inv);
-  if (verb == "scan") return RunScan(inv);
-  if (verb == "lzh") return RunLzh(inv);
-  if (verb == "stats") return RunStats(inv);
-  if (verb == "grep") return RunGrep(inv);
-  return UsageError(err, "unknown verb '" + verb + "'");
+  // The verbs tell a file too large for the memory as that file's failure;
+  // anything else that runs out of memory still ends with a message.
+  try {
+    return RunVerb(verb, inv);
+  } catch (const std::bad_alloc&) {
+    err << "zvk: " << ToUtf8(msg::kOutOfMemory) << "\n";
+    return kExitFailure;
+  }
 }
 
 }  // namespace zvk::cli

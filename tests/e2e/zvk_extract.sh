@@ -23,7 +23,7 @@ check "worked example, fields TAB-joined in field order" \
 cut=$(log text_ends_inside_transfer)
 "$zvk" extract "$cut" >"$work/out" 2>"$work/err"; rc=$?
 check "a message does not fail the run" 0 "$rc"
-check "message on stderr" "エラー: 予期されないエラーが発生しました。　　" "$(cat "$work/err")"
+check "message on stderr, named by its log" "$cut: エラー: 予期されないエラーが発生しました。　　" "$(cat "$work/err")"
 check "records before the cut are kept" "WHOLE.LZH" "$(cut -f2 "$work/out")"
 
 check "JSON: the message when shown, then the record" \
@@ -50,7 +50,7 @@ check "each warning follows its log's last record" 2 \
 
 "$zvk" extract "$work/none.log" "$example" >"$work/out" 2>"$work/err"; rc=$?
 check "an unreadable log exits 1" 1 "$rc"
-check "its message" "注意: 指定されたファイルが見つかりません。" "$(cat "$work/err")"
+check "its message names it" "$work/none.log: 注意: 指定されたファイルが見つかりません。" "$(cat "$work/err")"
 check "the other logs are still read" 1 "$(wc -l < "$work/out")"
 "$zvk" extract --json "$work/none.log" >"$work/out" 2>/dev/null
 check "its message in JSON" \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # zvk on files that are not what they seem: FIFOs, devices and directories
-# are refused at once with the file message (exit 1), an unreadable settings
+# are refused at once with a message that says what they are (exit 1), an unreadable settings
 # file is an error rather than an empty value, a linked settings file stays a
 # link, and a write tidies up the temporaries a killed writer left.
 set -u
@@ -12,35 +12,39 @@ source "$(dirname "$0")/lib/common.sh"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 in_use='このファイルは使用中です.ファイルを覗いていませんか？'
+not_regular='通常のファイルではありません。'
+is_directory='ファイルではなくディレクトリです。'
 
 mkfifo "$work/fifo.log" "$work/fifo.ini" "$work/fifo.zvk"
 mkdir "$work/dir.log" "$work/dir.ini"
 
 # Each within 10 s; a run that hangs is ended and shows as exit 124.
-for target in "$work/fifo.log" /dev/zero "$work/dir.log"; do
+for target in "$work/fifo.log:$not_regular" "/dev/zero:$not_regular" "$work/dir.log:$is_directory"; do
+  why=${target#*:} target=${target%%:*}
   timeout 10 "$zvk" extract "$target" >"$work/out" 2>"$work/err"; rc=$?
   check "extract $(basename "$target") exits 1" 1 "$rc"
-  check "extract $(basename "$target") says why" "注意: $in_use" "$(cat "$work/err")"
+  check "extract $(basename "$target") says why" "$target: 注意: $why" "$(cat "$work/err")"
   check "extract $(basename "$target") prints no record" "" "$(cat "$work/out")"
 done
 
 timeout 10 "$zvk" history "$work/fifo.zvk" >/dev/null 2>"$work/err"; rc=$?
 check "history from a FIFO exits 1" 1 "$rc"
-check "history from a FIFO says why" "zvk: $work/fifo.zvk: $in_use" "$(cat "$work/err")"
+check "history from a FIFO says why" "zvk: $work/fifo.zvk: $not_regular" "$(cat "$work/err")"
 
 # A settings file that is there but cannot be read: exit 1 and the reason,
 # for get and for set; the file stays what it was.
-unreadable=("$work/fifo.ini" "$work/dir.ini")
+unreadable=("$work/fifo.ini:$not_regular" "$work/dir.ini:$is_directory")
 if [ "$(id -u)" != 0 ]; then  # root reads any file
   printf '[A]\r\nB=1\r\n' > "$work/locked.ini"
   chmod 000 "$work/locked.ini"
-  unreadable+=("$work/locked.ini")
+  unreadable+=("$work/locked.ini:$in_use")
 fi
 for ini in "${unreadable[@]}"; do
+  why=${ini#*:} ini=${ini%%:*}
   name=$(basename "$ini")
   timeout 10 "$zvk" --ini "$ini" settings get A B >"$work/out" 2>"$work/err"; rc=$?
   check "settings get on $name exits 1" 1 "$rc"
-  check "settings get on $name says why" "zvk: $ini: $in_use" "$(cat "$work/err")"
+  check "settings get on $name says why" "zvk: $ini: $why" "$(cat "$work/err")"
   check "settings get on $name prints no value" "" "$(cat "$work/out")"
   timeout 10 "$zvk" --ini "$ini" settings set A B 2 >/dev/null 2>&1; rc=$?
   check "settings set on $name exits 1" 1 "$rc"
