@@ -80,8 +80,8 @@ int List(const Invocation& inv) {
   for (const lzh::MemberInfo& m : result.members) {
     char crc[8];
     std::snprintf(crc, sizeof(crc), "%04X", static_cast<unsigned>(m.crc));
-    inv.out << TerminalText(m.path) << '\t' << m.size << '\t' << m.packed_size << '\t' << m.method
-            << '\t' << LocalTime(m.mtime) << '\t' << crc << '\n';
+    inv.out << TerminalText(m.path) << '\t' << m.size << '\t' << m.packed_size << '\t'
+            << TerminalBytes(m.method) << '\t' << LocalTime(m.mtime) << '\t' << crc << '\n';
   }
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }

@@ -113,14 +113,17 @@ int RunScan(const Invocation& inv) {
     searching = true;
     outcome = RunSearchCommand(ctx, forced);
   } catch (const std::bad_alloc&) {
+    // Named by the file being read then; listing the logs reads none.
     std::filesystem::path file;
     if (searching) {
       file = ToPath(display.log().empty() ? state.target_log_file : display.log());
-    } else {
-      file = state.read.history ? SearchedLogFilePath(state.SaveDirectory())
-                                : JoinPath(state.SaveDirectory(), kMainHistoryFile);
+    } else if (state.read.history) {
+      file = SearchedLogFilePath(state.SaveDirectory());
+    } else if (state.read.save_dir) {
+      file = JoinPath(state.SaveDirectory(), kMainHistoryFile);
     }
-    inv.err << "zvk: " << PathFailure(OutOfMemory(file)) << "\n";
+    inv.err << "zvk: "
+            << (file.empty() ? ToUtf8(msg::kOutOfMemory) : PathFailure(OutOfMemory(file))) << "\n";
     return kExitFailure;
   }
 

@@ -6,12 +6,19 @@ namespace zvk::cli {
 
 namespace {
 
+constexpr char kHex[] = "0123456789abcdef";
+
 bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+void AppendHex(std::string& out, unsigned code) {
+  out += "\\x";
+  out += kHex[(code >> 4) & 0xF];
+  out += kHex[code & 0xF];
+}
 
 // Appends `text` to `out` with the escapes; LF stays a line break when
 // `keep_line_breaks`.
 void AppendEscaped(std::string& out, std::u16string_view text, bool keep_line_breaks) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::size_t run = 0;  // start of the characters not yet written
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
@@ -33,9 +40,7 @@ void AppendEscaped(std::string& out, std::u16string_view text, bool keep_line_br
         out += "\\r";
         break;
       default:
-        out += "\\x";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
+        AppendHex(out, c);
         break;
     }
   }
@@ -51,6 +56,20 @@ std::string TerminalText(std::u16string_view text) {
 }
 
 std::string TerminalPath(const std::filesystem::path& path) { return TerminalText(FromPath(path)); }
+
+std::string TerminalBytes(std::string_view bytes) {
+  std::string out;
+  for (const char b : bytes) {
+    const auto code = static_cast<unsigned char>(b);
+    if (code >= 0x80) {
+      AppendHex(out, code);  // the byte, not a character
+    } else {
+      const char16_t c = code;
+      AppendEscaped(out, std::u16string_view(&c, 1), false);
+    }
+  }
+  return out;
+}
 
 std::string TerminalMessage(std::u16string_view text) {
   std::string out;

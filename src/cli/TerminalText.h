@@ -18,6 +18,8 @@ namespace zvk::cli {
 // at all, so a TAB or a line end in the output is always zvk's own.
 std::string TerminalText(std::u16string_view text);
 std::string TerminalPath(const std::filesystem::path& path);
+// Bytes meant to be ASCII (an archive's method id): any other byte as \xHH.
+std::string TerminalBytes(std::string_view bytes);
 
 // A message of several lines for stderr: its line breaks (LF) stay, all the
 // rest as TerminalText. For messages of the shared code, whose line breaks

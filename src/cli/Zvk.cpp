@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/CliTexts.h"
+#include "cli/TerminalText.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 
@@ -30,7 +31,8 @@ constexpr const char* kHelp =
     "                                span of the DL dates and of the 15 busiest forums;\n"
     "                                dates and sizes that do not read are counted apart\n"
     "  extract [--json] LOG...       print the download records found in communication\n"
-    "                                logs, each log as if into an empty table\n"
+    "                                logs, each log as if into an empty table; messages go\n"
+    "                                to stderr as LOG: TITLE: TEXT (with --json, to stdout)\n"
     "  scan [--forced] [--yes]       run ZOVEKA's search on its search directory and write\n"
     "                                the history, ReadFile.zvk and the date of the search;\n"
     "                                --forced reads every log again; questions are answered\n"
@@ -82,7 +84,8 @@ int RunVerb(const std::string& verb, const Invocation& inv) {
 }  // namespace
 
 int UsageError(std::ostream& err, const std::string& text) {
-  err << "zvk: " << text << "\n(see zvk --help)\n";
+  // It may quote an argument, and an argument may be a file's name.
+  err << "zvk: " << TerminalText(FromUtf8(text)) << "\n(see zvk --help)\n";
   return kExitUsage;
 }
 

@@ -76,6 +76,12 @@ TEST(ZvkTerminalText, ControlCharactersAreShownEscaped) {
   EXPECT_EQ(cli::TerminalPath(std::filesystem::path("/tmp/a\x1b\x07.LOG")), "/tmp/a\\x1b\\x07.LOG");
 }
 
+TEST(ZvkTerminalText, BytesMeantToBeAsciiShowTheOthersAsHex) {
+  EXPECT_EQ(cli::TerminalBytes("-lh5-"), "-lh5-");
+  EXPECT_EQ(cli::TerminalBytes("-\x1b[J-"), "-\\x1b[J-");
+  EXPECT_EQ(cli::TerminalBytes("\x9b\xff\\\t"), "\\x9b\\xff\\\\\\t");
+}
+
 TEST(ZvkTerminalText, AMessageKeepsItsLineBreaksOnly) {
   EXPECT_EQ(cli::TerminalMessage(u"履歴「/x\x1b]2;t\x07」\n読めません\r\n\t"),
             "履歴「/x\\x1b]2;t\\x07」\n読めません\\r\n\\t");
@@ -141,24 +147,30 @@ TEST(ZvkFileFailures, ExtractNamesTheLogAndTheRightReason) {
 }
 
 // A link member named with a title sequence: listed and told as not
-// extracted, its name escaped both times.
+// extracted, its name escaped both times; a member's method id is bytes
+// of the archive too.
 TEST(ZvkLzh, MemberNamesAreShownEscaped) {
   test::TempDir dir;
   test::CraftMember link;
   link.method = "-lhd-";
   link.name = "l\x1b]2;pwned\x07|target";
   link.unix_mode = 0120777;
-  test::PutFile(dir / "in.lzh", test::CraftArchive({link}));
+  test::CraftMember method;  // a method id that clears the screen
+  method.method = "-\x1b[J-";
+  method.name = "M.LOG";
+  method.data = "x";
+  test::PutFile(dir / "in.lzh", test::CraftArchive({link, method}));
   std::filesystem::create_directory(dir / "out");
   {
     std::ostringstream out, err;
     cli::Run({"lzh", "l", (dir / "in.lzh").string()}, out, err);
-    EXPECT_EQ(out.str().substr(0, out.str().find('\t')), "l\\x1b]2;pwned\\x07") << out.str();
+    EXPECT_EQ(out.str().substr(0, out.str().find('\t')), "l\\x1b]2;pwned\\x07|target") << out.str();
+    EXPECT_NE(out.str().find("\t-\\x1b[J-\t"), std::string::npos) << out.str();
     EXPECT_FALSE(HoldsRawControl(out.str(), true)) << out.str();
   }
   std::ostringstream out, err;
   cli::Run({"lzh", "e", (dir / "in.lzh").string(), (dir / "out").string()}, out, err);
-  EXPECT_NE(err.str().find("): l\\x1b]2;pwned\\x07\n"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("): l\\x1b]2;pwned\\x07|target\n"), std::string::npos) << err.str();
   EXPECT_FALSE(HoldsRawControl(err.str(), true)) << err.str();
 }
 

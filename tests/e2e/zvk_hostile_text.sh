@@ -48,6 +48,8 @@ z history --csv --raw "$work/h.zvk" > "$work/out"
 check "csv --raw: no ', still escaped" \
   "=cmd(),a${shown}b,back\\\\slash,+1,@x,-2,plain,=1+1" "$(sed -n 2p "$work/out" | tr -d '\r')"
 z history --raw "$work/h.zvk" >/dev/null 2>&1; check "--raw without --csv is a usage error" 2 $?
+z extract "-x${title}" >/dev/null 2>"$work/err"
+check "a usage error quotes an argument escaped" 1 "$(grep -cF "'-x${shown}'" "$work/err")"
 
 z history --json "$work/h.zvk" > "$work/out"
 check "json: escaped as JSON does" \
