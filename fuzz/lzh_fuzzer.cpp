@@ -28,6 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::set<std::u16string> reported;
   for (const lzh::ExtractedMember& member : extracted.members) {
+    // The destination starts empty: only an earlier member can take a name.
+    if (member.outcome == lzh::MemberOutcome::kKept) {
+      fuzz::Require(reported.contains(member.written_as),
+                    "a member is kept only for an earlier one of its name");
+    }
     if (member.outcome != lzh::MemberOutcome::kExtracted) continue;
     reported.insert(member.written_as);
     const std::filesystem::path file = out / ToPath(member.written_as);
@@ -44,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : std::filesystem::directory_iterator(out)) {
       fuzz::Require(entry.is_regular_file() && !entry.is_symlink(),
                     "the destination holds plain files only");
-      // A later member of the same name replaces an earlier one, so every
-      // file is one the extraction reported.
+      // A later member of the same name leaves the earlier one's file, so
+      // every file is one the extraction reported.
       fuzz::Require(reported.contains(FromPath(entry.path().filename())),
                     "every file in the destination was reported");
     }

@@ -94,6 +94,10 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
   pattern_label_->setText(ToQString(msg::ExtractPatternLabel(start.pattern)));
   ShowArchiveDirectory(ToQString(start.directory));
   ShowDestination(ToQString(start.directory));
+  // Without a search path the trees start at home, which is no place to
+  // unpack into unasked: the destination goes with the archive clicked
+  // until the user picks one.
+  destination_follows_archive_ = !start.from_search_path;
 }
 
 void ExtractDialog::SetArchiveDirectory(const QString& directory) {
@@ -103,6 +107,7 @@ void ExtractDialog::SetArchiveDirectory(const QString& directory) {
 }
 
 void ExtractDialog::SetDestination(const QString& directory) {
+  destination_follows_archive_ = false;
   ShowDestination(CheckSearchDirectory(ToPath(FromQString(directory)), ui_)
                       ? directory
                       : QString::fromStdString(state_.program_dir.string()));
@@ -136,6 +141,7 @@ void ExtractDialog::ShowDestination(const QString& directory) {
 void ExtractDialog::Choose(const QListWidgetItem* item) {
   if (!item) return;
   selected_archive_ = ToQString(JoinPath(FromQString(archive_dir_), FromQString(item->text())));
+  if (destination_follows_archive_) ShowDestination(archive_dir_);
 }
 
 void ExtractDialog::Ok() {

@@ -2,8 +2,10 @@
 // UNLZHform, "圧縮ファイルの解凍": where the archive lies (a directory tree,
 // its LZH archives, the pattern) and where it goes (a second tree and a
 // label with the destination). The archive last clicked is the one O K
-// extracts, even after the first tree has moved on. What O K does is
-// decided in program/LogArchiving.h; the dialog closes after it either way.
+// extracts, even after the first tree has moved on. Without a search path
+// the destination is the clicked archive's directory until the user picks
+// one. What O K does is decided in program/LogArchiving.h; the dialog
+// closes after it either way.
 #include <QDialog>
 #include <QString>
 
@@ -50,7 +52,8 @@ class ExtractDialog : public QDialog {
   QString pattern_;
   QString archive_dir_;
   QString destination_;
-  QString selected_archive_;  // empty until an archive is clicked
+  QString selected_archive_;                  // empty until an archive is clicked
+  bool destination_follows_archive_ = false;  // no search path, no destination picked yet
   bool moving_tree_ = false;
 };
 

@@ -5,11 +5,13 @@
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
 #include "app/QtText.h"
+#include "common/CommonTexts.h"
 #include "scan/WarningSound.h"
 
 namespace zvk {
@@ -52,6 +54,39 @@ MessageAnswer QtUserInterface::ShowMessage(std::u16string_view text, std::u16str
   if (busy_) QApplication::restoreOverrideCursor();
   if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
   return result == QMessageBox::Ok ? MessageAnswer::kOk : MessageAnswer::kCancel;
+}
+
+OverwriteAnswer QtUserInterface::AskOverwrite(std::u16string_view text, std::u16string_view title) {
+  shown_.push_back({std::u16string(text), std::u16string(title), MessageIcon::kQuestion,
+                    MessageButtons::kOkCancel});
+  if (ended_) return OverwriteAnswer::kCancel;
+  if (!preset_overwrites_.empty()) {
+    const OverwriteAnswer answer = preset_overwrites_.front();
+    preset_overwrites_.pop_front();
+    return answer;
+  }
+  QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text), QMessageBox::NoButton,
+                  main_window_.data());
+  const std::pair<std::u16string_view, OverwriteAnswer> answers[] = {
+      {msg::kAnswerOverwrite, OverwriteAnswer::kOverwrite},
+      {msg::kAnswerSkip, OverwriteAnswer::kSkip},
+      {msg::kAnswerOverwriteAll, OverwriteAnswer::kOverwriteAll},
+      {msg::kAnswerCancel, OverwriteAnswer::kCancel},
+  };
+  std::vector<std::pair<QAbstractButton*, OverwriteAnswer>> buttons;
+  for (const auto& [caption, answer] : answers) {
+    QPushButton* button = box.addButton(ToQString(caption), QMessageBox::ActionRole);
+    buttons.emplace_back(button, answer);
+    if (answer == OverwriteAnswer::kSkip) box.setDefaultButton(button);
+    if (answer == OverwriteAnswer::kCancel) box.setEscapeButton(button);
+  }
+  if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  box.exec();
+  if (busy_) QApplication::restoreOverrideCursor();
+  for (const auto& [button, answer] : buttons) {
+    if (box.clickedButton() == button) return answer;
+  }
+  return OverwriteAnswer::kCancel;
 }
 
 void QtUserInterface::PlayWarningSound() {

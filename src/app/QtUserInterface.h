@@ -29,6 +29,8 @@ class QtUserInterface : public UserInterface {
 
   MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
                             MessageButtons buttons) override;
+  // Enter is スキップ, Escape and the close box 中止: no key replaces a file.
+  OverwriteAnswer AskOverwrite(std::u16string_view text, std::u16string_view title) override;
   void PlayWarningSound() override;
   void Beep() override;
   // Paced to the screen: a call within kEventsPace of the last one that ran
@@ -62,12 +64,16 @@ class QtUserInterface : public UserInterface {
   // the front one. Every message is recorded either way.
   void PresetAnswer(MessageAnswer answer) { preset_answers_.push_back(answer); }
   const std::vector<ShownMessage>& shown_messages() const { return shown_; }
+  // The same for AskOverwrite; its questions are recorded with the icon
+  // kQuestion and the buttons kOkCancel.
+  void PresetOverwriteAnswer(OverwriteAnswer answer) { preset_overwrites_.push_back(answer); }
 
  private:
   std::filesystem::path sound_file_;
   ProgressSink* sink_ = nullptr;
   QPointer<QWidget> main_window_;
   std::deque<MessageAnswer> preset_answers_;
+  std::deque<OverwriteAnswer> preset_overwrites_;
   std::vector<ShownMessage> shown_;
   bool busy_ = false;
   bool ended_ = false;

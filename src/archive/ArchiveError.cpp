@@ -48,6 +48,9 @@ std::u16string Describe(const ArchiveError& error) {
     case ArchiveErrorKind::kMemberDiffers:
       reason = msg::kArchiveMemberDiffers;
       break;
+    case ArchiveErrorKind::kCancelled:
+      reason = msg::kExtractionCancelled;
+      break;
   }
   std::u16string name = error.name;
   if (name.empty() && !error.file.path.empty()) name = FromPath(error.file.path);

@@ -23,6 +23,7 @@ enum class ArchiveErrorKind {
   kMemberMissing,      // checking: no member of the file's name
   kMemberDiffers,      // checking: the member's bytes differ from the file's
   kStopped,            // the caller's data sink asked to stop
+  kCancelled,          // extracting: stopped at the question about an existing file
 };
 
 struct ArchiveError {

@@ -55,6 +55,11 @@ inline std::u16string PathInvalid(std::u16string_view directory) {
 inline constexpr std::u16string_view kArchiveNotChecked =
     u"書庫を読み返したところ、ログと一致しないものがありました。ログは消去していません。";
 
+// Packing with deletion: logs changed after the read-back stay, named
+// one a line after this text.
+inline constexpr std::u16string_view kLogsChangedKept =
+    u"圧縮の後に変更されたため、次のログは消去していません。";
+
 // The start-up reminder.
 inline constexpr std::u16string_view kOfferCompression =
     u"ログファイルが だいぶ増えました。　圧縮して保存しますか？";
@@ -68,5 +73,23 @@ inline std::u16string ExtractPatternLabel(std::u16string_view pattern) {
   return u"  種類： " + std::u16string(pattern);
 }
 inline constexpr std::u16string_view kNoArchiveChosen = u"解凍ファイルが指定されていません";
+
+// A member's name is taken in the destination: the file there, then the
+// member, each as size and local time.
+inline constexpr std::u16string_view kOverwriteQuestion =
+    u"同じ名前のファイルがあります。上書きしますか？";
+inline std::u16string OverwriteQuestion(std::u16string_view name, std::u16string_view existing,
+                                        std::u16string_view member) {
+  return std::u16string(kOverwriteQuestion) + u"\n\n" + std::u16string(name) +
+         u"\n今あるファイル： " + std::u16string(existing) + u"\n書庫のファイル： " +
+         std::u16string(member);
+}
+// "1,234 バイト  2026/05/21 12:34:56"
+inline std::u16string FileSizeAndTime(std::u16string_view size, std::u16string_view time) {
+  return std::u16string(size) + u" バイト  " + std::u16string(time);
+}
+// 中止 at that question: what was extracted before stays.
+inline constexpr std::u16string_view kExtractionCancelled =
+    u"解凍を中止しました。それまでに解凍したファイルは残っています。";
 
 }  // namespace zvk::msg

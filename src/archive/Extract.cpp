@@ -38,15 +38,23 @@ std::size_t ReadUpTo(int fd, char* buf, std::size_t n, int* err) {
   return done;
 }
 
-// Compares the current member's data with a file's bytes.
+FileVersion VersionOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+          static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
+// Compares the current member's data with a file's bytes; `version` gets
+// the file as it was before they were read.
 ArchiveError CompareMember(ArchiveReader& reader, const std::filesystem::path& file,
-                           const std::u16string& name) {
+                           const std::u16string& name, FileVersion* version) {
   UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
     return FileError(FileStatus::FromErrno(errno, file), name);
   }
   if (!S_ISREG(st.st_mode)) return MakeError(ArchiveErrorKind::kNotRegularFile, name);
+  *version = VersionOf(st);
   std::string buffer;
   int err = 0;
   bool differs = false;
@@ -70,7 +78,48 @@ ArchiveError CompareMember(ArchiveReader& reader, const std::filesystem::path& f
   return {};
 }
 
+// What becomes of the members whose names are taken in the destination.
+class TakenNames {
+ public:
+  TakenNames(int dir_fd, const std::filesystem::path& dir, const ExistingFileFn& ask)
+      : dir_fd_(dir_fd), dir_(dir), ask_(ask) {}
+
+  // Nothing while `name` is free; otherwise kReplace, kKeep or kStop. A
+  // directory there is no file to replace: `error` says so.
+  std::optional<ExistingFileChoice> Decide(const std::u16string& name, const MemberInfo& member,
+                                           ArchiveError* error) {
+    struct stat st {};
+    if (::fstatat(dir_fd_, ToUtf8(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      *error = FileError(FileStatus::NotRegularFile(dir_ / ToPath(name), true), member.path);
+      return std::nullopt;
+    }
+    if (replace_all_) return ExistingFileChoice::kReplace;
+    if (!ask_) return ExistingFileChoice::kKeep;
+    const ExistingFile existing{name, static_cast<std::uint64_t>(st.st_size),
+                                static_cast<std::int64_t>(st.st_mtim.tv_sec)};
+    const ExistingFileChoice choice = ask_(existing, member);
+    if (choice != ExistingFileChoice::kReplaceAll) return choice;
+    replace_all_ = true;
+    return ExistingFileChoice::kReplace;
+  }
+
+ private:
+  int dir_fd_;
+  const std::filesystem::path& dir_;
+  const ExistingFileFn& ask_;
+  bool replace_all_ = false;
+};
+
 }  // namespace
+
+std::optional<FileVersion> CurrentVersion(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return VersionOf(st);
+}
 
 ListResult ListArchive(const std::filesystem::path& archive) {
   ListResult result;
@@ -82,7 +131,8 @@ ListResult ListArchive(const std::filesystem::path& archive) {
 }
 
 ExtractResult ExtractArchive(const std::filesystem::path& archive,
-                             const std::filesystem::path& dest_dir, const ProgressFn& progress) {
+                             const std::filesystem::path& dest_dir, const ExtractOptions& options) {
+  const ProgressFn& progress = options.progress;
   ExtractResult result;
   ArchiveReader reader(archive);
   if (!reader.error().ok()) {  // not even opened: no destination made
@@ -96,8 +146,10 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
     result.error = result.archive = FileError(FileStatus::FromErrno(errno, dest_dir));
     return result;
   }
+  TakenNames taken(dir_fd.get(), dest_dir, options.on_existing);
+  bool stopped = false;
   MemberInfo member;
-  for (std::size_t index = 0; reader.Next(&member); ++index) {
+  for (std::size_t index = 0; !stopped && reader.Next(&member); ++index) {
     ExtractedMember& out = result.members.emplace_back();
     out.info = member;
     if (member.kind != MemberKind::kFile) {
@@ -128,9 +180,32 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
     } else {
       out.error = FileError(status, member.path);
     }
+    // Asked only now, when the member is known to be good: a file is never
+    // given up for a member that fails.
+    std::optional<ExistingFileChoice> choice;
+    if (out.error.ok()) choice = taken.Decide(*name, member, &out.error);
+    if (out.error.ok() &&
+        (choice == ExistingFileChoice::kKeep || choice == ExistingFileChoice::kStop)) {
+      file.Abandon();
+      out.outcome = MemberOutcome::kKept;
+      out.written_as = *name;
+      if (choice == ExistingFileChoice::kStop) {
+        stopped = result.cancelled = true;
+        KeepFirst(result.error, MakeError(ArchiveErrorKind::kCancelled, member.path));
+      }
+      continue;
+    }
     if (out.error.ok()) {
       status = file.Commit(ToUtf8(*name),
-                           member.mtime != 0 ? std::optional<time_t>(member.mtime) : std::nullopt);
+                           member.mtime != 0 ? std::optional<time_t>(member.mtime) : std::nullopt,
+                           choice.has_value());
+      if (status.sys_errno == EEXIST && !choice) {
+        // Its name was taken after the question would have been asked:
+        // what is there stays.
+        out.outcome = MemberOutcome::kKept;
+        out.written_as = *name;
+        continue;
+      }
       if (!status.ok()) out.error = FileError(status, member.path);
     }
     if (out.error.ok()) {
@@ -141,6 +216,7 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
       KeepFirst(result.error, out.error);
     }
   }
+  if (stopped) return result;
   result.archive = reader.error();
   if (!result.archive.ok() && result.archive.name.empty()) result.archive.name = FromPath(archive);
   KeepFirst(result.error, result.archive);
@@ -169,7 +245,7 @@ CheckResult CheckArchiveHolds(const std::filesystem::path& archive,
     CheckedFile& f = result.files[it->second];
     if (progress) progress({checked++, by_name.size(), member.path, 0, member.size});
     f.error = member.kind == MemberKind::kFile
-                  ? CompareMember(reader, f.file, member.path)
+                  ? CompareMember(reader, f.file, member.path, &f.version)
                   : MakeError(ArchiveErrorKind::kMemberDiffers, member.path);
   }
   if (!reader.error().ok()) {

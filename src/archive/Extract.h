@@ -2,7 +2,10 @@
 // Reading archives back: listing, extracting (the "e" command) and the
 // check that an archive holds given files byte for byte, which must pass
 // before packed logs may be deleted.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,37 +26,82 @@ ListResult ListArchive(const std::filesystem::path& archive);
 enum class MemberOutcome {
   kExtracted,
   kSkipped,  // a directory, symbolic link or device: never created
+  kKept,     // its name was taken in the destination, and what was there stays
   kFailed,
 };
 
 struct ExtractedMember {
   MemberInfo info;
-  std::u16string written_as;  // the file name in the destination, when extracted
+  std::u16string written_as;  // the file name in the destination, when extracted or kept
   MemberOutcome outcome = MemberOutcome::kFailed;
   ArchiveError error;  // kFailed: why
 };
 
 struct ExtractResult {
-  ArchiveError error;    // the first failure: of a member or of the archive
+  ArchiveError error;    // the first failure: of a member, of the archive, kCancelled
   ArchiveError archive;  // the archive's own failure (unreadable, damaged), if any
-  std::vector<ExtractedMember> members;
+  std::vector<ExtractedMember> members;  // up to the one stopped at, when cancelled
+  bool cancelled = false;                // stopped at an existing file
   bool ok() const { return error.ok(); }
+};
+
+// What is in the destination under a member's name: a file, a symbolic
+// link or anything else but a directory, there before or written by an
+// earlier member of the same archive.
+struct ExistingFile {
+  std::u16string name;     // in the destination
+  std::uint64_t size = 0;  // a link's own size; it is never followed
+  std::int64_t mtime = 0;  // seconds since 1970 UTC
+};
+
+enum class ExistingFileChoice {
+  kReplace,
+  kKeep,
+  kReplaceAll,  // this one and every later one, without asking again
+  kStop,        // keep it and extract nothing more
+};
+using ExistingFileFn =
+    std::function<ExistingFileChoice(const ExistingFile& existing, const MemberInfo& member)>;
+
+struct ExtractOptions {
+  ProgressFn progress;
+  // Asked for each member whose name is taken, once its data are read and
+  // good; without it every such file is kept.
+  ExistingFileFn on_existing;
 };
 
 // Extracts every file member of `archive` into `dest_dir` (made if
 // missing) under the last part of its stored name, without directories; a
 // name that gives no safe file name is refused. A file is written under a
 // temporary name and renamed into place when its CRC is right: a bad
-// member leaves nothing, and an existing file, or a symbolic link, of the
-// same name is replaced, never written through. Goes on after a failed
-// member.
+// member leaves nothing. A name already taken is replaced only when
+// `on_existing` says so, and then by the rename: a symbolic link there is
+// replaced, never written through; a directory there fails the member.
+// Goes on after a failed or kept member; kStop ends the extraction with
+// kCancelled, what was extracted before it staying.
 ExtractResult ExtractArchive(const std::filesystem::path& archive,
                              const std::filesystem::path& dest_dir,
-                             const ProgressFn& progress = {});
+                             const ExtractOptions& options = {});
+
+// Which file a path named, and how it was, when it was read: a packed log
+// may be deleted only while it is still so.
+struct FileVersion {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t mtime_sec = 0;
+  std::int64_t mtime_nsec = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+
+// The file `path` names now (links followed); nothing when it cannot be
+// looked at.
+std::optional<FileVersion> CurrentVersion(const std::filesystem::path& path);
 
 struct CheckedFile {
   std::filesystem::path file;
-  ArchiveError error;  // kMemberMissing, kMemberDiffers, a data or file error; ok when equal
+  ArchiveError error;   // kMemberMissing, kMemberDiffers, a data or file error; ok when equal
+  FileVersion version;  // when equal: the file as it was just before it was read back
 };
 
 struct CheckResult {
@@ -65,7 +113,8 @@ struct CheckResult {
 // Reads `archive` back and compares, for each of `files`, the member
 // AddToArchive stores it as (MemberNameFor) with the file's bytes as they
 // are now. ok only when every file has its member, equal and with a good
-// CRC.
+// CRC. The version of each file is taken before its bytes are read, so a
+// write after it shows in CurrentVersion.
 CheckResult CheckArchiveHolds(const std::filesystem::path& archive,
                               const std::vector<std::filesystem::path>& files,
                               const ProgressFn& progress = {});

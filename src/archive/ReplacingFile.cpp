@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <random>
 
 namespace zvk::lzh {
@@ -23,6 +24,23 @@ std::string TemporaryName() {
   std::string name = ".zvk-";
   for (int i = 0; i < 10; ++i) name += kChars[rng() % (sizeof(kChars) - 1)];
   return name;
+}
+
+// Renames `from` to `to` in `dir_fd` unless `to` is taken; 0 or the errno.
+int RenameWithoutReplacing(int dir_fd, const char* from, const char* to) {
+  if (::renameat2(dir_fd, from, dir_fd, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that rename: a second link fails on a taken
+  // name just as well.
+  if (::linkat(dir_fd, from, dir_fd, to, 0) == 0) {
+    ::unlinkat(dir_fd, from, 0);
+    return 0;
+  }
+  if (errno == EEXIST) return EEXIST;
+  // Nor links (FAT): look, then rename.
+  struct stat st {};
+  if (::fstatat(dir_fd, to, &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  return ::renameat(dir_fd, from, dir_fd, to) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -63,15 +81,17 @@ FileStatus ReplacingFile::Write(std::string_view bytes) {
   return FileStatus::Ok();
 }
 
-FileStatus ReplacingFile::Commit(const std::string& name, std::optional<time_t> mtime) {
+FileStatus ReplacingFile::Commit(const std::string& name, std::optional<time_t> mtime,
+                                 bool replace) {
   const std::filesystem::path target = dir_ / name;
   auto fail = [&](int err) {
     Abandon();
     return FileStatus::FromErrno(err, target);
   };
   struct stat st {};
-  const bool replaces_file =
-      ::fstatat(dir_fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+  const bool replaces_file = replace &&
+                             ::fstatat(dir_fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                             S_ISREG(st.st_mode);
   const mode_t mode = replaces_file ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
   if (::fchmod(fd_, mode) != 0) return fail(errno);
   if (::fsync(fd_) != 0) return fail(errno);
@@ -82,7 +102,12 @@ FileStatus ReplacingFile::Commit(const std::string& name, std::optional<time_t> 
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return fail(errno);
-  if (::renameat(dir_fd_, temp_name_.c_str(), dir_fd_, name.c_str()) != 0) return fail(errno);
+  if (replace) {
+    if (::renameat(dir_fd_, temp_name_.c_str(), dir_fd_, name.c_str()) != 0) return fail(errno);
+  } else if (const int err = RenameWithoutReplacing(dir_fd_, temp_name_.c_str(), name.c_str());
+             err != 0) {
+    return fail(err);
+  }
   temp_name_.clear();
   ::fsync(dir_fd_);  // the rename itself made durable
   return FileStatus::Ok();

@@ -27,8 +27,12 @@ class ReplacingFile {
   FileStatus Write(std::string_view bytes);
   // Flushes the file to the disk and renames it to `name` in the directory.
   // The mode is that of the regular file it replaces, else 0666 less the
-  // umask. With `mtime`, that becomes the file's modification time.
-  FileStatus Commit(const std::string& name, std::optional<time_t> mtime = std::nullopt);
+  // umask. With `mtime`, that becomes the file's modification time. With
+  // `replace` false a name already taken, by anything, stays as it is: the
+  // commit fails with EEXIST (checked by the rename itself, so a file that
+  // appears meanwhile is not replaced either).
+  FileStatus Commit(const std::string& name, std::optional<time_t> mtime = std::nullopt,
+                    bool replace = true);
   // Removes the temporary file.
   void Abandon();
 

@@ -1,4 +1,4 @@
-// zvk lzh a ARCHIVE FILE... | e ARCHIVE DESTDIR | l ARCHIVE
+// zvk lzh a ARCHIVE FILE... | e [--overwrite] ARCHIVE DESTDIR | l ARCHIVE
 #include <cstdio>
 #include <ctime>
 #include <ostream>
@@ -61,18 +61,32 @@ int Add(const Invocation& inv) {
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }
 
-int Extract(const Invocation& inv) {
-  const lzh::ExtractResult result = lzh::ExtractArchive(inv.args[1], inv.args[2]);
+// A file already at a member's name (there before, or an earlier member of
+// the same name) is kept and named, and the exit status is 1; --overwrite
+// replaces it.
+int Extract(const Invocation& inv, const std::vector<std::string>& names, bool overwrite) {
+  lzh::ExtractOptions options;
+  if (overwrite) {
+    options.on_existing = [](const lzh::ExistingFile&, const lzh::MemberInfo&) {
+      return lzh::ExistingFileChoice::kReplaceAll;
+    };
+  }
+  const lzh::ExtractResult result = lzh::ExtractArchive(names[0], names[1], options);
+  bool kept = false;
   for (const lzh::ExtractedMember& m : result.members) {
     if (m.outcome == lzh::MemberOutcome::kSkipped) {
       inv.err << "zvk: lzh: not extracted (" << KindWord(m.info.kind)
               << "): " << TerminalText(m.info.path) << "\n";
+    } else if (m.outcome == lzh::MemberOutcome::kKept) {
+      kept = true;
+      inv.err << "zvk: lzh: kept, already there (--overwrite replaces it): "
+              << TerminalText(m.written_as) << "\n";
     } else if (m.outcome == lzh::MemberOutcome::kFailed) {
       Failed(inv, m.error);
     }
   }
   if (!result.archive.ok()) Failed(inv, result.archive);
-  return result.ok() ? kExitOk : kExitFailure;
+  return result.ok() && !kept ? kExitOk : kExitFailure;
 }
 
 int List(const Invocation& inv) {
@@ -96,8 +110,22 @@ int RunLzh(const Invocation& inv) {
     return Add(inv);
   }
   if (a[0] == "e") {
-    if (a.size() != 3) return UsageError(inv.err, "lzh e: ARCHIVE and DESTDIR expected");
-    return Extract(inv);
+    bool overwrite = false;
+    bool options_done = false;
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+      if (!options_done && a[i] == "--overwrite") {
+        overwrite = true;
+      } else if (!options_done && a[i] == "--") {
+        options_done = true;
+      } else if (!options_done && a[i].size() > 1 && a[i][0] == '-') {
+        return UsageError(inv.err, "lzh e: unknown option '" + a[i] + "'");
+      } else {
+        names.push_back(a[i]);
+      }
+    }
+    if (names.size() != 2) return UsageError(inv.err, "lzh e: ARCHIVE and DESTDIR expected");
+    return Extract(inv, names, overwrite);
   }
   if (a[0] == "l") {
     if (a.size() != 2) return UsageError(inv.err, "lzh l: one ARCHIVE expected");

@@ -51,8 +51,13 @@ constexpr const char* kHelp =
     "  lzh a ARCHIVE FILE...         pack FILEs into the LZH archive ARCHIVE (\".LZH\" is\n"
     "                                added when it has no extension); a member of the same\n"
     "                                name is replaced\n"
-    "  lzh e ARCHIVE DESTDIR         extract every file of ARCHIVE into DESTDIR, without\n"
-    "                                the directories stored with them\n"
+    "  lzh e [--overwrite] ARCHIVE DESTDIR\n"
+    "                                extract every file of ARCHIVE into DESTDIR, without\n"
+    "                                the directories stored with them; a file already in\n"
+    "                                DESTDIR under a member's name (or written by an earlier\n"
+    "                                member of that name) is kept, named on stderr, and the\n"
+    "                                exit status is 1; --overwrite replaces it (a symbolic\n"
+    "                                link there is replaced by the file, never followed)\n"
     "  lzh l ARCHIVE                 list ARCHIVE: name, size, packed size, method, time,\n"
     "                                CRC (TAB-separated)\n"
     "\n"
@@ -68,7 +73,7 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written (scan: also when\n"
     "the search did not run to its end; lzh: also when an archive is damaged or a member\n"
-    "cannot be extracted), 2 on a usage error.\n";
+    "cannot be extracted or was kept), 2 on a usage error.\n";
 
 int RunVerb(const std::string& verb, const Invocation& inv) {
   if (verb == "history") return RunHistory(inv);

@@ -23,6 +23,12 @@ inline constexpr std::u16string_view kTitleSearchDone = u"検索終了";
 // windows, VESKORA's interval dialog).
 inline constexpr std::u16string_view kCredit = u"Copyright (C) the ZOVEKA developers";
 
+// The answers of UserInterface::AskOverwrite.
+inline constexpr std::u16string_view kAnswerOverwrite = u"上書き";
+inline constexpr std::u16string_view kAnswerSkip = u"スキップ";
+inline constexpr std::u16string_view kAnswerOverwriteAll = u"すべて上書き";
+inline constexpr std::u16string_view kAnswerCancel = u"中止";
+
 // The shared error-to-message mapping.
 inline constexpr std::u16string_view kFileNotFound = u"指定されたファイルが見つかりません。";
 inline constexpr std::u16string_view kDeviceIo = u"デバイスＩ／Ｏエラーです。";

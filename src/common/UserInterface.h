@@ -8,6 +8,8 @@ namespace zvk {
 enum class MessageIcon { kNone, kQuestion, kStop };
 enum class MessageButtons { kOk, kOkCancel };
 enum class MessageAnswer { kOk, kCancel };
+// The answers to "a file of this name is there: overwrite it?".
+enum class OverwriteAnswer { kOverwrite, kSkip, kOverwriteAll, kCancel };
 
 class UserInterface {
  public:
@@ -15,6 +17,12 @@ class UserInterface {
 
   virtual MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title,
                                     MessageIcon icon, MessageButtons buttons) = 0;
+  // A question with the question icon and the four answers 上書き, スキップ,
+  // すべて上書き, 中止. Where nobody can answer, the file stays: kSkip.
+  virtual OverwriteAnswer AskOverwrite(std::u16string_view /*text*/,
+                                       std::u16string_view /*title*/) {
+    return OverwriteAnswer::kSkip;
+  }
   // "Pin2.wav", played to its end; silent when it cannot be played.
   virtual void PlayWarningSound() = 0;
   virtual void Beep() = 0;

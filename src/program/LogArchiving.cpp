@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
@@ -34,7 +35,7 @@ ArchiveDialogStart DialogStart(std::u16string_view search_path, const std::files
     if (directory.size() > 1 && directory.back() == u'/') directory.pop_back();
     std::error_code error;
     if (!directory.empty() && std::filesystem::is_directory(ToPath(directory), error)) {
-      return {directory, std::u16string(pattern.value_or(parts->pattern))};
+      return {directory, std::u16string(pattern.value_or(parts->pattern)), true};
     }
   }
   return {FromPath(home), std::u16string(default_pattern)};
@@ -59,6 +60,42 @@ CompressOutcome FailWith(UserInterface& ui, const FileStatus& status, std::u16st
 CompressOutcome ArchiverFailed(UserInterface& ui, std::u16string_view text) {
   ui.ShowMessage(text, msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
   return CompressOutcome::kStay;
+}
+
+// "1,234,567"
+std::u16string GroupedNumber(std::uint64_t n) {
+  const std::string digits = std::to_string(n);
+  std::u16string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 3 == 0) text += u',';
+    text += static_cast<char16_t>(digits[i]);
+  }
+  return text;
+}
+
+// "2026/05/21 12:34:56" in local time; "-" for no time.
+std::u16string LocalTimeText(std::int64_t t) {
+  const auto tt = static_cast<time_t>(t);
+  struct tm tm {};
+  if (t == 0 || ::localtime_r(&tt, &tm) == nullptr) return u"-";
+  char text[32];
+  std::strftime(text, sizeof(text), "%Y/%m/%d %H:%M:%S", &tm);
+  return FromUtf8(text);
+}
+
+lzh::ExistingFileChoice ChoiceFromAnswer(UserInterface& ui, const lzh::ExistingFile& existing,
+                                         const lzh::MemberInfo& member) {
+  switch (ui.AskOverwrite(OverwriteQuestionFor(existing, member), msg::kTitleConfirm)) {
+    case OverwriteAnswer::kOverwrite:
+      return lzh::ExistingFileChoice::kReplace;
+    case OverwriteAnswer::kOverwriteAll:
+      return lzh::ExistingFileChoice::kReplaceAll;
+    case OverwriteAnswer::kCancel:
+      return lzh::ExistingFileChoice::kStop;
+    case OverwriteAnswer::kSkip:
+      break;
+  }
+  return lzh::ExistingFileChoice::kKeep;
 }
 
 }  // namespace
@@ -244,10 +281,23 @@ CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, 
       lzh::CheckArchiveHolds(lzh::ArchivePathFor(ToPath(archive)), log_paths, view.check_progress);
   if (!check.ok()) return ArchiverFailed(ui, msg::kArchiveNotChecked);
 
-  for (const std::filesystem::path& log : log_paths) {
-    if (::unlink(log.c_str()) != 0 && errno != ENOENT) {
-      return FailWith(ui, FileStatus::FromErrno(errno, log), source_dir);
+  if (view.before_deleting) view.before_deleting();
+  // A log the terminal program wrote to since it was read back holds lines
+  // the archive lacks: it stays.
+  std::u16string changed;
+  for (const lzh::CheckedFile& checked : check.files) {
+    const std::optional<lzh::FileVersion> now = lzh::CurrentVersion(checked.file);
+    if (now && *now != checked.version) {
+      changed += u'\n';
+      changed += FromPath(checked.file.filename());
+      continue;
     }
+    if (::unlink(checked.file.c_str()) != 0 && errno != ENOENT) {
+      return FailWith(ui, FileStatus::FromErrno(errno, checked.file), source_dir);
+    }
+  }
+  if (!changed.empty()) {
+    ShowTableMessage(ui, std::u16string(msg::kLogsChangedKept) + changed);
   }
 
   if (view.show_recount) view.show_recount(true);
@@ -266,12 +316,30 @@ bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view des
                    MessageButtons::kOk);
     return false;
   }
+  lzh::ExtractOptions options;
+  options.on_existing = [&ui](const lzh::ExistingFile& existing, const lzh::MemberInfo& member) {
+    return ChoiceFromAnswer(ui, existing, member);
+  };
   const std::optional<std::u16string> line = ExtractCommandLine(archive, destination);
-  if (!line || lzh::Unlha(*line) != 0) {
+  const int result = line ? lzh::Unlha(*line, nullptr, options) : -1;
+  if (result == static_cast<int>(lzh::ArchiveErrorKind::kCancelled)) {
+    ui.ShowMessage(msg::kExtractionCancelled, msg::kTitleMessage, MessageIcon::kNone,
+                   MessageButtons::kOk);
+    return false;
+  }
+  if (result != 0) {
     ui.ShowMessage(msg::kArchiverFailed, msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
     return false;
   }
   return true;
+}
+
+std::u16string OverwriteQuestionFor(const lzh::ExistingFile& existing,
+                                    const lzh::MemberInfo& member) {
+  return msg::OverwriteQuestion(
+      existing.name,
+      msg::FileSizeAndTime(GroupedNumber(existing.size), LocalTimeText(existing.mtime)),
+      msg::FileSizeAndTime(GroupedNumber(member.size), LocalTimeText(member.mtime)));
 }
 
 }  // namespace zvk

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/Extract.h"
 #include "archive/Progress.h"
 #include "common/FileStatus.h"
 
@@ -60,6 +61,7 @@ void OfferLogCompression(const AppState& state, UserInterface& ui,
 struct ArchiveDialogStart {
   std::u16string directory;  // without a closing "/" (except "/")
   std::u16string pattern;
+  bool from_search_path = false;  // else `home`
 };
 inline constexpr std::u16string_view kLogPattern = u"*.LOG";
 inline constexpr std::u16string_view kArchivePattern = u"*.LZH";
@@ -105,6 +107,7 @@ enum class CompressOutcome {
 struct CompressView {
   std::function<void(bool)> show_recount;  // Label5 and ProgressBar1
   lzh::ProgressFn check_progress;          // reading the archive back
+  std::function<void()> before_deleting;   // test seam: after the read-back, before any unlink
 };
 
 // O K. Without the current entry selected: the name box empties
@@ -114,10 +117,12 @@ struct CompressView {
 // line (names quoted when they hold a blank). A failure says
 // kArchiverFailed and stays. With deletion asked for, the archive is read
 // back first: a log not held byte for byte deletes nothing, says
-// kArchiveNotChecked and stays. Then the logs are deleted, the search
-// path's logs listed again and the unscanned ones recounted, the settings
-// saved. Errors of the directory, the deletion and the recount end with
-// the failure table's message and close without saving.
+// kArchiveNotChecked and stays. Then the logs are deleted, each only while
+// it is still the file read back (device, inode, size, modification time
+// to the nanosecond): a log written to since stays, and the kept ones are
+// named in one message (kLogsChangedKept). Then the search path's logs are
+// listed again and the unscanned ones recounted, the settings saved. Errors of the directory, the
+// deletion and the recount end with the failure table's message and close without saving.
 CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
                                      const CompressView& view = {});
 
@@ -128,13 +133,21 @@ std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
 
 // ExtractArchive (O K of the extraction dialog): without an archive chosen,
 // kNoArchiveChosen; otherwise one "e" command line with the archive and the
-// destination with a closing "/", and kArchiverFailed when it fails. The
-// dialog closes either way. True when extracted.
+// destination with a closing "/", and kArchiverFailed when it fails. A
+// member whose name is taken in the destination asks the overwrite
+// question (OverwriteQuestion) first; 中止 there ends with
+// kExtractionCancelled, the files extracted before it staying. The dialog
+// closes either way. True when extracted.
 bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view destination,
                             UserInterface& ui);
 
 // The "e" and "a" command lines the dialogs pass; nothing when a name holds
 // a double quote, which no item of a command line can.
+// The overwrite question for `existing` and the member that would replace
+// it: names, sizes and local times.
+std::u16string OverwriteQuestionFor(const lzh::ExistingFile& existing,
+                                    const lzh::MemberInfo& member);
+
 std::optional<std::u16string> ExtractCommandLine(std::u16string_view archive,
                                                  std::u16string_view destination);
 std::optional<std::u16string> CompressCommandLine(std::u16string_view archive,

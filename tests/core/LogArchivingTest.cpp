@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <map>
@@ -301,6 +302,55 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
   }
 }
 
+// A log changed between the read-back and its deletion (the terminal
+// program appends a line, or puts a new file in its place, or only its
+// time moves) stays and is named; the others go.
+TEST_F(CompressTest, ALogChangedAfterTheReadBackIsKept) {
+  const std::filesystem::path changing = logs_ / "0522 b.LOG";
+  const std::string bytes = test::Slurp(changing);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a line appended", [&] { std::ofstream(changing, std::ios::app) << "one more line\r\n"; },
+       bytes + "one more line\r\n"},
+      {"replaced by a copy",
+       [&] {
+         test::PutFile(logs_ / "copy", bytes);
+         std::filesystem::last_write_time(logs_ / "copy",
+                                          std::filesystem::last_write_time(changing));
+         std::filesystem::rename(logs_ / "copy", changing);
+       },
+       bytes},
+      {"its time moved by a nanosecond",
+       [&] {
+         std::filesystem::last_write_time(
+             changing, std::filesystem::last_write_time(changing) + std::chrono::nanoseconds(1));
+       },
+       bytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(logs_ / "ARC.LZH");
+    test::WriteLog(logs_ / "0521.LOG", test::LocalTime(2001, 5, 21), test::LogText(70000, 1));
+    test::PutFile(changing, bytes);
+    ui_ = {};
+    CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
+    CompressView view;
+    view.before_deleting = c.change;
+    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kPacked);
+    EXPECT_EQ(test::DirectoryNames(logs_),
+              (std::set<std::string>{"0522 b.LOG", "0523.LOG", "ARC.LZH"}));
+    EXPECT_EQ(test::Slurp(changing), c.after);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, std::u16string(msg::kLogsChangedKept) + u"\n0522 b.LOG");
+    EXPECT_EQ(ui_.messages[0].title, msg::kTitleCaution);
+    EXPECT_EQ(state_.log_lists.log_files.size(), 2u);  // recounted all the same
+  }
+}
+
 TEST_F(CompressTest, AMissingArchiveDirectoryIsCreatedOnOk) {
   const std::filesystem::path keep = dir_ / "keep";
   CompressRequest request = Request({u"0521.LOG"}, false);
@@ -409,6 +459,83 @@ TEST(ExtractSelectedArchive, ExtractsOrSaysWhy) {
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1].text, msg::kArchiverFailed);
   EXPECT_EQ(ui.messages[1].title, msg::kTitleError);
+}
+
+// A file already at a member's name: the question names it with both
+// sizes and times; its answer decides, and 中止 says what happened.
+TEST(ExtractSelectedArchive, AsksBeforeReplacingAFile) {
+  test::TempDir dir;
+  const std::filesystem::path logs = dir / "logs";
+  std::filesystem::create_directories(logs);
+  test::WriteLog(logs / "A.LOG", test::LocalTime(2001, 5, 21, 9, 8, 7), "abc\r\n");
+  test::WriteLog(logs / "B.LOG", test::LocalTime(2001, 5, 21), "bcd\r\n");
+  ASSERT_EQ(lzh::Unlha(u"a " + FromPath(logs / "ARC") + u" " + FromPath(logs / "A.LOG") + u" " +
+                       FromPath(logs / "B.LOG")),
+            0);
+  const std::u16string archive = FromPath(logs / "ARC.LZH");
+  const std::filesystem::path dest = dir / "dest";
+
+  RecordingUserInterface ui;
+  std::filesystem::create_directories(dest);
+  test::WriteLog(dest / "A.LOG", test::LocalTime(2003, 1, 2, 3, 4, 5), std::string(1234, 'n'));
+  ui.overwrite_answers = {OverwriteAnswer::kSkip};
+  EXPECT_TRUE(ExtractSelectedArchive(archive, FromPath(dest), ui));
+  ASSERT_EQ(ui.overwrite_questions.size(), 1u);
+  EXPECT_EQ(ui.overwrite_questions[0].text,
+            u"同じ名前のファイルがあります。上書きしますか？\n\nA.LOG\n"
+            u"今あるファイル： 1,234 バイト  2003/01/02 03:04:05\n"
+            u"書庫のファイル： 5 バイト  2001/05/21 09:08:07");
+  EXPECT_EQ(ui.overwrite_questions[0].title, msg::kTitleConfirm);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(test::Slurp(dest / "A.LOG"), std::string(1234, 'n'));
+  EXPECT_EQ(test::Slurp(dest / "B.LOG"), "bcd\r\n");
+
+  struct Case {
+    const char* what;
+    std::vector<OverwriteAnswer> answers;
+    std::size_t questions;
+    std::string a, b;  // A.LOG and B.LOG afterwards
+    bool extracted;
+    std::vector<std::u16string> messages;
+  };
+  const Case cases[] = {
+      {"上書き twice",
+       {OverwriteAnswer::kOverwrite, OverwriteAnswer::kOverwrite},
+       2,
+       "abc\r\n",
+       "bcd\r\n",
+       true,
+       {}},
+      {"スキップ, 上書き",
+       {OverwriteAnswer::kSkip, OverwriteAnswer::kOverwrite},
+       2,
+       "old A",
+       "bcd\r\n",
+       true,
+       {}},
+      {"すべて上書き", {OverwriteAnswer::kOverwriteAll}, 1, "abc\r\n", "bcd\r\n", true, {}},
+      {"中止",
+       {OverwriteAnswer::kCancel},
+       1,
+       "old A",
+       "old B",
+       false,
+       {std::u16string(msg::kExtractionCancelled)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::PutFile(dest / "A.LOG", "old A");
+    test::PutFile(dest / "B.LOG", "old B");
+    ui = {};
+    ui.overwrite_answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(ExtractSelectedArchive(archive, FromPath(dest), ui), c.extracted);
+    EXPECT_EQ(ui.overwrite_questions.size(), c.questions);
+    EXPECT_EQ(test::Slurp(dest / "A.LOG"), c.a);
+    EXPECT_EQ(test::Slurp(dest / "B.LOG"), c.b);
+    std::vector<std::u16string> messages;
+    for (const test::ShownMessage& m : ui.messages) messages.push_back(m.text);
+    EXPECT_EQ(messages, c.messages);
+  }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The "e" command on archives from elsewhere, hostile ones included:
 // nothing is written outside the destination, links and devices are never
-// made, a bad member leaves nothing behind.
+// made, a bad member leaves nothing behind, a file already there is
+// replaced only when the answer says so.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <map>
+
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
 #include "archive/LhEncoder.h"
+#include "archive/ReplacingFile.h"
 #include "common/Text.h"
+#include "common/UniqueFd.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"
 #include "support/LzhCraft.h"
@@ -102,20 +108,181 @@ TEST(LzhExtract, LinksDevicesAndDirectoriesAreNeverMade) {
   }
 }
 
-TEST(LzhExtract, ASymbolicLinkAtTheDestinationIsReplacedNotFollowed) {
+// The questions a run of ExtractArchive asked, and the answers it gets
+// from a script (kKeep once the script is done).
+struct Questions {
+  std::vector<ExistingFileChoice> script;
+  std::vector<std::string> asked;  // "NAME: existing size -> member size"
+  ExtractOptions Options() {
+    ExtractOptions options;
+    options.on_existing = [this](const ExistingFile& existing, const MemberInfo& member) {
+      asked.push_back(ToUtf8(existing.name) + ": " + std::to_string(existing.size) + " -> " +
+                      std::to_string(member.size));
+      if (asked.size() > script.size()) return ExistingFileChoice::kKeep;
+      return script[asked.size() - 1];
+    };
+    return options;
+  }
+};
+
+// Files already in the destination, and members of one name twice: each
+// is replaced only as the answers say, a kept one stays byte for byte
+// with its time, and a stop keeps what came before it.
+TEST(LzhExtract, AnExistingFileIsReplacedOnlyWhenTheAnswerSaysSo) {
+  const std::vector<CraftMember> members = {
+      Member("A.LOG", "archived A"), Member("B.LOG", "archived B"), Member("NEW.LOG", "new"),
+      Member("A.LOG", "second A"),   Member("C.LOG", "archived C"),
+  };
+  using C = ExistingFileChoice;
+  using O = MemberOutcome;
+  struct Case {
+    const char* what;
+    bool ask;  // with a question at all
+    std::vector<C> script;
+    std::vector<std::string> asked;
+    std::map<std::string, std::string> files;  // the destination afterwards
+    std::vector<O> outcomes;
+    bool cancelled;
+  };
+  const Case cases[] = {
+      {"no question: every taken name kept",
+       false,
+       {},
+       {},
+       {{"A.LOG", "newer A"}, {"B.LOG", "newer B"}, {"NEW.LOG", "new"}, {"C.LOG", "archived C"}},
+       {O::kKept, O::kKept, O::kExtracted, O::kKept, O::kExtracted},
+       false},
+      {"keep, replace, then keep the second A",
+       true,
+       {C::kKeep, C::kReplace, C::kKeep},
+       {"A.LOG: 7 -> 10", "B.LOG: 7 -> 10", "A.LOG: 7 -> 8"},
+       {{"A.LOG", "newer A"}, {"B.LOG", "archived B"}, {"NEW.LOG", "new"}, {"C.LOG", "archived C"}},
+       {O::kKept, O::kExtracted, O::kExtracted, O::kKept, O::kExtracted},
+       false},
+      {"replace, and the second A replaces the first",
+       true,
+       {C::kReplace, C::kKeep, C::kReplace},
+       {"A.LOG: 7 -> 10", "B.LOG: 7 -> 10", "A.LOG: 10 -> 8"},
+       {{"A.LOG", "second A"}, {"B.LOG", "newer B"}, {"NEW.LOG", "new"}, {"C.LOG", "archived C"}},
+       {O::kExtracted, O::kKept, O::kExtracted, O::kExtracted, O::kExtracted},
+       false},
+      {"replace all: asked once",
+       true,
+       {C::kReplaceAll},
+       {"A.LOG: 7 -> 10"},
+       {{"A.LOG", "second A"},
+        {"B.LOG", "archived B"},
+        {"NEW.LOG", "new"},
+        {"C.LOG", "archived C"}},
+       {O::kExtracted, O::kExtracted, O::kExtracted, O::kExtracted, O::kExtracted},
+       false},
+      {"stop at B: A replaced before it stays, nothing after it",
+       true,
+       {C::kReplace, C::kStop},
+       {"A.LOG: 7 -> 10", "B.LOG: 7 -> 10"},
+       {{"A.LOG", "archived A"}, {"B.LOG", "newer B"}},
+       {O::kExtracted, O::kKept},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "dest");
+    test::PutFile(dir / "dest" / "A.LOG", "newer A");
+    test::PutFile(dir / "dest" / "B.LOG", "newer B");
+    const auto b_time = std::filesystem::last_write_time(dir / "dest" / "B.LOG");
+    test::PutFile(dir / "in.lzh", test::CraftArchive(members));
+    Questions questions{c.script, {}};
+    const ExtractResult r = ExtractArchive(dir / "in.lzh", dir / "dest",
+                                           c.ask ? questions.Options() : ExtractOptions{});
+    EXPECT_EQ(questions.asked, c.asked);
+    std::map<std::string, std::string> files;
+    for (const std::string& name : test::DirectoryNames(dir / "dest")) {
+      files[name] = Slurp(dir / "dest" / name);
+    }
+    EXPECT_EQ(files, c.files);
+    ASSERT_EQ(r.members.size(), c.outcomes.size());
+    for (std::size_t i = 0; i < c.outcomes.size(); ++i) {
+      EXPECT_EQ(r.members[i].outcome, c.outcomes[i]) << i;
+    }
+    EXPECT_EQ(r.members[1].written_as, u"B.LOG");
+    if (r.members[1].outcome == O::kKept) {
+      EXPECT_EQ(std::filesystem::last_write_time(dir / "dest" / "B.LOG"), b_time);
+    }
+    EXPECT_EQ(r.cancelled, c.cancelled);
+    EXPECT_EQ(r.error.kind, c.cancelled ? ArchiveErrorKind::kCancelled : ArchiveErrorKind::kNone);
+  }
+}
+
+// A symbolic link at a member's name is a name taken like any other: kept
+// unless the answer replaces it, and then the link itself is replaced by
+// the file; its target, or the place a dangling one names, is never
+// written.
+TEST(LzhExtract, ASymbolicLinkAtTheDestinationIsNeverFollowed) {
+  for (const ExistingFileChoice answer :
+       {ExistingFileChoice::kKeep, ExistingFileChoice::kReplace}) {
+    const bool replace = answer == ExistingFileChoice::kReplace;
+    SCOPED_TRACE(replace ? "replaced" : "kept");
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "dest");
+    test::PutFile(dir / "victim.txt", "precious");
+    std::filesystem::create_symlink(dir / "victim.txt", dir / "dest" / "victim.txt");
+    std::filesystem::create_symlink(dir / "nowhere", dir / "dest" / "dangling.txt");
+    test::PutFile(dir / "in.lzh", test::CraftArchive({Member("victim.txt", "from the archive"),
+                                                      Member("dangling.txt", "also")}));
+    Questions questions{{answer, answer}, {}};
+    ASSERT_TRUE(ExtractArchive(dir / "in.lzh", dir / "dest", questions.Options()).ok());
+    EXPECT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(Slurp(dir / "victim.txt"), "precious");
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+    EXPECT_EQ(std::filesystem::is_symlink(dir / "dest" / "victim.txt"), !replace);
+    EXPECT_EQ(std::filesystem::is_symlink(dir / "dest" / "dangling.txt"), !replace);
+    if (replace) {
+      EXPECT_EQ(Slurp(dir / "dest" / "victim.txt"), "from the archive");
+      EXPECT_EQ(Slurp(dir / "dest" / "dangling.txt"), "also");
+    }
+  }
+}
+
+// A directory of a member's name is not asked about and never replaced;
+// a member that fails is not asked about either (the file stays).
+TEST(LzhExtract, NoQuestionForADirectoryOrABadMember) {
   test::TempDir dir;
-  std::filesystem::create_directory(dir / "dest");
-  test::PutFile(dir / "victim.txt", "precious");
-  std::filesystem::create_symlink(dir / "victim.txt", dir / "dest" / "victim.txt");
-  std::filesystem::create_symlink(dir / "nowhere", dir / "dest" / "dangling.txt");
-  test::PutFile(dir / "in.lzh", test::CraftArchive({Member("victim.txt", "from the archive"),
-                                                    Member("dangling.txt", "also")}));
-  ASSERT_TRUE(ExtractArchive(dir / "in.lzh", dir / "dest").ok());
-  EXPECT_EQ(Slurp(dir / "victim.txt"), "precious");
-  EXPECT_FALSE(std::filesystem::is_symlink(dir / "dest" / "victim.txt"));
-  EXPECT_EQ(Slurp(dir / "dest" / "victim.txt"), "from the archive");
-  EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
-  EXPECT_EQ(Slurp(dir / "dest" / "dangling.txt"), "also");
+  std::filesystem::create_directories(dir / "dest" / "SUB.LOG");
+  test::PutFile(dir / "dest" / "BAD.LOG", "the old BAD");
+  CraftMember bad = Member("BAD.LOG", "bad data");
+  bad.crc = 1;
+  test::PutFile(dir / "in.lzh", test::CraftArchive({Member("SUB.LOG", "a file"), bad}));
+  Questions questions{{ExistingFileChoice::kReplaceAll}, {}};
+  const ExtractResult r = ExtractArchive(dir / "in.lzh", dir / "dest", questions.Options());
+  EXPECT_TRUE(questions.asked.empty());
+  EXPECT_EQ(r.members[0].outcome, MemberOutcome::kFailed);
+  EXPECT_EQ(r.members[0].error.kind, ArchiveErrorKind::kFileAccess);
+  EXPECT_EQ(r.members[1].error.kind, ArchiveErrorKind::kCrcMismatch);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "dest" / "SUB.LOG"));
+  EXPECT_EQ(Slurp(dir / "dest" / "BAD.LOG"), "the old BAD");
+  EXPECT_EQ(test::DirectoryNames(dir / "dest"), (std::set<std::string>{"BAD.LOG", "SUB.LOG"}));
+}
+
+// Without replacing, the rename itself refuses a taken name, so a file
+// that appears after any look at the directory is not replaced either.
+TEST(ReplacingFile, ACommitWithoutReplacingLeavesATakenName) {
+  test::TempDir dir;
+  test::PutFile(dir / "taken", "there first");
+  UniqueFd dir_fd(OpenDirectory(dir.path()));
+  ReplacingFile file;
+  ASSERT_TRUE(file.Open(dir_fd.get(), dir.path()).ok());
+  ASSERT_TRUE(file.Write("new bytes").ok());
+  const FileStatus status = file.Commit("taken", std::nullopt, false);
+  EXPECT_EQ(status.sys_errno, EEXIST);
+  EXPECT_EQ(Slurp(dir / "taken"), "there first");
+  EXPECT_EQ(test::DirectoryNames(dir.path()), std::set<std::string>{"taken"});  // no temporary
+
+  ReplacingFile second;
+  ASSERT_TRUE(second.Open(dir_fd.get(), dir.path()).ok());
+  ASSERT_TRUE(second.Write("new bytes").ok());
+  ASSERT_TRUE(second.Commit("free", std::nullopt, false).ok());
+  EXPECT_EQ(Slurp(dir / "free"), "new bytes");
 }
 
 TEST(LzhExtract, BadDataLeavesNoFileAndKeepsAnOldOne) {

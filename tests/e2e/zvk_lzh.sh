@@ -2,7 +2,8 @@
 # zvk lzh against three other readers: archives zvk writes are extracted by
 # lhasa (lha x), 7-Zip (7zz x, 7zz t) and libarchive (bsdtar -xOf) and
 # compared byte for byte, for every shape of file; then zvk's own listing,
-# extraction, member replacement, a hostile archive and the exit codes.
+# extraction (onto files already there too), member replacement, a hostile
+# archive, members of one name and the exit codes.
 set -u
 bin=$1
 zvk=$bin/zvk
@@ -84,6 +85,26 @@ for f in "$in"/*; do cmp -s "$f" "$work/out/$(basename "$f")" || { bad=1; echo "
 check "zvk lzh e gives every file under its name" 0 $bad
 check "and nothing else" "$(ls "$in" | sort)" "$(ls "$work/out" | sort)"
 
+# Files already there are kept and named, exit 1; --overwrite replaces
+# them. A link there is never followed.
+printf 'a newer ONE\r\n' > "$work/out/ONE.LOG"
+printf 'precious' > "$work/victim"
+rm "$work/out/EMPTY.LOG"; ln -s "$work/victim" "$work/out/EMPTY.LOG"
+"$zvk" lzh e "$work/SHAPES.LZH" "$work/out" 2>"$work/err"; rc=$?
+check "extracting onto existing files exits 1" 1 $rc
+check "each kept file is named" "$(ls "$in" | sort)" \
+  "$(sed -n 's/^zvk: lzh: kept, already there (--overwrite replaces it): //p' "$work/err" | sort)"
+check "the newer file stays" "$(printf 'a newer ONE\r\n' | od -c)" "$(od -c < "$work/out/ONE.LOG")"
+check "the link stays a link" yes "$([ -L "$work/out/EMPTY.LOG" ] && echo yes)"
+check "its target untouched" precious "$(cat "$work/victim")"
+"$zvk" lzh e --overwrite "$work/SHAPES.LZH" "$work/out" 2>"$work/err"; rc=$?
+check "--overwrite exits 0" 0 $rc
+check "and names nothing" "" "$(cat "$work/err")"
+check "the archived ONE.LOG is back" 0 "$(cmp -s "$in/ONE.LOG" "$work/out/ONE.LOG"; echo $?)"
+check "the link is replaced by the file" yes "$([ -f "$work/out/EMPTY.LOG" ] && [ ! -L "$work/out/EMPTY.LOG" ] && echo yes)"
+check "its target still untouched" precious "$(cat "$work/victim")"
+"$zvk" lzh e --bogus "$work/SHAPES.LZH" "$work/out" >/dev/null 2>&1; check "an unknown option exits 2" 2 $?
+
 # A member of the same name is replaced, the others stay.
 mkdir -p "$work/new"
 printf 'a new ONE\r\n' > "$work/new/ONE.LOG"
@@ -117,6 +138,13 @@ check "with their data" evil "$(cat "$work/top/dest/evil.txt")"
 check "nothing beside it" dest "$(ls "$work/top")"
 check "the hand-made archive reads the same with lhasa" "$(lha pq "$work/hostile.lzh" | head -c 5)" \
   "$(cat "$work/top/dest/evil.txt")"
+# Two members of one name: the second finds the first's file.
+{ level0 'dup.txt' "$work/evil" "$crc"; level0 'dup.txt' "$work/evil" "$crc"; printf '\x00'; } > "$work/dup.lzh"
+"$zvk" lzh e "$work/dup.lzh" "$work/dup" 2>"$work/err"; rc=$?
+check "a second member of one name exits 1" 1 $rc
+check "and is named as kept" 1 "$(grep -c 'kept.*dup.txt' "$work/err")"
+"$zvk" lzh e --overwrite "$work/dup.lzh" "$work/dup"; rc=$?
+check "with --overwrite it replaces the first" 0 $rc
 
 # Failures: exit 1 with the reason, the archive untouched; usage errors exit 2.
 cp "$work/SHAPES.LZH" "$work/before.LZH"

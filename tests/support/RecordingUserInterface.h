@@ -22,6 +22,8 @@ class RecordingUserInterface : public UserInterface {
   std::vector<std::string> calls;      // "message: TITLE: TEXT", "sound", "progress 40", ...
   std::vector<ShownMessage> messages;  // every message box, in order
   std::deque<MessageAnswer> answers;   // scripted answers, front first
+  std::vector<ShownMessage> overwrite_questions;  // AskOverwrite, in order
+  std::deque<OverwriteAnswer> overwrite_answers;  // scripted; kSkip when empty
   std::u16string title;
   std::u16string phase_text;
   int progress = 0;
@@ -35,6 +37,15 @@ class RecordingUserInterface : public UserInterface {
     if (answers.empty()) return MessageAnswer::kOk;
     MessageAnswer a = answers.front();
     answers.pop_front();
+    return a;
+  }
+  OverwriteAnswer AskOverwrite(std::u16string_view text, std::u16string_view box_title) override {
+    overwrite_questions.push_back({std::u16string(text), std::u16string(box_title),
+                                   MessageIcon::kQuestion, MessageButtons::kOkCancel});
+    calls.push_back("overwrite?: " + ToUtf8(box_title) + ": " + ToUtf8(text));
+    if (overwrite_answers.empty()) return OverwriteAnswer::kSkip;
+    OverwriteAnswer a = overwrite_answers.front();
+    overwrite_answers.pop_front();
     return a;
   }
   void PlayWarningSound() override { calls.push_back("sound"); }

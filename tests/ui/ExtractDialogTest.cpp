@@ -1,6 +1,6 @@
-// UNLZHform: its controls and where it starts, the archive last clicked,
-// O K without a click, extraction into the chosen destination, a bad
-// archive.
+// UNLZHform: its controls and where it starts, the destination without a
+// search path, the archive last clicked, O K without a click, extraction
+// into the chosen destination, a file already there, a bad archive.
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -33,7 +33,8 @@ class ExtractDialogTest : public QObject {
   void cleanup();
 
   void captionsAndWhereItStarts();
-  void emptySearchPathStartsAtHome();
+  void withoutSearchPathTheDestinationFollowsTheClickedArchive();
+  void aLogAlreadyThereIsAskedAbout();
   void okWithoutAnArchiveSaysSoAndCloses();
   void extractsTheArchiveClickedLastIntoTheDestination();
   void badArchiveSaysSoAndCloses();
@@ -100,17 +101,61 @@ void ExtractDialogTest::captionsAndWhereItStarts() {
   QVERIFY(dialog.SelectedArchive().isEmpty());
 }
 
-void ExtractDialogTest::emptySearchPathStartsAtHome() {
+// Without a search path the trees start at home; an archive clicked
+// elsewhere takes the destination to its own directory (an archive
+// holding ".bashrc" does not land in home), until the user picks a
+// destination.
+void ExtractDialogTest::withoutSearchPathTheDestinationFollowsTheClickedArchive() {
+  const std::filesystem::path home = dir_->path() / "home";
+  const std::filesystem::path dest = dir_->path() / "work dir";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(dest);
   const QByteArray old_home = qgetenv("HOME");
-  qputenv("HOME", QByteArray::fromStdString(logs_.string()));
+  qputenv("HOME", QByteArray::fromStdString(home.string()));
   state_->search_path.clear();
   {
     ExtractDialog dialog(*state_, ui_);
-    QCOMPARE(dialog.ArchiveDirectory(), Path(logs_));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.ArchiveDirectory(), Path(home));
+    QCOMPARE(test::Child<QLabel>(&dialog, "Label1")->text(), "  種類： *.LZH");
+    QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(home));
+
+    dialog.SetArchiveDirectory(Path(logs_));
+    QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(home));  // not yet
+    Click(dialog, "june.lzh");
+    QCOMPARE(dialog.Destination(), Path(logs_));
     QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(logs_));
-    QCOMPARE(test::Child<QListWidget>(&dialog, "File1")->count(), 3);
+    QCOMPARE(test::Child<QTreeView>(&dialog, "Dir2")->currentIndex().data().toString(),
+             "my logs.1998");
+
+    dialog.SetDestination(Path(dest));
+    Click(dialog, "MAY.LZH");
+    QCOMPARE(dialog.Destination(), Path(dest));
+    test::Child<QPushButton>(&dialog, "Command1")->click();
+    QVERIFY(ui_.messages.empty());
   }
   qputenv("HOME", old_home);
+  QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
+  QCOMPARE(test::DirectoryNames(home), std::set<std::string>{});
+}
+
+// Unpacked into the logs' own directory, the archived copy of a log does
+// not replace the log unasked: スキップ keeps it byte for byte.
+void ExtractDialogTest::aLogAlreadyThereIsAskedAbout() {
+  test::PutFile(logs_ / "0521.LOG", "first log\r\nand a newer line\r\n");
+  ExtractDialog dialog(*state_, ui_);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  Click(dialog, "MAY.LZH");
+  QCOMPARE(dialog.Destination(), Path(logs_));
+  ui_.overwrite_answers = {OverwriteAnswer::kSkip};
+  test::Child<QPushButton>(&dialog, "Command1")->click();
+  QCOMPARE(ui_.overwrite_questions.size(), std::size_t{1});
+  QVERIFY(ui_.overwrite_questions[0].text.find(u"0521.LOG") != std::u16string::npos);
+  QVERIFY(ui_.messages.empty());
+  QVERIFY(!dialog.isVisible());
+  QVERIFY(test::Slurp(logs_ / "0521.LOG") == "first log\r\nand a newer line\r\n");
 }
 
 void ExtractDialogTest::okWithoutAnArchiveSaysSoAndCloses() {

@@ -1,5 +1,5 @@
-// Message boxes as the core asks for them, preset answers, progress to the
-// registered sink, the title and the busy pointer.
+// Message boxes as the core asks for them, the overwrite question, preset
+// answers, progress to the registered sink, the title and the busy pointer.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -41,6 +41,8 @@ class QtUserInterfaceTest : public QObject {
   void messageBoxShowsExactlyWhatWasAsked_data();
   void messageBoxShowsExactlyWhatWasAsked();
   void presetAnswersShowNothing();
+  void overwriteQuestionHasFourAnswers_data();
+  void overwriteQuestionHasFourAnswers();
   void progressGoesToTheRegisteredSink();
   void titleGoesToTheMainWindow();
   void busyPointerIsOnOrOff();
@@ -105,6 +107,56 @@ void QtUserInterfaceTest::presetAnswersShowNothing() {
   QCOMPARE(ui.shown_messages()[0].text, u"一つ目");
   QCOMPARE(ui.shown_messages()[1].title, u"確認");
   QCOMPARE(ui.shown_messages()[1].buttons, MessageButtons::kOkCancel);
+}
+
+void QtUserInterfaceTest::overwriteQuestionHasFourAnswers_data() {
+  QTest::addColumn<QString>("press");  // a button's caption, or a key
+  QTest::addColumn<int>("answer");
+  QTest::newRow("上書き") << "上書き" << static_cast<int>(OverwriteAnswer::kOverwrite);
+  QTest::newRow("スキップ") << "スキップ" << static_cast<int>(OverwriteAnswer::kSkip);
+  QTest::newRow("すべて上書き") << "すべて上書き"
+                                << static_cast<int>(OverwriteAnswer::kOverwriteAll);
+  QTest::newRow("中止") << "中止" << static_cast<int>(OverwriteAnswer::kCancel);
+  // No key replaces a file.
+  QTest::newRow("Enter") << "Enter" << static_cast<int>(OverwriteAnswer::kSkip);
+  QTest::newRow("Escape") << "Escape" << static_cast<int>(OverwriteAnswer::kCancel);
+}
+
+void QtUserInterfaceTest::overwriteQuestionHasFourAnswers() {
+  QFETCH(QString, press);
+  QFETCH(int, answer);
+  QtUserInterface ui;
+  BoxSeen seen;
+  QStringList captions;
+  test::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+    seen = {box->text(), box->windowTitle(), box->icon(), {}};
+    for (QAbstractButton* button : box->buttons()) captions << button->text();
+    if (press == "Enter") {
+      QTest::keyClick(box, Qt::Key_Return);
+    } else if (press == "Escape") {
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else {
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == press) button->click();
+      }
+    }
+  });
+  const OverwriteAnswer result = ui.AskOverwrite(u"同じ名前のファイルがあります。", u"確認");
+  QCOMPARE(static_cast<int>(result), answer);
+  QCOMPARE(seen.text, "同じ名前のファイルがあります。");
+  QCOMPARE(seen.title, "確認");
+  QCOMPARE(seen.icon, QMessageBox::Question);
+  captions.sort();
+  QStringList expected{"上書き", "スキップ", "すべて上書き", "中止"};
+  expected.sort();
+  QCOMPARE(captions, expected);
+
+  ui.PresetOverwriteAnswer(OverwriteAnswer::kOverwriteAll);
+  QCOMPARE(ui.AskOverwrite(u"二つ目", u"確認"), OverwriteAnswer::kOverwriteAll);
+  QVERIFY(!QApplication::activeModalWidget());
+  QCOMPARE(ui.shown_messages().size(), 2u);
+  ui.EndInteraction();
+  QCOMPARE(ui.AskOverwrite(u"三つ目", u"確認"), OverwriteAnswer::kCancel);
 }
 
 void QtUserInterfaceTest::progressGoesToTheRegisteredSink() {
