@@ -60,7 +60,7 @@ std::optional<std::u16string> CommandLineItem(std::u16string_view name) {
   return u"\"" + std::u16string(name) + u"\"";
 }
 
-int Unlha(std::u16string_view command_line, std::u16string* reason) {
+int Unlha(std::u16string_view command_line, std::u16string* reason, const ExtractOptions& extract) {
   ArchiveError error;
   const std::optional<ArchiveCommand> command = ParseArchiveCommand(command_line);
   if (!command) {
@@ -70,7 +70,7 @@ int Unlha(std::u16string_view command_line, std::u16string* reason) {
     for (const std::u16string& name : command->names) files.push_back(ToPath(name));
     error = AddToArchive(ArchivePathFor(ToPath(command->archive)), files).error;
   } else {
-    error = ExtractArchive(ToPath(command->archive), ToPath(command->names[0])).error;
+    error = ExtractArchive(ToPath(command->archive), ToPath(command->names[0]), extract).error;
   }
   if (reason != nullptr) *reason = Describe(error);
   return static_cast<int>(error.kind);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/Extract.h"
+
 namespace zvk::lzh {
 
 struct ArchiveCommand {
@@ -29,7 +31,10 @@ std::optional<ArchiveCommand> ParseArchiveCommand(std::u16string_view command_li
 std::optional<std::u16string> CommandLineItem(std::u16string_view name);
 
 // Runs the command: 0 on success, otherwise the number of the
-// ArchiveErrorKind, and the reason in `reason` when given.
-int Unlha(std::u16string_view command_line, std::u16string* reason = nullptr);
+// ArchiveErrorKind, and the reason in `reason` when given. "e" asks
+// `extract`'s questions (a member far larger than its packed size: refused
+// without one).
+int Unlha(std::u16string_view command_line, std::u16string* reason = nullptr,
+          const ExtractOptions& extract = {});
 
 }  // namespace zvk::lzh

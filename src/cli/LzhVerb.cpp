@@ -1,4 +1,4 @@
-// zvk lzh a ARCHIVE FILE... | e ARCHIVE DESTDIR | l ARCHIVE
+// zvk lzh a ARCHIVE FILE... | e [--force] ARCHIVE DESTDIR | l ARCHIVE
 #include <cstdio>
 #include <ctime>
 #include <ostream>
@@ -47,14 +47,21 @@ int Add(const Invocation& inv) {
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }
 
-int Extract(const Invocation& inv) {
-  const lzh::ExtractResult result = lzh::ExtractArchive(inv.args[1], inv.args[2]);
+// A member that unpacks to more than kMaxUnpackRatio times its packed size
+// fails unless --force is given.
+int Extract(const Invocation& inv, const std::vector<std::string>& names, bool force) {
+  lzh::ExtractOptions options;
+  if (force) options.on_large = [](const lzh::MemberInfo&) { return true; };
+  const lzh::ExtractResult result = lzh::ExtractArchive(names[0], names[1], options);
   for (const lzh::ExtractedMember& m : result.members) {
     if (m.outcome == lzh::MemberOutcome::kSkipped) {
       inv.err << "zvk: lzh: not extracted (" << KindWord(m.info.kind)
               << "): " << ToUtf8(m.info.path) << "\n";
     } else if (m.outcome == lzh::MemberOutcome::kFailed) {
       Failed(inv, m.error);
+      if (m.error.kind == lzh::ArchiveErrorKind::kImplausibleSize) {
+        inv.err << "zvk: lzh: --force extracts it\n";
+      }
     }
   }
   if (!result.archive.ok()) Failed(inv, result.archive);
@@ -69,6 +76,13 @@ int List(const Invocation& inv) {
     inv.out << ToUtf8(m.path) << '\t' << m.size << '\t' << m.packed_size << '\t' << m.method << '\t'
             << LocalTime(m.mtime) << '\t' << crc << '\n';
   }
+  // Listing them is harmless; extracting them is not (see Extract).
+  for (const lzh::MemberInfo& m : result.members) {
+    if (m.kind == lzh::MemberKind::kFile && lzh::ExceedsUnpackRatio(m)) {
+      inv.err << "zvk: lzh: " << ToUtf8(m.path) << ": unpacks to more than " << lzh::kMaxUnpackRatio
+              << " times its packed size; lzh e extracts it only with --force\n";
+    }
+  }
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }
 
@@ -82,8 +96,22 @@ int RunLzh(const Invocation& inv) {
     return Add(inv);
   }
   if (a[0] == "e") {
-    if (a.size() != 3) return UsageError(inv.err, "lzh e: ARCHIVE and DESTDIR expected");
-    return Extract(inv);
+    bool force = false;
+    bool options_done = false;
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+      if (!options_done && a[i] == "--force") {
+        force = true;
+      } else if (!options_done && a[i] == "--") {
+        options_done = true;
+      } else if (!options_done && a[i].size() > 1 && a[i][0] == '-') {
+        return UsageError(inv.err, "lzh e: unknown option '" + a[i] + "'");
+      } else {
+        names.push_back(a[i]);
+      }
+    }
+    if (names.size() != 2) return UsageError(inv.err, "lzh e: ARCHIVE and DESTDIR expected");
+    return Extract(inv, names, force);
   }
   if (a[0] == "l") {
     if (a.size() != 2) return UsageError(inv.err, "lzh l: one ARCHIVE expected");

@@ -61,6 +61,13 @@ CompressOutcome ArchiverFailed(UserInterface& ui, std::u16string_view text) {
   return CompressOutcome::kStay;
 }
 
+// The archiver's failure message, with the reason on a line of its own.
+std::u16string ArchiverFailedBecause(std::u16string_view reason) {
+  std::u16string text(msg::kArchiverFailed);
+  if (!reason.empty()) text += u"\n" + std::u16string(reason);
+  return text;
+}
+
 }  // namespace
 
 ArchiveSettings ReadArchiveSettings(const Settings& settings) {
@@ -231,7 +238,10 @@ CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, 
     log_paths.push_back(ToPath(logs.back()));
   }
   const std::optional<std::u16string> line = CompressCommandLine(archive, logs);
-  if (!line || lzh::Unlha(*line) != 0) return ArchiverFailed(ui, msg::kArchiverFailed);
+  std::u16string reason;
+  if (!line || lzh::Unlha(*line, &reason) != 0) {
+    return ArchiverFailed(ui, ArchiverFailedBecause(reason));
+  }
 
   if (!request.settings.delete_after) {
     SaveArchiveSettings(state.settings, request.settings);
@@ -266,9 +276,17 @@ bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view des
                    MessageButtons::kOk);
     return false;
   }
+  lzh::ExtractOptions options;
+  options.on_large = [&ui](const lzh::MemberInfo& member) {
+    return ui.ShowMessage(msg::LargeMemberQuestion(member.path, member.size, member.packed_size),
+                          msg::kTitleCaution, MessageIcon::kQuestion,
+                          MessageButtons::kOkCancel) == MessageAnswer::kOk;
+  };
   const std::optional<std::u16string> line = ExtractCommandLine(archive, destination);
-  if (!line || lzh::Unlha(*line) != 0) {
-    ui.ShowMessage(msg::kArchiverFailed, msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
+  std::u16string reason;
+  if (!line || lzh::Unlha(*line, &reason, options) != 0) {
+    ui.ShowMessage(ArchiverFailedBecause(reason), msg::kTitleError, MessageIcon::kStop,
+                   MessageButtons::kOk);
     return false;
   }
   return true;
