@@ -2,7 +2,9 @@
 // (nothing waits for a writer), and the temporaries a killed packing or
 // extraction left are removed by the next one, unless someone holds them.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +119,31 @@ TEST(LzhOddFiles, ATemporaryHeldByAnotherProcessIsKept) {
   EXPECT_TRUE(AddToArchive(dir / "ARC.LZH", {dir / "A.LOG"}).ok());
   EXPECT_FALSE(std::filesystem::exists(temp));
   for (int fd : {to_child[0], from_child[0], from_child[1]}) ::close(fd);
+}
+
+// A write that fails part way (a full disk; here the file size limit, which
+// fails the same writes) stops that member or archive with the reason and
+// leaves neither a file nor a temporary behind.
+TEST(LzhOddFiles, AWriteThatFailsPartWayLeavesNothing) {
+  test::TempDir dir;
+  test::PutFile(dir / "BIG.LOG", test::RandomBytes(200000));
+  ASSERT_TRUE(AddToArchive(dir / "ARC.LZH", {dir / "BIG.LOG"}).ok());
+  std::filesystem::create_directory(dir / "out");
+  std::filesystem::create_directory(dir / "new");
+  const int rc = test::RunInBoundedChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {100000, 100000};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    auto refused = [](const ArchiveError& e) {
+      return e.kind == ArchiveErrorKind::kFileAccess && e.file.sys_errno == EFBIG;
+    };
+    const bool extracted = refused(ExtractArchive(dir / "ARC.LZH", dir / "out").error);
+    const bool packed = refused(AddToArchive(dir / "new" / "ARC.LZH", {dir / "BIG.LOG"}).error);
+    return extracted && packed ? 0 : 1;
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(test::DirectoryNames(dir / "out"), std::set<std::string>{});
+  EXPECT_EQ(test::DirectoryNames(dir / "new"), std::set<std::string>{});
 }
 
 }  // namespace
