@@ -241,6 +241,7 @@ bool ArchiveReader::Next(MemberInfo* info) {
   // self-extracting archive has its program first; anything else before
   // it is the first member's header, broken.
   if (s.members == 0 && s.span.header != 0 && !s.StartsWithProgram()) {
+    s.header = nullptr;
     s.Fail(s.DamagedAt(0));
     return false;
   }
