@@ -8,6 +8,7 @@ namespace zvk::lzh {
 
 std::u16string Describe(const ArchiveError& error) {
   std::u16string_view reason;
+  std::u16string text;
   switch (error.kind) {
     case ArchiveErrorKind::kNone:
     case ArchiveErrorKind::kStopped:
@@ -31,7 +32,8 @@ std::u16string Describe(const ArchiveError& error) {
       reason = msg::kArchiveNotLzh;
       break;
     case ArchiveErrorKind::kDamaged:
-      reason = msg::kArchiveDamaged;
+      if (error.offset) text = msg::ArchiveDamagedAt(*error.offset);
+      reason = error.offset ? std::u16string_view(text) : msg::kArchiveDamaged;
       break;
     case ArchiveErrorKind::kCrcMismatch:
       reason = msg::kArchiveCrcMismatch;
@@ -50,6 +52,9 @@ std::u16string Describe(const ArchiveError& error) {
       break;
     case ArchiveErrorKind::kCancelled:
       reason = msg::kExtractionCancelled;
+      break;
+    case ArchiveErrorKind::kImplausibleSize:
+      reason = msg::kArchiveImplausibleSize;
       break;
   }
   std::u16string name = error.name;

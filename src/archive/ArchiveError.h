@@ -1,6 +1,8 @@
 #pragma once
 // What went wrong in an archive operation, for messages and for callers
 // that decide by it (nothing is deleted unless the check said kNone).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,12 +26,14 @@ enum class ArchiveErrorKind {
   kMemberDiffers,      // checking: the member's bytes differ from the file's
   kStopped,            // the caller's data sink asked to stop
   kCancelled,          // extracting: stopped at the question about an existing file
+  kImplausibleSize,    // extracting: a member far larger than its packed size (Extract.h)
 };
 
 struct ArchiveError {
   ArchiveErrorKind kind = ArchiveErrorKind::kNone;
-  FileStatus file;      // kFileAccess: the path and why
-  std::u16string name;  // the member or file concerned, when there is one
+  FileStatus file;                      // kFileAccess: the path and why
+  std::u16string name;                  // the member or file concerned, when there is one
+  std::optional<std::uint64_t> offset;  // kDamaged: where in the archive, when known
 
   bool ok() const { return kind == ArchiveErrorKind::kNone; }
 };

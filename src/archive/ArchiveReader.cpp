@@ -10,6 +10,7 @@
 
 #include "archive/Crc16.h"
 #include "archive/LzhHeader.h"
+#include "common/FileIo.h"
 #include "common/Text.h"
 
 namespace zvk::lzh {
@@ -70,15 +71,17 @@ struct LhaFile {
     if (source.fd >= 0) ::close(source.fd);
   }
 
-  // 0, or the errno of the failure.
-  int Open(const std::filesystem::path& path) {
-    source.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (source.fd < 0) return errno;
+  // Regular files only, opened without waiting (a FIFO is refused).
+  FileStatus Open(const std::filesystem::path& path, std::uint64_t* size = nullptr) {
+    OpenedFile opened = OpenRegularFile(path);
+    if (!opened.status.ok()) return opened.status;
+    if (size != nullptr) *size = opened.size;
+    source.fd = opened.fd.release();
     stream = lha_input_stream_new(&kSourceType, &source);
     if (stream != nullptr) reader = lha_reader_new(stream);
-    if (reader == nullptr) return ENOMEM;
+    if (reader == nullptr) return FileStatus::FromErrno(ENOMEM, path);
     lha_reader_set_dir_policy(reader, LHA_READER_DIR_PLAIN);
-    return 0;
+    return FileStatus::Ok();
   }
 };
 
@@ -132,28 +135,61 @@ struct ArchiveReader::State {
   }
 
   // Decides, once the reader found no further header, whether the archive
-  // ended properly. After the last member may come the end mark (a 0 byte),
-  // nothing, or bytes that are no member header (a DOS end-of-file byte,
-  // padding a transfer added); but a header the reader could not take
-  // means members are lost.
+  // ended properly. It ends where a header would begin: at the end of the
+  // file, or at the end mark (one 0 byte), either of them followed by
+  // nothing but DOS end-of-file bytes (0x1A, the padding of a transfer that
+  // sent whole blocks). Anything else is a header the reader could not take
+  // and the members from there on would be lost: the archive is damaged
+  // there. A file without members is an archive only as the end mark alone.
   void CheckEnd() {
     if (file.source.err != 0) {
       Fail(FileError(FileStatus::FromErrno(file.source.err, path)));
       return;
     }
     const std::uint64_t at = members == 0 ? 0 : span.end;
-    if (at > file_size) {
-      Fail(MakeError(ArchiveErrorKind::kDamaged, info.path));  // the last member is cut short
+    if (at > file_size) {  // the last member is cut short
+      Fail(DamagedAt(span.header, info.path));
       return;
     }
-    char head[7] = {1};
-    const ssize_t n = ::pread(file.source.fd, head, sizeof(head), static_cast<off_t>(at));
+    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(file_size - at, kTailLimit)),
+                     '\0');
+    const ssize_t n = ::pread(file.source.fd, tail.data(), tail.size(), static_cast<off_t>(at));
+    if (n < 0) {
+      Fail(FileError(FileStatus::FromErrno(errno, path)));
+      return;
+    }
+    tail.resize(static_cast<std::size_t>(n));
     if (members == 0) {
-      if (n < 1 || head[0] != 0) Fail(MakeError(ArchiveErrorKind::kNotAnArchive));
+      if (tail.size() == 1 && file_size == 1 && tail[0] == 0) return;  // an empty archive
+      Fail(LooksLikeHeader(tail) ? DamagedAt(0) : MakeError(ArchiveErrorKind::kNotAnArchive));
       return;
     }
-    const bool looks_like_header = n == 7 && head[0] != 0 && head[2] == '-' && head[6] == '-';
-    if (looks_like_header) Fail(MakeError(ArchiveErrorKind::kDamaged));
+    if (file_size - at > kTailLimit || !IsEnd(tail)) Fail(DamagedAt(at));
+  }
+
+  // The longest tail of padding taken for the end of an archive.
+  static constexpr std::uint64_t kTailLimit = 1 << 16;
+
+  static bool IsEnd(std::string_view tail) {
+    if (!tail.empty() && tail.front() == 0) tail.remove_prefix(1);
+    return tail.find_first_not_of('\x1A') == std::string_view::npos;
+  }
+
+  // Bytes 2 to 6 of a header name its method: "-lh5-", "-lzs-", "-pm2-".
+  static bool LooksLikeHeader(std::string_view bytes) {
+    return bytes.size() >= 7 && bytes[2] == '-' && bytes[6] == '-';
+  }
+
+  // A DOS or Windows program ("MZ"), as self-extracting archives begin.
+  bool StartsWithProgram() const {
+    char magic[2] = {};
+    return ::pread(file.source.fd, magic, 2, 0) == 2 && magic[0] == 'M' && magic[1] == 'Z';
+  }
+
+  ArchiveError DamagedAt(std::uint64_t offset, std::u16string name = {}) const {
+    ArchiveError e = MakeError(ArchiveErrorKind::kDamaged, std::move(name));
+    e.offset = offset;
+    return e;
   }
 
   // lhasa strips the MacBinary header that MacLHA puts before a member's
@@ -162,13 +198,10 @@ struct ArchiveReader::State {
     if (!checker || checker_members > members) {
       checker = std::make_unique<LhaFile>();
       checker_members = 0;
-      if (const int err = checker->Open(path); err != 0) {
-        return FileError(FileStatus::FromErrno(err, path));
-      }
+      if (FileStatus st = checker->Open(path); !st.ok()) return FileError(st);
     }
     while (checker_members < members) {
-      if (NextHeader(checker->reader) == nullptr)
-        return MakeError(ArchiveErrorKind::kDamaged, info.path);
+      if (NextHeader(checker->reader) == nullptr) return DamagedAt(span.header, info.path);
       ++checker_members;
     }
     if (lha_reader_check(checker->reader, nullptr, nullptr) == 0) {
@@ -181,19 +214,8 @@ struct ArchiveReader::State {
 ArchiveReader::ArchiveReader(const std::filesystem::path& archive)
     : state_(std::make_unique<State>()) {
   state_->path = archive;
-  if (const int err = state_->file.Open(archive); err != 0) {
-    state_->Fail(FileError(FileStatus::FromErrno(err, archive)));
-    return;
-  }
-  struct stat st {};
-  if (::fstat(state_->file.source.fd, &st) != 0) {
-    state_->Fail(FileError(FileStatus::FromErrno(errno, archive)));
-  } else if (S_ISDIR(st.st_mode)) {
-    state_->Fail(FileError(FileStatus::FromErrno(EISDIR, archive)));
-  } else if (!S_ISREG(st.st_mode)) {
-    state_->Fail(MakeError(ArchiveErrorKind::kNotAnArchive, FromPath(archive)));
-  } else {
-    state_->file_size = static_cast<std::uint64_t>(st.st_size);
+  if (FileStatus st = state_->file.Open(archive, &state_->file_size); !st.ok()) {
+    state_->Fail(FileError(st));
   }
 }
 
@@ -215,6 +237,14 @@ bool ArchiveReader::Next(MemberInfo* info) {
   s.span.data = s.file.source.pos;
   s.span.header = s.span.data - h.raw_data_len;
   s.span.end = s.span.data + h.compressed_length;
+  // liblhasa looks past leading bytes for the first header, as a
+  // self-extracting archive has its program first; anything else before
+  // it is the first member's header, broken.
+  if (s.members == 0 && s.span.header != 0 && !s.StartsWithProgram()) {
+    s.header = nullptr;
+    s.Fail(s.DamagedAt(0));
+    return false;
+  }
   MemberInfo m;
   m.path = DecodeStoredPath(
       std::string_view(reinterpret_cast<const char*>(h.raw_data), h.raw_data_len), h.header_level);
@@ -255,7 +285,7 @@ ArchiveError ArchiveReader::ReadData(const std::function<bool(std::string_view)>
     return {};
   }
   if (s.info.os_id == 'm' && length < s.info.size) return s.CheckWithLhasa();
-  return MakeError(ArchiveErrorKind::kDamaged, s.info.path);
+  return s.DamagedAt(s.span.header, s.info.path);
 }
 
 }  // namespace zvk::lzh

@@ -2,6 +2,7 @@
 // Texts of the log archiving subsystem: the two archive dialogs, their
 // messages, the start-up reminder, and the reasons behind a failure (also
 // on zvk's stderr).
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ inline constexpr std::u16string_view kArchiverFailed = u"正しく圧縮され�
 inline constexpr std::u16string_view kArchiveBadCommand = u"書庫の操作の指定が正しくありません。";
 inline constexpr std::u16string_view kArchiveNotLzh = u"LZH 書庫ではありません。";
 inline constexpr std::u16string_view kArchiveDamaged = u"書庫が壊れています。";
+// A damaged archive where it stops reading, in bytes from its start.
+inline std::u16string ArchiveDamagedAt(std::uint64_t offset) {
+  const std::string digits = std::to_string(offset);
+  return u"書庫が壊れています（先頭から " + std::u16string(digits.begin(), digits.end()) +
+         u" バイトの所）。";
+}
 inline constexpr std::u16string_view kArchiveCrcMismatch =
     u"CRC が一致しません。書庫の中のデータが壊れています。";
 inline constexpr std::u16string_view kArchiveUnsupportedMethod =
@@ -26,6 +33,8 @@ inline constexpr std::u16string_view kArchiveNotRegularFile = u"通常のファ�
 inline constexpr std::u16string_view kArchiveMemberMissing = u"書庫に入っていません。";
 inline constexpr std::u16string_view kArchiveMemberDiffers =
     u"書庫の中のデータがファイルと一致しません。";
+inline constexpr std::u16string_view kArchiveImplausibleSize =
+    u"展開すると書庫の中の 10,000 倍を超える大きさになるため、展開していません。";
 
 // The compression dialog (LZHform).
 inline constexpr std::u16string_view kCompressDialogTitle = u"ファイルの圧縮";
@@ -73,6 +82,16 @@ inline std::u16string ExtractPatternLabel(std::u16string_view pattern) {
   return u"  種類： " + std::u16string(pattern);
 }
 inline constexpr std::u16string_view kNoArchiveChosen = u"解凍ファイルが指定されていません";
+// A member that unpacks to more than 10,000 times its packed size.
+inline std::u16string LargeMemberQuestion(std::u16string_view name, std::uint64_t size,
+                                          std::uint64_t packed_size) {
+  const std::string unpacked = std::to_string(size);
+  const std::string packed = std::to_string(packed_size);
+  return u"「" + std::u16string(name) + u"」は書庫の中では " +
+         std::u16string(packed.begin(), packed.end()) + u" バイトですが、展開すると " +
+         std::u16string(unpacked.begin(), unpacked.end()) +
+         u" バイトになります。\nディスクをあふれさせる書庫かもしれません。展開しますか？";
+}
 
 // A member's name is taken in the destination: the file there, then the
 // member, each as size and local time.

@@ -13,6 +13,7 @@
 #include "archive/PackQueue.h"
 #include "archive/ReplacingFile.h"
 #include "common/Cp932.h"
+#include "common/FileIo.h"
 #include "common/Text.h"
 #include "common/UniqueFd.h"
 
@@ -140,19 +141,20 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     }
   }
 
+  RemoveStaleTemporaryFiles(dir);
   ReplacingFile out;
   if (FileStatus s = out.Open(dir_fd.get(), dir); !s.ok()) {
     result.error = FileError(s);
     return result;
   }
   if (!kept.empty()) {
-    UniqueFd old(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
-    if (old.get() < 0) {
-      result.error = FileError(FileStatus::FromErrno(errno, target));
+    const OpenedFile old = OpenRegularFile(target);
+    if (!old.status.ok()) {
+      result.error = FileError(old.status);
       return result;
     }
     for (const MemberSpan& span : kept) {
-      result.error = CopyRange(old.get(), target, span.header, span.end, out);
+      result.error = CopyRange(old.fd.get(), target, span.header, span.end, out);
       if (!result.error.ok()) return result;
     }
   }

@@ -127,7 +127,12 @@ ListResult ListArchive(const std::filesystem::path& archive) {
   MemberInfo member;
   while (reader.Next(&member)) result.members.push_back(member);
   result.error = reader.error();
+  if (!result.error.ok() && result.error.name.empty()) result.error.name = FromPath(archive);
   return result;
+}
+
+bool ExceedsUnpackRatio(const MemberInfo& member) {
+  return member.size > member.packed_size * kMaxUnpackRatio;
 }
 
 ExtractResult ExtractArchive(const std::filesystem::path& archive,
@@ -146,6 +151,7 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
     result.error = result.archive = FileError(FileStatus::FromErrno(errno, dest_dir));
     return result;
   }
+  RemoveStaleTemporaryFiles(dest_dir);
   TakenNames taken(dir_fd.get(), dest_dir, options.on_existing);
   bool stopped = false;
   MemberInfo member;
@@ -161,6 +167,18 @@ ExtractResult ExtractArchive(const std::filesystem::path& archive,
       out.error = MakeError(ArchiveErrorKind::kUnsafeName, member.path);
       KeepFirst(result.error, out.error);
       continue;
+    }
+    if (ExceedsUnpackRatio(member)) {
+      const bool asked = static_cast<bool>(options.on_large);
+      if (!asked || !options.on_large(member)) {
+        out.error = MakeError(ArchiveErrorKind::kImplausibleSize, member.path);
+        if (asked) {
+          out.outcome = MemberOutcome::kSkipped;
+        } else {
+          KeepFirst(result.error, out.error);
+        }
+        continue;
+      }
     }
     ReplacingFile file;
     FileStatus status = file.Open(dir_fd.get(), dest_dir);

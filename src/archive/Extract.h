@@ -25,7 +25,7 @@ ListResult ListArchive(const std::filesystem::path& archive);
 
 enum class MemberOutcome {
   kExtracted,
-  kSkipped,  // a directory, symbolic link or device: never created
+  kSkipped,  // a directory, symbolic link or device: never created; or declined (on_large)
   kKept,     // its name was taken in the destination, and what was there stays
   kFailed,
 };
@@ -44,6 +44,17 @@ struct ExtractResult {
   bool cancelled = false;                // stopped at an existing file
   bool ok() const { return error.ok(); }
 };
+
+// -lh5- packs a log at most about 2,000 to 1 and a stored member is 1 to
+// 1: a member that says it unpacks to more than this many times its packed
+// size was made to fill the disk (or its header lies), and is extracted
+// only when allowed.
+inline constexpr std::uint64_t kMaxUnpackRatio = 10000;
+bool ExceedsUnpackRatio(const MemberInfo& member);
+
+// Asked for each member above the ratio before anything of it is written:
+// true extracts it, false leaves it out (kSkipped, its error saying why).
+using LargeMemberFn = std::function<bool(const MemberInfo& member)>;
 
 // What is in the destination under a member's name: a file, a symbolic
 // link or anything else but a directory, there before or written by an
@@ -68,6 +79,8 @@ struct ExtractOptions {
   // Asked for each member whose name is taken, once its data are read and
   // good; without it every such file is kept.
   ExistingFileFn on_existing;
+  // Without it every member above the ratio fails (kImplausibleSize).
+  LargeMemberFn on_large;
 };
 
 // Extracts every file member of `archive` into `dest_dir` (made if
@@ -78,7 +91,8 @@ struct ExtractOptions {
 // `on_existing` says so, and then by the rename: a symbolic link there is
 // replaced, never written through; a directory there fails the member.
 // Goes on after a failed or kept member; kStop ends the extraction with
-// kCancelled, what was extracted before it staying.
+// kCancelled, what was extracted before it staying. Temporaries a killed
+// extraction left in `dest_dir` go first.
 ExtractResult ExtractArchive(const std::filesystem::path& archive,
                              const std::filesystem::path& dest_dir,
                              const ExtractOptions& options = {});

@@ -1,12 +1,15 @@
 #include "archive/ReplacingFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>  // renameat2
 #include <random>
+
+#include "common/FileIo.h"
 
 namespace zvk::lzh {
 
@@ -18,11 +21,14 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".zvk-";
+constexpr std::size_t kTemporaryLetters = 10;
+
 std::string TemporaryName() {
   static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   static thread_local std::mt19937_64 rng{std::random_device{}()};
-  std::string name = ".zvk-";
-  for (int i = 0; i < 10; ++i) name += kChars[rng() % (sizeof(kChars) - 1)];
+  std::string name(kTemporaryPrefix);
+  for (std::size_t i = 0; i < kTemporaryLetters; ++i) name += kChars[rng() % (sizeof(kChars) - 1)];
   return name;
 }
 
@@ -49,6 +55,10 @@ int OpenDirectory(const std::filesystem::path& dir) {
   return ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+int RemoveStaleTemporaryFiles(const std::filesystem::path& dir) {
+  return RemoveStaleTemporaries(dir, kTemporaryPrefix, kTemporaryLetters);
+}
+
 ReplacingFile::~ReplacingFile() { Abandon(); }
 
 FileStatus ReplacingFile::Open(int dir_fd, const std::filesystem::path& dir) {
@@ -59,12 +69,22 @@ FileStatus ReplacingFile::Open(int dir_fd, const std::filesystem::path& dir) {
     std::string name = TemporaryName();
     const int fd =
         ::openat(dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      fd_ = fd;
-      temp_name_ = std::move(name);
-      return FileStatus::Ok();
+    if (fd < 0) {
+      if (errno != EEXIST) return FileStatus::FromErrno(errno, dir);
+      continue;
     }
-    if (errno != EEXIST) return FileStatus::FromErrno(errno, dir);
+    // Held until the rename. A cleaner that found the file before it was
+    // locked may have removed it; then take another name.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+      ::close(fd);
+      continue;
+    }
+    fd_ = fd;
+    temp_name_ = std::move(name);
+    return FileStatus::Ok();
   }
   return FileStatus::FromErrno(EEXIST, dir);
 }
@@ -99,9 +119,8 @@ FileStatus ReplacingFile::Commit(const std::string& name, std::optional<time_t> 
     const struct timespec times[2] = {{0, UTIME_OMIT}, {*mtime, 0}};
     if (::futimens(fd_, times) != 0) return fail(errno);
   }
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) return fail(errno);
+  // Renamed while still open and locked, so no cleaner takes it for a
+  // stale one.
   if (replace) {
     if (::renameat(dir_fd_, temp_name_.c_str(), dir_fd_, name.c_str()) != 0) return fail(errno);
   } else if (const int err = RenameWithoutReplacing(dir_fd_, temp_name_.c_str(), name.c_str());
@@ -109,6 +128,9 @@ FileStatus ReplacingFile::Commit(const std::string& name, std::optional<time_t> 
     return fail(err);
   }
   temp_name_.clear();
+  // The content is on the disk already: closing can tell nothing new.
+  ::close(fd_);
+  fd_ = -1;
   ::fsync(dir_fd_);  // the rename itself made durable
   return FileStatus::Ok();
 }

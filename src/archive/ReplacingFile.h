@@ -3,6 +3,10 @@
 // by a rename when complete: whoever looks at the name sees the old file or
 // the new one whole, never a part. An existing symbolic link of that name
 // is replaced, not followed. Not committed, the temporary file is removed.
+//
+// The temporary is ".zvk-" and ten letters or digits; its writer holds an
+// flock on it until the rename, so one whose lock can be taken was left by
+// a writer that was killed (RemoveStaleTemporaryFiles).
 #include <sys/types.h>
 
 #include <filesystem>
@@ -45,5 +49,10 @@ class ReplacingFile {
 
 // Opens a directory for ReplacingFile; -1 and errno on failure.
 int OpenDirectory(const std::filesystem::path& dir);
+
+// Removes from `dir` the temporaries of ReplacingFile that no writer holds
+// any more (regular files of this user, named exactly so), as the history's
+// writer removes its own. Errors are passed over; how many went.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& dir);
 
 }  // namespace zvk::lzh

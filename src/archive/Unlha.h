@@ -33,7 +33,8 @@ std::optional<std::u16string> CommandLineItem(std::u16string_view name);
 // Runs the command: 0 on success, otherwise the number of the
 // ArchiveErrorKind, and the reason in `reason` when given. "e" asks
 // `extract`'s questions (a file of a member's name already there: kept
-// without one); files kept are no failure, a stop is kCancelled.
+// without one; a member far larger than its packed size: refused without
+// one); files kept are no failure, a stop is kCancelled.
 int Unlha(std::u16string_view command_line, std::u16string* reason = nullptr,
           const ExtractOptions& extract = {});
 

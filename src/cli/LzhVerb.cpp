@@ -1,4 +1,4 @@
-// zvk lzh a ARCHIVE FILE... | e [--overwrite] ARCHIVE DESTDIR | l ARCHIVE
+// zvk lzh a ARCHIVE FILE... | e [--overwrite] [--force] ARCHIVE DESTDIR | l ARCHIVE
 #include <cstdio>
 #include <ctime>
 #include <ostream>
@@ -63,14 +63,17 @@ int Add(const Invocation& inv) {
 
 // A file already at a member's name (there before, or an earlier member of
 // the same name) is kept and named, and the exit status is 1; --overwrite
-// replaces it.
-int Extract(const Invocation& inv, const std::vector<std::string>& names, bool overwrite) {
+// replaces it. A member that unpacks to more than kMaxUnpackRatio times its
+// packed size fails unless --force is given.
+int Extract(const Invocation& inv, const std::vector<std::string>& names, bool overwrite,
+            bool force) {
   lzh::ExtractOptions options;
   if (overwrite) {
     options.on_existing = [](const lzh::ExistingFile&, const lzh::MemberInfo&) {
       return lzh::ExistingFileChoice::kReplaceAll;
     };
   }
+  if (force) options.on_large = [](const lzh::MemberInfo&) { return true; };
   const lzh::ExtractResult result = lzh::ExtractArchive(names[0], names[1], options);
   bool kept = false;
   for (const lzh::ExtractedMember& m : result.members) {
@@ -83,6 +86,9 @@ int Extract(const Invocation& inv, const std::vector<std::string>& names, bool o
               << TerminalText(m.written_as) << "\n";
     } else if (m.outcome == lzh::MemberOutcome::kFailed) {
       Failed(inv, m.error);
+      if (m.error.kind == lzh::ArchiveErrorKind::kImplausibleSize) {
+        inv.err << "zvk: lzh: --force extracts it\n";
+      }
     }
   }
   if (!result.archive.ok()) Failed(inv, result.archive);
@@ -96,6 +102,13 @@ int List(const Invocation& inv) {
     std::snprintf(crc, sizeof(crc), "%04X", static_cast<unsigned>(m.crc));
     inv.out << TerminalText(m.path) << '\t' << m.size << '\t' << m.packed_size << '\t'
             << TerminalBytes(m.method) << '\t' << LocalTime(m.mtime) << '\t' << crc << '\n';
+  }
+  // Listing them is harmless; extracting them is not (see Extract).
+  for (const lzh::MemberInfo& m : result.members) {
+    if (m.kind == lzh::MemberKind::kFile && lzh::ExceedsUnpackRatio(m)) {
+      inv.err << "zvk: lzh: " << TerminalText(m.path) << ": unpacks to more than " << lzh::kMaxUnpackRatio
+              << " times its packed size; lzh e extracts it only with --force\n";
+    }
   }
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }
@@ -111,11 +124,14 @@ int RunLzh(const Invocation& inv) {
   }
   if (a[0] == "e") {
     bool overwrite = false;
+    bool force = false;
     bool options_done = false;
     std::vector<std::string> names;
     for (std::size_t i = 1; i < a.size(); ++i) {
       if (!options_done && a[i] == "--overwrite") {
         overwrite = true;
+      } else if (!options_done && a[i] == "--force") {
+        force = true;
       } else if (!options_done && a[i] == "--") {
         options_done = true;
       } else if (!options_done && a[i].size() > 1 && a[i][0] == '-') {
@@ -125,7 +141,7 @@ int RunLzh(const Invocation& inv) {
       }
     }
     if (names.size() != 2) return UsageError(inv.err, "lzh e: ARCHIVE and DESTDIR expected");
-    return Extract(inv, names, overwrite);
+    return Extract(inv, names, overwrite, force);
   }
   if (a[0] == "l") {
     if (a.size() != 2) return UsageError(inv.err, "lzh l: one ARCHIVE expected");

@@ -50,9 +50,9 @@ std::optional<std::string> ReadLink(const std::filesystem::path& link) {
   }
 }
 
-// mkostemp's six characters.
-bool IsTemporarySuffix(std::string_view suffix) {
-  return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+// mkostemp's six characters, or as many of the same kind.
+bool IsTemporarySuffix(std::string_view suffix, std::size_t length) {
+  return suffix.size() == length && std::all_of(suffix.begin(), suffix.end(), [](char c) {
            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
          });
 }
@@ -64,34 +64,43 @@ void FsyncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-ReadResult ReadWholeFile(const std::filesystem::path& path) {
-  ReadResult result;
+OpenedFile OpenRegularFile(const std::filesystem::path& path) {
+  OpenedFile opened;
   // Without blocking: opening a FIFO would wait for a writer.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (fd.get() < 0) {
-    result.status = FileStatus::FromErrno(errno, path);
-    return result;
+  opened.fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (opened.fd.get() < 0) {
+    opened.status = FileStatus::FromErrno(errno, path);
+    return opened;
   }
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) {
-    result.status = FileStatus::FromErrno(errno, path);
+  if (::fstat(opened.fd.get(), &st) != 0) {
+    opened.status = FileStatus::FromErrno(errno, path);
+  } else if (!S_ISREG(st.st_mode)) {
+    opened.status = FileStatus::NotRegularFile(path, S_ISDIR(st.st_mode));
+  } else {
+    // A regular file: reads may wait for the disk as usual.
+    const int flags = ::fcntl(opened.fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(opened.fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      opened.status = FileStatus::FromErrno(errno, path);
+    }
+    opened.size = static_cast<std::uint64_t>(st.st_size);
+  }
+  if (!opened.status.ok()) opened.fd = UniqueFd(-1);
+  return opened;
+}
+
+ReadResult ReadWholeFile(const std::filesystem::path& path) {
+  ReadResult result;
+  OpenedFile file = OpenRegularFile(path);
+  if (!file.status.ok()) {
+    result.status = file.status;
     return result;
   }
-  if (!S_ISREG(st.st_mode)) {
-    result.status = FileStatus::NotRegularFile(path, S_ISDIR(st.st_mode));
-    return result;
-  }
-  // A regular file: reads may wait for the disk as usual.
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    result.status = FileStatus::FromErrno(errno, path);
-    return result;
-  }
-  result.bytes.resize(static_cast<std::size_t>(st.st_size));
+  result.bytes.resize(static_cast<std::size_t>(file.size));
   std::size_t done = 0;
   for (;;) {
     if (done == result.bytes.size()) result.bytes.resize(done + 65536);  // file grew
-    ssize_t n = ::read(fd.get(), result.bytes.data() + done, result.bytes.size() - done);
+    ssize_t n = ::read(file.fd.get(), result.bytes.data() + done, result.bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       result.status = FileStatus::FromErrno(errno, path);
@@ -120,7 +129,11 @@ WriteTarget ResolveWriteTarget(const std::filesystem::path& path) {
 }
 
 int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_view file_name) {
-  const std::string prefix = "." + std::string(file_name) + ".";
+  return RemoveStaleTemporaries(directory, "." + std::string(file_name) + ".", 6);
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix,
+                           std::size_t suffix_length) {
   const std::filesystem::path dir = directory.empty() ? "." : directory;
   UniqueFd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir_fd.get() < 0) return 0;
@@ -134,7 +147,7 @@ int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_v
   std::vector<std::string> names;
   while (const dirent* ent = ::readdir(stream)) {
     const std::string_view name(ent->d_name);
-    if (name.starts_with(prefix) && IsTemporarySuffix(name.substr(prefix.size()))) {
+    if (name.starts_with(prefix) && IsTemporarySuffix(name.substr(prefix.size()), suffix_length)) {
       names.emplace_back(name);
     }
   }

@@ -4,12 +4,14 @@
 // Both deal in regular files only: a FIFO, a device, a socket or a directory
 // is refused at once (FileStatus::NotRegularFile), so nothing waits for a
 // writer that never comes or reads without end.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/FileStatus.h"
+#include "common/UniqueFd.h"
 
 namespace zvk {
 
@@ -23,6 +25,17 @@ struct ReadResult {
 // is there but cannot be read (refused, a directory, not a regular file, an
 // input/output error) gives any other failure.
 ReadResult ReadWholeFile(const std::filesystem::path& path);
+
+// A regular file opened for reading, as ReadWholeFile opens it: without
+// waiting, so that a FIFO never blocks; a FIFO, a device, a socket or a
+// directory is refused at once (FileStatus::NotRegularFile). Once open,
+// reads wait for the disk as usual. `size` is the file's size at the opening.
+struct OpenedFile {
+  FileStatus status;
+  UniqueFd fd{-1};
+  std::uint64_t size = 0;
+};
+OpenedFile OpenRegularFile(const std::filesystem::path& path);
 
 // Where a write to `path` lands: `path` itself, or, when it is a symbolic
 // link, the end of its chain of links (for a dangling link the path its last
@@ -98,6 +111,12 @@ class StagedFile {
 // flock its writer holds can be taken. A temporary being written is kept.
 // Errors are passed over. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_view file_name);
+
+// The same rule for the temporaries of another writer that holds an flock on
+// its temporary until the rename: those named `prefix` followed by exactly
+// `suffix_length` letters and digits.
+int RemoveStaleTemporaries(const std::filesystem::path& directory, std::string_view prefix,
+                           std::size_t suffix_length);
 
 // Reads a CP932 text file and decodes it.
 struct TextReadResult {

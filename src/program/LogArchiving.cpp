@@ -98,6 +98,13 @@ lzh::ExistingFileChoice ChoiceFromAnswer(UserInterface& ui, const lzh::ExistingF
   return lzh::ExistingFileChoice::kKeep;
 }
 
+// The archiver's failure message, with the reason on a line of its own.
+std::u16string ArchiverFailedBecause(std::u16string_view reason) {
+  std::u16string text(msg::kArchiverFailed);
+  if (!reason.empty()) text += u"\n" + std::u16string(reason);
+  return text;
+}
+
 }  // namespace
 
 ArchiveSettings ReadArchiveSettings(const Settings& settings) {
@@ -268,7 +275,10 @@ CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, 
     log_paths.push_back(ToPath(logs.back()));
   }
   const std::optional<std::u16string> line = CompressCommandLine(archive, logs);
-  if (!line || lzh::Unlha(*line) != 0) return ArchiverFailed(ui, msg::kArchiverFailed);
+  std::u16string reason;
+  if (!line || lzh::Unlha(*line, &reason) != 0) {
+    return ArchiverFailed(ui, ArchiverFailedBecause(reason));
+  }
 
   if (!request.settings.delete_after) {
     SaveArchiveSettings(state.settings, request.settings);
@@ -320,15 +330,22 @@ bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view des
   options.on_existing = [&ui](const lzh::ExistingFile& existing, const lzh::MemberInfo& member) {
     return ChoiceFromAnswer(ui, existing, member);
   };
+  options.on_large = [&ui](const lzh::MemberInfo& member) {
+    return ui.ShowMessage(msg::LargeMemberQuestion(member.path, member.size, member.packed_size),
+                          msg::kTitleCaution, MessageIcon::kQuestion,
+                          MessageButtons::kOkCancel) == MessageAnswer::kOk;
+  };
   const std::optional<std::u16string> line = ExtractCommandLine(archive, destination);
-  const int result = line ? lzh::Unlha(*line, nullptr, options) : -1;
+  std::u16string reason;
+  const int result = line ? lzh::Unlha(*line, &reason, options) : -1;
   if (result == static_cast<int>(lzh::ArchiveErrorKind::kCancelled)) {
     ui.ShowMessage(msg::kExtractionCancelled, msg::kTitleMessage, MessageIcon::kNone,
                    MessageButtons::kOk);
     return false;
   }
   if (result != 0) {
-    ui.ShowMessage(msg::kArchiverFailed, msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
+    ui.ShowMessage(ArchiverFailedBecause(reason), msg::kTitleError, MessageIcon::kStop,
+                   MessageButtons::kOk);
     return false;
   }
   return true;

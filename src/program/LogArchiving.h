@@ -115,7 +115,8 @@ struct CompressView {
 // archive name and directory are worked out; a missing directory is
 // offered for creation; the selected logs are packed with one "a" command
 // line (names quoted when they hold a blank). A failure says
-// kArchiverFailed and stays. With deletion asked for, the archive is read
+// kArchiverFailed with the reason on a second line (a damaged archive:
+// where) and stays. With deletion asked for, the archive is read
 // back first: a log not held byte for byte deletes nothing, says
 // kArchiveNotChecked and stays. Then the logs are deleted, each only while
 // it is still the file read back (device, inode, size, modification time
@@ -133,11 +134,13 @@ std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
 
 // ExtractArchive (O K of the extraction dialog): without an archive chosen,
 // kNoArchiveChosen; otherwise one "e" command line with the archive and the
-// destination with a closing "/", and kArchiverFailed when it fails. A
-// member whose name is taken in the destination asks the overwrite
-// question (OverwriteQuestion) first; 中止 there ends with
-// kExtractionCancelled, the files extracted before it staying. The dialog
-// closes either way. True when extracted.
+// destination with a closing "/", and kArchiverFailed with the reason when
+// it fails. A member whose name is taken in the destination asks the
+// overwrite question (OverwriteQuestion) first; 中止 there ends with
+// kExtractionCancelled, the files extracted before it staying. A member
+// that unpacks to more than 10,000 times its packed size is extracted only
+// when OK answers LargeMemberQuestion. The dialog closes either way. True
+// when extracted.
 bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view destination,
                             UserInterface& ui);
 

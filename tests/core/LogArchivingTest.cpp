@@ -14,6 +14,7 @@
 #include <map>
 
 #include "archive/ArchiveTexts.h"
+#include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
 #include "archive/Unlha.h"
 #include "common/CommonTexts.h"
@@ -266,14 +267,31 @@ TEST_F(CompressTest, WithoutDeletionTheLogsAndCountsStay) {
 // archive that cannot be extended, and a log that grew after it was
 // packed (a terminal program still writing it), each delete nothing.
 TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
+  std::uint64_t damaged_at = 0;
   struct Case {
     const char* what;
     std::function<void()> before;
     std::u16string message;
   };
   const Case cases[] = {
-      {"damaged archive", [&] { test::PutFile(logs_ / "ARC.LZH", "not an archive at all"); },
-       std::u16string(msg::kArchiverFailed)},
+      {"no archive", [&] { test::PutFile(logs_ / "ARC.LZH", "not an archive at all"); },
+       std::u16string(msg::kArchiverFailed) + u"\n「" + FromPath(logs_ / "ARC.LZH") + u"」" +
+           std::u16string(msg::kArchiveNotLzh)},
+      {"damaged archive",
+       [&] {
+         // Two members; the first byte of the second's header zeroed.
+         test::PutFile(logs_ / "X.LOG", "x\r\n");
+         ASSERT_TRUE(lzh::AddToArchive(logs_ / "ARC.LZH", {logs_ / "X.LOG"}).ok());
+         ASSERT_TRUE(lzh::AddToArchive(logs_ / "ARC.LZH", {logs_ / "0521.LOG"}).ok());
+         std::string bytes = test::Slurp(logs_ / "ARC.LZH");
+         lzh::ArchiveReader reader(logs_ / "ARC.LZH");
+         lzh::MemberInfo first;
+         ASSERT_TRUE(reader.Next(&first));
+         bytes[reader.span().end] = '\0';
+         test::PutFile(logs_ / "ARC.LZH", bytes);
+         damaged_at = reader.span().end;
+       },
+       {}},
       {"log grew", [] {}, std::u16string(msg::kArchiveNotChecked)},
   };
   for (const Case& c : cases) {
@@ -290,9 +308,17 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
         grown = true;
       };
     }
+    const std::string archive_before = test::Slurp(logs_ / "ARC.LZH");
     EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kStay);
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].text, c.message);
+    EXPECT_EQ(ui_.messages[0].text, c.message.empty()
+                                        ? std::u16string(msg::kArchiverFailed) + u"\n「" +
+                                              FromPath(logs_ / "ARC.LZH") + u"」" +
+                                              msg::ArchiveDamagedAt(damaged_at)
+                                        : c.message);
+    if (c.message != msg::kArchiveNotChecked) {
+      EXPECT_EQ(test::Slurp(logs_ / "ARC.LZH"), archive_before);  // nothing packed
+    }
     EXPECT_EQ(ui_.messages[0].title, msg::kTitleError);
     EXPECT_EQ(ui_.messages[0].icon, MessageIcon::kStop);
     for (const char* log : {"0521.LOG", "0522 b.LOG", "0523.LOG"}) {
@@ -457,7 +483,9 @@ TEST(ExtractSelectedArchive, ExtractsOrSaysWhy) {
 
   EXPECT_FALSE(ExtractSelectedArchive(FromPath(dir / "BAD.LZH"), FromPath(dest), ui));
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[1].text, msg::kArchiverFailed);
+  EXPECT_EQ(ui.messages[1].text, std::u16string(msg::kArchiverFailed) + u"\n「" +
+                                     FromPath(dir / "BAD.LZH") + u"」" +
+                                     std::u16string(msg::kArchiveNotLzh));
   EXPECT_EQ(ui.messages[1].title, msg::kTitleError);
 }
 

@@ -114,12 +114,12 @@ TEST(LzhWriter, AFailureLeavesTheOldArchiveAsItWas) {
 TEST(LzhWriter, AFileThatIsNoArchiveIsNotOverwritten) {
   test::TempDir dir;
   test::PutFile(dir / "A.LOG", "a");
-  for (const std::string& content :
-       {std::string("just some text\r\n"), test::RandomBytes(3000), std::string("\0\0\0", 3)}) {
+  for (const std::string& content : {std::string("just some text\r\n"), test::RandomBytes(3000),
+                                     std::string("\0\0\0", 3), std::string(1, '\0')}) {
     test::PutFile(dir / "X.LZH", content);
     const AddResult r = AddToArchive(dir / "X.LZH", {dir / "A.LOG"});
-    if (content[0] == '\0') {
-      // A 0 byte first is an empty archive (its end mark alone).
+    if (content.size() == 1) {
+      // The end mark alone is an empty archive; zeros beyond it are not.
       EXPECT_TRUE(r.ok());
       continue;
     }

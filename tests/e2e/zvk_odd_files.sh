@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # zvk on files that are not what they seem: FIFOs, devices and directories
-# are refused at once with a message that says what they are (exit 1), an unreadable settings
-# file is an error rather than an empty value, a linked settings file stays a
-# link, and a write tidies up the temporaries a killed writer left.
+# (logs, histories, archives) are refused at once with a message that says
+# what they are (exit 1), an unreadable settings file is an error rather
+# than an empty value, a linked settings file stays a link, and a write
+# tidies up the temporaries a killed writer left.
 set -u
 bin=$1
 zvk=$bin/zvk
@@ -26,6 +27,17 @@ for target in "$work/fifo.log:$not_regular" "/dev/zero:$not_regular" "$work/dir.
   check "extract $(basename "$target") says why" "$target: 注意: $why" "$(cat "$work/err")"
   check "extract $(basename "$target") prints no record" "" "$(cat "$work/out")"
 done
+
+# A FIFO as the archive: listed, extracted or added to, refused at once.
+mkfifo "$work/fifo.lzh"
+printf 'a\r\n' > "$work/A.LOG"
+for args in "l $work/fifo.lzh" "e $work/fifo.lzh $work/out" "a $work/fifo.lzh $work/A.LOG"; do
+  verb=${args%% *}
+  timeout 10 "$zvk" lzh $args >/dev/null 2>"$work/err"; rc=$?
+  check "lzh $verb on a FIFO exits 1" 1 "$rc"
+  check "lzh $verb on a FIFO says why" "zvk: lzh: 「$work/fifo.lzh」$in_use" "$(cat "$work/err")"
+done
+check "the archive FIFO is still a FIFO" yes "$([ -p "$work/fifo.lzh" ] && echo yes)"
 
 timeout 10 "$zvk" history "$work/fifo.zvk" >/dev/null 2>"$work/err"; rc=$?
 check "history from a FIFO exits 1" 1 "$rc"

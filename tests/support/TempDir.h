@@ -1,6 +1,8 @@
 #pragma once
 // A fresh directory under the system's temporary directory, removed at the
 // end of the test.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,9 +11,21 @@ namespace zvk::test {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zvk-test-XXXXXX").string();
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  // Under `base` instead.
+  explicit TempDir(const std::filesystem::path& base) {
+    std::string tmpl = (base / "zvk-test-XXXXXX").string();
     path_ = ::mkdtemp(tmpl.data());
+  }
+
+  // Memory (/dev/shm) where the system has it, else the usual place: for
+  // tests that write and flush many small files.
+  static TempDir InMemory() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) {
+      return TempDir(std::filesystem::path("/dev/shm"));
+    }
+    return TempDir();
   }
   ~TempDir() {
     std::error_code ec;

@@ -213,7 +213,9 @@ void CompressDialogTest::failingArchiverKeepsTheDialogAndTheLogs() {
   Get<QLineEdit>(dialog, "Text2")->setText("ARC");
   Get<QPushButton>(dialog, "Command1")->click();
   QCOMPARE(ui_.messages.size(), std::size_t{1});
-  QCOMPARE(ui_.messages[0].text, msg::kArchiverFailed);
+  // The failure and, on a line of its own, why.
+  QVERIFY(ui_.messages[0].text.starts_with(std::u16string(msg::kArchiverFailed) + u"\n"));
+  QVERIFY(ui_.messages[0].text.ends_with(msg::kArchiveNotLzh));
   QVERIFY(dialog.isVisible());
   QVERIFY(std::filesystem::exists(logs_ / "0522.LOG"));
   QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"");

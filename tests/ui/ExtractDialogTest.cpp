@@ -196,7 +196,9 @@ void ExtractDialogTest::badArchiveSaysSoAndCloses() {
   Click(dialog, "BAD.LZH");
   test::Child<QPushButton>(&dialog, "Command1")->click();
   QCOMPARE(ui_.messages.size(), std::size_t{1});
-  QCOMPARE(ui_.messages[0].text, msg::kArchiverFailed);
+  // The failure and, on a line of its own, why.
+  QVERIFY(ui_.messages[0].text.starts_with(std::u16string(msg::kArchiverFailed) + u"\n"));
+  QVERIFY(ui_.messages[0].text.ends_with(msg::kArchiveNotLzh));
   QCOMPARE(ui_.messages[0].title, msg::kTitleError);
   QVERIFY(!dialog.isVisible());
 }
