@@ -31,13 +31,14 @@ class MonitorProgram {
 
   // The start-up check: reads LastTimeSearch and NextSpace (kept for the
   // interval dialog) and, once the interval's days have passed since the
-  // last search, writes Search = "GO" and starts ZOVEKA.
+  // last search, writes Search = "GO" and starts ZOVEKA. When ZOVEKA cannot
+  // be started, Search gets back the value it had.
   AutoStartCheck CheckAutoStart();
 
   // Starts ZOVEKA from the program's directory. When its file is missing or
   // cannot be run the user is told; either way the program goes on. No
-  // search is asked for here.
-  void StartMainProgram();
+  // search is asked for here. True when ZOVEKA was started.
+  bool StartMainProgram();
 
   // What the interval dialog's box shows: NextSpace as last read or set.
   const std::u16string& StartInterval() const { return values_.start_interval; }
