@@ -33,20 +33,24 @@ AutoStartCheck MonitorProgram::CheckAutoStart() {
   const std::u16string before = settings_.Read(setting::kSearch);
   const FileStatus requested = WriteSearchRequested(settings_, true);
   if (!requested.ok()) TellSettingsNotWritten(requested);
-  if (!StartMainProgram() && requested.ok()) {
+  const int error = starter_.Start(MainProgramPath());
+  // Withdrawn before the failure is told: a ZOVEKA the user starts while
+  // the message is up must not find the request.
+  if (error != 0 && requested.ok()) {
     const FileStatus withdrawn = settings_.Write(setting::kSearch, before);
     if (!withdrawn.ok()) TellSettingsNotWritten(withdrawn);
   }
+  TellStartFailure(error);
   return check;
 }
 
-bool MonitorProgram::StartMainProgram() {
-  const int error = starter_.Start(MainProgramPath());
+void MonitorProgram::StartMainProgram() { TellStartFailure(starter_.Start(MainProgramPath())); }
+
+void MonitorProgram::TellStartFailure(int error) {
   if (IsFileStartError(error)) {
     ui_.ShowMessage(msg::kMainProgramMissing, msg::kTitleConfirmSpaced, MessageIcon::kQuestion,
                     MessageButtons::kOk);
   }
-  return error == 0;
 }
 
 void MonitorProgram::AcceptInterval(std::u16string_view text) {

@@ -37,8 +37,8 @@ class MonitorProgram {
 
   // Starts ZOVEKA from the program's directory. When its file is missing or
   // cannot be run the user is told; either way the program goes on. No
-  // search is asked for here. True when ZOVEKA was started.
-  bool StartMainProgram();
+  // search is asked for here.
+  void StartMainProgram();
 
   // What the interval dialog's box shows: NextSpace as last read or set.
   const std::u16string& StartInterval() const { return values_.start_interval; }
@@ -53,6 +53,8 @@ class MonitorProgram {
 
  private:
   void TellSettingsNotWritten(const FileStatus& status);
+  // A file that is missing or cannot be run is told; other errors are not.
+  void TellStartFailure(int error);
 
   Settings& settings_;
   std::filesystem::path program_dir_;
