@@ -96,7 +96,9 @@ void ActivateOnX11(QWidget* window) {
 }  // namespace
 
 std::filesystem::path InstanceChannel::PathFor(std::string_view name) {
-  return InstanceLock::PathFor(name).replace_extension(".socket");
+  std::filesystem::path lock = InstanceLock::PathFor(name);
+  if (lock.empty()) return {};  // no place that is the user's alone
+  return lock.replace_extension(".socket");
 }
 
 InstanceChannel::InstanceChannel(std::string_view name, std::function<void()> show, QObject* parent)

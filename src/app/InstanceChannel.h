@@ -33,7 +33,8 @@ class InstanceChannel : public QObject {
   static bool Knock(std::string_view name,
                     std::chrono::milliseconds patience = std::chrono::seconds(1));
 
-  // <runtime directory>/<name>.socket, beside the instance lock.
+  // <runtime directory>/<name>-<uid>.socket, beside the instance lock;
+  // empty when there is no runtime directory the user can safely use.
   static std::filesystem::path PathFor(std::string_view name);
 
  private:

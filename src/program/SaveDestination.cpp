@@ -1,6 +1,7 @@
 #include "program/SaveDestination.h"
 
 #include <system_error>
+#include <vector>
 
 #include "common/FileIo.h"
 #include "common/ProgramPaths.h"
