@@ -1,5 +1,6 @@
 #include "app/InstanceChannel.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -93,7 +96,9 @@ void ActivateOnX11(QWidget* window) {
 }  // namespace
 
 std::filesystem::path InstanceChannel::PathFor(std::string_view name) {
-  return InstanceLock::PathFor(name).replace_extension(".socket");
+  std::filesystem::path lock = InstanceLock::PathFor(name);
+  if (lock.empty()) return {};  // no place that is the user's alone
+  return lock.replace_extension(".socket");
 }
 
 InstanceChannel::InstanceChannel(std::string_view name, std::function<void()> show, QObject* parent)
@@ -133,14 +138,34 @@ void InstanceChannel::Serve() {
   if (knocked && show_) show_();
 }
 
-bool InstanceChannel::Knock(std::string_view name) {
+bool InstanceChannel::Knock(std::string_view name, std::chrono::milliseconds patience) {
+  const std::filesystem::path path = PathFor(name);
   sockaddr_un address{};
-  if (!AddressOf(PathFor(name), address)) return false;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
-  return connected;
+  if (!AddressOf(path, address)) return false;
+  // Only a socket of this user's own is the running instance's.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) {
+    return false;
+  }
+  // A local socket connects at once or not at all: while the running
+  // instance's queue of knocks is full (it is busy or stopped), connect()
+  // fails with EAGAIN; try again until the patience runs out, never waiting
+  // in connect() itself.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + patience;
+  for (;;) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    const int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    const int err = connected == 0 ? 0 : errno;
+    ::close(fd);
+    if (connected == 0) return true;
+    if (err != EAGAIN && err != EINTR) return false;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    ::poll(nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 20)));
+  }
 }
 
 void BringProgramToFront() {

@@ -5,6 +5,7 @@
 // its window to the front. This is how VESKORA's 「「履歴」の呼出し」 (and a
 // second start from the desktop's menu) shows a ZOVEKA that already runs.
 #include <QObject>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -26,10 +27,14 @@ class InstanceChannel : public QObject {
   bool Listening() const { return fd_ >= 0; }
 
   // The second start's part: knocks on the running instance's channel.
-  // Needs no QApplication. False when nobody listens there.
-  static bool Knock(std::string_view name);
+  // Needs no QApplication. False when nobody listens there, when the socket
+  // is not this user's, or when the running instance has not taken the
+  // knock within `patience` (it is busy or stopped and its queue is full).
+  static bool Knock(std::string_view name,
+                    std::chrono::milliseconds patience = std::chrono::seconds(1));
 
-  // <runtime directory>/<name>.socket, beside the instance lock.
+  // <runtime directory>/<name>-<uid>.socket, beside the instance lock;
+  // empty when there is no runtime directory the user can safely use.
   static std::filesystem::path PathFor(std::string_view name);
 
  private:

@@ -44,11 +44,12 @@ void ChooseBackgroundColor(HistoryGrid& grid, std::int64_t& color_dialog_start, 
 }
 
 void ChooseSaveDirectory(AppState& state, QWidget* parent) {
-  const auto start = InitialSaveDirectory(state.save_dir_setting, state.program_dir);
+  // "Original" shows as the directory it stands for now.
+  const auto original = state.OriginalDirectory();
+  const auto start = InitialSaveDirectory(state.save_dir_setting, original);
   SaveDirDialog dialog(ToQString(FromPath(start)), parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (auto setting =
-          SaveDirSettingFromChoice(FromQString(dialog.ChosenDirectory()), state.program_dir)) {
+  if (auto setting = SaveDirSettingFromChoice(FromQString(dialog.ChosenDirectory()), original)) {
     state.save_dir_setting = *setting;
   }
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <iostream>
 
 #include "app/FontSetup.h"
 #include "app/InstanceChannel.h"
@@ -7,14 +8,22 @@
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
+#include "common/Text.h"
+#include "program/ProgramTexts.h"
 
 int main(int argc, char* argv[]) {
   // A second ZOVEKA ends here, before it shows or touches anything; it only
-  // asks the running one to come to the front.
+  // asks the running one to come to the front, and says so when that one
+  // does not answer.
   zvk::InstanceLock instance("ZOVEKA");
+  if (instance.Failed()) {
+    std::cerr << "ZOVEKA: " << zvk::ToUtf8(instance.FailureText()) << "\n";
+    return 1;
+  }
   if (!instance.Acquired()) {
-    zvk::InstanceChannel::Knock("ZOVEKA");
-    return 0;
+    if (zvk::InstanceChannel::Knock("ZOVEKA")) return 0;
+    std::cerr << "ZOVEKA: " << zvk::ToUtf8(zvk::msg::kRunningInstanceNoAnswer) << "\n";
+    return 1;
   }
 
   QApplication app(argc, argv);

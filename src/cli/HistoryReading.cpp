@@ -10,9 +10,11 @@
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/UserInterface.h"
 #include "history/HistoryTable.h"
 #include "history/SaveDirectory.h"
 #include "history/SavedHistory.h"
+#include "program/SaveDestination.h"
 
 namespace zvk::cli {
 namespace {
@@ -22,6 +24,20 @@ bool IsSplitFileName(const std::filesystem::path& file) {
   return name.size() > 4 &&
          EqualsIgnoringAsciiCase(std::u16string_view(name).substr(name.size() - 4), u".DLO");
 }
+
+// Says what the carrying over of an old history has to say on stderr.
+class NoteOnStderr : public SilentUserInterface {
+ public:
+  explicit NoteOnStderr(std::ostream& err) : err_(err) {}
+  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon,
+                            MessageButtons) override {
+    err_ << ToUtf8(title) << ": " << ToUtf8(text) << "\n";
+    return MessageAnswer::kOk;
+  }
+
+ private:
+  std::ostream& err_;
+};
 
 std::optional<LoadedHistory> Load(const Invocation& inv, const Settings& settings,
                                   const std::filesystem::path& file) {
@@ -54,8 +70,14 @@ std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
                                          std::optional<std::filesystem::path> file) {
   const Settings settings(inv.ini_path);
   if (!file) {
-    auto save_dir = ResolveSaveDirectory(ReadSaveDirSetting(settings), ProgramDirectory());
-    file = JoinPath(save_dir, kMainHistoryFile);
+    const std::u16string setting = ReadSaveDirSetting(settings);
+    const std::filesystem::path program_dir = ProgramDirectory();
+    const std::filesystem::path original_dir = OriginalSaveDirectory(program_dir);
+    if (IsProgramDirectorySetting(setting)) {
+      NoteOnStderr ui(inv.err);
+      CarryOverOldHistory(program_dir, original_dir, ui);
+    }
+    file = JoinPath(ResolveSaveDirectory(setting, original_dir), kMainHistoryFile);
   }
   // A file too large for the memory is told as one that cannot be read.
   try {

@@ -79,6 +79,10 @@ int RunScan(const Invocation& inv) {
   // ZOVEKA would write its own copy of the history over the result; held
   // for the whole run so that it cannot start meanwhile either.
   InstanceLock zoveka("ZOVEKA");
+  if (zoveka.Failed()) {
+    inv.err << "zvk: " << ToUtf8(zoveka.FailureText()) << "\n";
+    return kExitFailure;
+  }
   if (!zoveka.Acquired()) {
     inv.err << "zvk: " << msg::kZovekaRunning << "\n";
     return kExitFailure;

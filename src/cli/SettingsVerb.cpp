@@ -1,13 +1,16 @@
 // zvk settings get SECTION ENTRY | zvk settings set SECTION ENTRY VALUE
+// zvk settings get File SaveDir --resolved: the directory the setting means.
 #include <ostream>
 
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
+#include "common/ProgramPaths.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "history/SaveDirectory.h"
 
 namespace zvk::cli {
 
@@ -20,11 +23,22 @@ int RunSettings(const Invocation& inv) {
     return kExitFailure;
   };
   if (a[0] == "get") {
-    if (a.size() != 3) return UsageError(inv.err, "settings get SECTION ENTRY");
+    const bool resolved = a.size() == 4 && a[3] == "--resolved";
+    if (a.size() != 3 && !resolved) return UsageError(inv.err, "settings get SECTION ENTRY");
     const std::u16string section = FromUtf8(a[1]);
     const std::u16string entry = FromUtf8(a[2]);
     // A missing file holds no entry; one that cannot be read is an error.
     if (FileStatus st = settings.Check(); !st.ok()) return failed(st);
+    if (resolved) {
+      if (!EqualsIgnoringAsciiCase(section, setting::kSaveDir.section) ||
+          !EqualsIgnoringAsciiCase(entry, setting::kSaveDir.entry)) {
+        return UsageError(inv.err, "--resolved is for File SaveDir only");
+      }
+      const auto dir = ResolveSaveDirectory(ReadSaveDirSetting(settings),
+                                            OriginalSaveDirectory(ProgramDirectory()));
+      inv.out << TerminalPath(dir) << "\n";
+      return kExitOk;
+    }
     inv.out << TerminalText(settings.Read(setting::Named(section, entry))) << "\n";
     return kExitOk;
   }

@@ -44,6 +44,12 @@ inline constexpr std::u16string_view kUnexpected = u"予期されないエラー
 inline constexpr std::u16string_view kSettingsNotWritten = u"設定ファイルに書き込めませんでした。";
 inline constexpr std::u16string_view kSettingsNotRead = u"設定ファイルを読み込めませんでした。";
 
+// Our own texts: the single-instance lock could not be tried.
+inline constexpr std::u16string_view kInstanceLockFailed =
+    u"二重起動を防ぐロックファイルを開けませんでした。";
+inline constexpr std::u16string_view kInstanceLockUnsafe =
+    u"二重起動を防ぐロックファイルの場所が、自分だけのものではないため使えません。";
+
 // The message for a failed file operation, by kind. kOther gives kUnexpected.
 std::u16string_view ForError(ErrorKind kind);
 

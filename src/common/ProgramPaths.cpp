@@ -1,8 +1,13 @@
 #include "common/ProgramPaths.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "common/Text.h"
 
@@ -21,6 +26,44 @@ std::filesystem::path JoinPath(const std::filesystem::path& dir, std::u16string_
   if (!n.empty() && n.front() == '/') n.erase(0, 1);
   if (d.empty() || d.back() != '/') d += '/';
   return std::filesystem::path(d + n);
+}
+
+std::filesystem::path HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/";
+}
+
+std::filesystem::path UserDataDirectory() {
+  std::filesystem::path base;
+  // A relative XDG_DATA_HOME is invalid and to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    base = HomeDirectory() / ".local" / "share";
+  }
+  return base / "zoveka";
+}
+
+bool MayWriteIn(const std::filesystem::path& dir) {
+  return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+FileStatus MakePrivateDirectories(const std::filesystem::path& dir) {
+  std::filesystem::path made;
+  for (const auto& part : dir.lexically_normal()) {
+    made /= part;
+    if (part.empty()) continue;  // the end of a trailing "/"
+    if (::mkdir(made.c_str(), 0700) == 0) continue;
+    const int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(made.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;
+      return FileStatus::FromErrno(ENOTDIR, made);
+    }
+    return FileStatus::FromErrno(err, made);
+  }
+  return FileStatus::Ok();
 }
 
 }  // namespace zvk

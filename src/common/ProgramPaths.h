@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/FileStatus.h"
+
 namespace zvk {
 
 // The directory of the running executable: "the program's directory".
@@ -10,5 +12,22 @@ std::filesystem::path ProgramDirectory();
 
 // directory + "/" + name, without doubling a "/" at the end of directory.
 std::filesystem::path JoinPath(const std::filesystem::path& dir, std::u16string_view name);
+
+// $HOME, else the user's entry in the password database, else "/".
+std::filesystem::path HomeDirectory();
+
+// The user's own directory for the programs' data: $XDG_DATA_HOME/zoveka,
+// or ~/.local/share/zoveka when XDG_DATA_HOME is unset, empty or not an
+// absolute path.
+std::filesystem::path UserDataDirectory();
+
+// Whether this process, by its effective user and group ids, may create and
+// replace files in `dir` (write and search permission on it).
+bool MayWriteIn(const std::filesystem::path& dir);
+
+// Makes `dir` and each of its missing parents with mode 0700. A directory
+// already there is left as it is. A part of the way that is no directory
+// fails with ENOTDIR.
+FileStatus MakePrivateDirectories(const std::filesystem::path& dir);
 
 }  // namespace zvk

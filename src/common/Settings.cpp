@@ -1,7 +1,6 @@
 #include "common/Settings.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "common/Cp932.h"
 #include "common/FileIo.h"
+#include "common/ProgramPaths.h"
 #include "common/Text.h"
 
 namespace zvk {
@@ -19,12 +19,6 @@ namespace zvk {
 namespace {
 
 constexpr std::size_t kMaxValueBytes = 79;
-
-std::filesystem::path HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "/";
-}
 
 // At most 79 bytes of CP932, never half a two-byte character.
 std::u16string CutToValueLimit(std::u16string_view value) {

@@ -1,5 +1,6 @@
 #include "history/SaveDirectory.h"
 
+#include "common/ProgramPaths.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
@@ -11,9 +12,17 @@ bool IsProgramDirectorySetting(std::u16string_view save_dir) {
   return t.empty() || t == kProgramDirectoryWord;
 }
 
+std::filesystem::path OriginalSaveDirectory(const std::filesystem::path& program_dir) {
+  if (MayWriteIn(program_dir)) return program_dir;
+  const std::filesystem::path data_dir = UserDataDirectory();
+  // A directory that cannot be made shows when the history is written.
+  MakePrivateDirectories(data_dir);
+  return data_dir;
+}
+
 std::filesystem::path ResolveSaveDirectory(std::u16string_view save_dir_setting,
-                                           const std::filesystem::path& program_dir) {
-  if (IsProgramDirectorySetting(save_dir_setting)) return program_dir;
+                                           const std::filesystem::path& original_dir) {
+  if (IsProgramDirectorySetting(save_dir_setting)) return original_dir;
   return ToPath(TrimSpaces(save_dir_setting));
 }
 

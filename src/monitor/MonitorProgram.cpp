@@ -2,6 +2,7 @@
 
 #include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
+#include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
@@ -23,16 +24,29 @@ AutoStartCheck MonitorProgram::CheckAutoStart() {
   values_ = ReadMonitorSettings(settings_);
   const AutoStartCheck check = DecideAutoStart(values_, LocalDateOf(now_()));
   if (check.decision != AutoStartDecision::kStart) return check;
+  // The request is written before ZOVEKA starts: ZOVEKA reads it at the end
+  // of its start-up, which no later write could be sure to come before. So
+  // the entry's old value is kept and put back when ZOVEKA cannot be
+  // started; otherwise the request would wait for the next start by hand.
   // ZOVEKA is started even when the request could not be written: it then
   // starts without a search, and the user has been told why.
+  const std::u16string before = settings_.Read(setting::kSearch);
   const FileStatus requested = WriteSearchRequested(settings_, true);
   if (!requested.ok()) TellSettingsNotWritten(requested);
-  StartMainProgram();
+  const int error = starter_.Start(MainProgramPath());
+  // Withdrawn before the failure is told: a ZOVEKA the user starts while
+  // the message is up must not find the request.
+  if (error != 0 && requested.ok()) {
+    const FileStatus withdrawn = settings_.Write(setting::kSearch, before);
+    if (!withdrawn.ok()) TellSettingsNotWritten(withdrawn);
+  }
+  TellStartFailure(error);
   return check;
 }
 
-void MonitorProgram::StartMainProgram() {
-  const int error = starter_.Start(MainProgramPath());
+void MonitorProgram::StartMainProgram() { TellStartFailure(starter_.Start(MainProgramPath())); }
+
+void MonitorProgram::TellStartFailure(int error) {
   if (IsFileStartError(error)) {
     ui_.ShowMessage(msg::kMainProgramMissing, msg::kTitleConfirmSpaced, MessageIcon::kQuestion,
                     MessageButtons::kOk);

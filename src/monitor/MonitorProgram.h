@@ -31,7 +31,8 @@ class MonitorProgram {
 
   // The start-up check: reads LastTimeSearch and NextSpace (kept for the
   // interval dialog) and, once the interval's days have passed since the
-  // last search, writes Search = "GO" and starts ZOVEKA.
+  // last search, writes Search = "GO" and starts ZOVEKA. When ZOVEKA cannot
+  // be started, Search gets back the value it had.
   AutoStartCheck CheckAutoStart();
 
   // Starts ZOVEKA from the program's directory. When its file is missing or
@@ -52,6 +53,8 @@ class MonitorProgram {
 
  private:
   void TellSettingsNotWritten(const FileStatus& status);
+  // A file that is missing or cannot be run is told; other errors are not.
+  void TellStartFailure(int error);
 
   Settings& settings_;
   std::filesystem::path program_dir_;

@@ -5,7 +5,11 @@
 namespace zvk {
 
 std::filesystem::path AppState::SaveDirectory() const {
-  return ResolveSaveDirectory(save_dir_setting, program_dir);
+  return ResolveSaveDirectory(save_dir_setting, OriginalDirectory());
+}
+
+std::filesystem::path AppState::OriginalDirectory() const {
+  return OriginalSaveDirectory(program_dir);
 }
 
 SearchRunContext SearchRunOver(AppState& state, UserInterface& ui, SearchDisplay& display) {

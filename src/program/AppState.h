@@ -66,6 +66,10 @@ struct AppState {
   bool ended = false;
 
   std::filesystem::path SaveDirectory() const;
+  // Where the history files live when [File] SaveDir is "Original": the
+  // program's directory, or the user's data directory when the program's
+  // directory is not the user's to write (OriginalSaveDirectory).
+  std::filesystem::path OriginalDirectory() const;
 };
 
 // A search run over the state, shown through `display`, under the state's

@@ -3,11 +3,17 @@
 // version windows, the help window, the save destination, and the messages
 // of start-up and shut-down. Menu captions and toolbar tips stand beside
 // their commands in program/Commands.h.
+#include <string>
 #include <string_view>
 
 #include "common/CommonTexts.h"
 
 namespace zvk::msg {
+
+// A second start whose knock the running ZOVEKA (or a zvk scan, which
+// holds its lock) did not take.
+inline constexpr std::u16string_view kRunningInstanceNoAnswer =
+    u"ZOVEKA はすでに動いていますが、応答がありません。新しくは起動しません。";
 
 // Splash and version windows.
 inline constexpr std::u16string_view kSplashWindowTitle = u"ホロクモ";
@@ -66,6 +72,14 @@ inline constexpr std::u16string_view kSaveDirDialogTitle = u"保存先の指定"
 inline constexpr std::u16string_view kSaveDirOk = u"Ｏ　　Ｋ";
 inline constexpr std::u16string_view kSaveDirCancel = u"Ｃａｎｎｓｅｌ";
 inline constexpr std::u16string_view kSaveDirPanelPrefix = u"保存先 ";
+// The history an earlier version kept in the program's directory, copied to
+// the user's data directory at the first start that keeps it there.
+inline std::u16string HistoryCarriedOver(std::u16string_view directory) {
+  return u"プログラムのディレクトリーにあった履歴を「" + std::u16string(directory) +
+         u"」へ写しました。元のファイルはそのまま残っています。";
+}
+inline constexpr std::u16string_view kHistoryNotCarriedOver =
+    u"プログラムのディレクトリーにあった履歴を写せませんでした。";
 inline constexpr std::u16string_view kHomeButton = u"ホーム";
 
 // The column dialog.

@@ -60,7 +60,7 @@ bool RescueHistory(AppState& state, MainWindowPort& window, UserInterface& ui,
     }
     if (SaveHistoryFile(state.table, state.history, dir, state.save_style, settings, ui).ok()) {
       state.save_dir_setting =
-          dir == state.program_dir ? std::u16string(kProgramDirectoryWord) : FromPath(dir);
+          dir == state.OriginalDirectory() ? std::u16string(kProgramDirectoryWord) : FromPath(dir);
       return true;
     }
     if (mode == ShutDownMode::kUnattended) {

@@ -11,6 +11,7 @@
 #include "program/ExternalViewer.h"
 #include "program/MainWindowPort.h"
 #include "program/ProgramTexts.h"
+#include "program/SaveDestination.h"
 #include "program/TableAppearance.h"
 #include "program/WindowPlacement.h"
 #include "scan/LogFiles.h"
@@ -57,6 +58,10 @@ FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
 
   state.save_dir_setting = ReadSaveDirSetting(state.settings);
   state.read.save_dir = true;
+  if (IsProgramDirectorySetting(state.save_dir_setting)) {
+    CarryOverOldHistory(state.program_dir, state.OriginalDirectory(), ui);
+    if (state.ended) return FileStatus::Ok();
+  }
 
   // A missing history file, save directory or ReadFile.zvk: nothing says
   // which logs were searched, so every listed one is taken.

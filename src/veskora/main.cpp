@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <iostream>
 
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
+#include "common/Text.h"
 #include "monitor/MonitorProgram.h"
 #include "monitor/ProgramStart.h"
 #include "veskora/MessageBoxes.h"
@@ -12,6 +14,10 @@
 int main(int argc, char* argv[]) {
   // A second VESKORA ends here, before it shows or touches anything.
   zvk::InstanceLock instance(zvk::kMonitorProgramName);
+  if (instance.Failed()) {
+    std::cerr << "VESKORA: " << zvk::ToUtf8(instance.FailureText()) << "\n";
+    return 1;
+  }
   if (!instance.Acquired()) return 0;
   // ZOVEKA, once started, is never waited for.
   zvk::LetStartedProgramsEndUnwaited();

@@ -33,8 +33,12 @@ class FakeStarter : public ProgramStarter {
  public:
   std::vector<std::filesystem::path> started;
   int error = 0;
+  // [AutoStart] Search as the started program would read it.
+  const Settings* settings = nullptr;
+  std::u16string search_at_start;
   int Start(const std::filesystem::path& program) override {
     started.push_back(program);
+    if (settings) search_at_start = settings->Read(setting::kSearch);
     return error;
   }
 };
@@ -110,17 +114,44 @@ TEST_F(MonitorProgramTest, KeepsTheFirstTenCharactersOfTheDate) {
   EXPECT_EQ(monitor.Values().start_interval, u"2days");
 }
 
-TEST_F(MonitorProgramTest, MissingZovekaIsToldAndTheRequestStays) {
+TEST_F(MonitorProgramTest, MissingZovekaIsToldAndTheRequestIsWithdrawn) {
   settings.Write(setting::kNextSpace, u"0");
   settings.Write(setting::kLastTimeSearch, DaysAgo(0));
+  settings.Write(setting::kSearch, u"NON");
   starter.error = ENOENT;
   monitor.CheckAutoStart();
-  EXPECT_EQ(Stored(setting::kSearch), "GO");
+  EXPECT_EQ(Stored(setting::kSearch), "NON");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, u"ZOVEKA.EXE を確認できません。");
   EXPECT_EQ(ui.messages[0].title, u"確 認");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::kQuestion);
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::kOk);
+}
+
+// The request is on disk before ZOVEKA starts (it reads it at the end of its
+// start-up), and stays only when the start succeeded: a failed one, told or
+// not, leaves the entry as it was, so no manual start later finds it.
+TEST_F(MonitorProgramTest, RequestStaysOnlyWhenZovekaStarted) {
+  struct Case {
+    int error;
+    const char16_t* before;
+    const char* after;
+  } cases[] = {
+      {0, u"NON", "GO"},       {0, u"", "GO"},    {ENOENT, u"NON", "NON"},  {EACCES, u"NON", "NON"},
+      {EAGAIN, u"NON", "NON"}, {ENOMEM, u"", ""}, {ENOEXEC, u"odd", "odd"},
+  };
+  starter.settings = &settings;
+  settings.Write(setting::kNextSpace, u"1");
+  settings.Write(setting::kLastTimeSearch, DaysAgo(2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.error << " " << ToUtf8(c.before));
+    settings.Write(setting::kSearch, c.before);
+    starter.error = c.error;
+    starter.search_at_start.clear();
+    EXPECT_EQ(monitor.CheckAutoStart().decision, AutoStartDecision::kStart);
+    EXPECT_EQ(starter.search_at_start, u"GO");
+    EXPECT_EQ(Stored(setting::kSearch), c.after);
+  }
 }
 
 TEST_F(MonitorProgramTest, OnlyFailuresOnTheFileAreTold) {

@@ -2,7 +2,8 @@
 # `cmake --install` into a scratch prefix: the program directory under
 # lib/zoveka with the help file and the sound, links in bin, menu entries and
 # icons; the installed programs, started through the links, find their
-# program directory there.
+# program directory there. Run by an ordinary user, they keep the history in
+# that user's data directory.
 set -u
 bin=$1
 build=${ZVK_BUILD_DIR:-$bin/..}
@@ -67,5 +68,65 @@ check "and started the ZOVEKA of the program directory" yes "$([ -n "$zpid" ] &&
 for _ in $(seq 100); do kill -0 "$zpid" 2>/dev/null || break; sleep 0.1; done
 zpid=
 
-[ $fail -ne 0 ] && cat "$work/install.log" "$work/stderr" "$work/veskora.err"
+# An ordinary user of the installed programs: lib/zoveka is not that user's
+# to write, so "Original" is the user's data directory. The history left in
+# lib/zoveka above stands for one an earlier version kept there: the first
+# start copies it over, and says so once. Without XDG_RUNTIME_DIR the lock
+# goes to the user's private directory in /tmp.
+fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
+chmod 755 "$work"
+uhome=$work/user-home
+ulogs=$work/user-logs
+mkdir -p "$uhome" "$ulogs"
+chown nobody:nogroup "$uhome"
+cp "$fixtures/realistic_forum_menu_download.log" "$ulogs/0521.LOG"
+touch -d "2 days ago" "$ulogs/0521.LOG"
+chmod -R a+rX "$ulogs"
+as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR HOME="$uhome")
+uz() { "${as_user[@]}" "$prefix/bin/zvk" "$@"; }
+data=$uhome/.local/share/zoveka
+old_history=$(cat "$programs/logdata.zvk")
+programs_before=$(cd "$programs" && ls -la --time-style=full-iso)
+
+uz settings set File SearchFile "$ulogs/*.LOG"
+check "the user's own settings file" yes \
+  "$([ -f "$uhome/.config/PELUMIRA.INI" ] && echo yes || echo no)"
+check "Original is the user's data directory there" "$data" \
+  "$(uz settings get File SaveDir --resolved)"
+check "the stored setting stays as it was" "" "$(uz settings get File SaveDir)"
+uz scan 2>"$work/user-scan.err"; check "zvk scan as the user exits 0" 0 $?
+check "it says once where the old history went" 1 "$(grep -c "「$data」" "$work/user-scan.err")"
+check "the data directory is the user's alone" "700 nobody" "$(stat -c '%a %U' "$data")"
+check "the old record carried over" 1 "$(grep -c "98/05/21.A.LZH.FORUM" "$data/logdata.zvk")"
+after_scan=$(uz history | wc -l)
+check "and the log's records added" yes "$([ "$after_scan" -gt 1 ] && echo yes || echo no)"
+check "ReadFile.zvk beside it" 1 "$(grep -c 0521.LOG "$data/ReadFile.zvk")"
+check "the old history is left where it was" "$old_history" "$(cat "$programs/logdata.zvk")"
+uz scan 2>"$work/user-scan.err"; check "the next scan exits 0" 0 $?
+check "and copies nothing again" 0 "$(grep -c "「$data」" "$work/user-scan.err")"
+check "the user's lock in a private directory" "700 nobody" \
+  "$(stat -c '%a %U' "/tmp/zoveka-$(id -u nobody)")"
+
+# ZOVEKA as that user, offscreen, with a requested search.
+cp "$fixtures/realistic_two_downloads_in_a_row.log" "$ulogs/0522.LOG"
+touch -d "2 days ago" "$ulogs/0522.LOG"
+chmod a+r "$ulogs/0522.LOG"
+uz settings set AutoStart Search GO
+QT_QPA_PLATFORM=offscreen "${as_user[@]}" "$prefix/bin/ZOVEKA" 2>"$work/user-zoveka.err" &
+upid=$!
+for _ in $(seq 300); do
+  [ "$(uz settings get AutoStart Search)" = NON ] && break
+  sleep 0.1
+done
+check "the installed ZOVEKA as the user answers the request" NON "$(uz settings get AutoStart Search)"
+kill -TERM "$upid"
+wait "$upid"; check "and ends on SIGTERM" 0 $?
+check "its records are in the user's data directory" yes \
+  "$([ "$(uz history | wc -l)" -gt "$after_scan" ] && echo yes || echo no)"
+check "the user wrote nothing in the program directory" "$programs_before" \
+  "$(cd "$programs" && ls -la --time-style=full-iso)"
+
+[ $fail -ne 0 ] && cat "$work/install.log" "$work/stderr" "$work/veskora.err" \
+  "$work/user-scan.err" "$work/user-zoveka.err"
 exit $fail

@@ -176,7 +176,8 @@ check "no icon left" 0 "$(icons | wc -l)"
 check "nothing on VESKORA's stderr" "" "$(grep -v '^qt\.' "$work/veskora.err")"
 stop_started_zoveka
 
-# --- ZOVEKA missing beside VESKORA: told once, the request stays. ---
+# --- ZOVEKA missing beside VESKORA: told once, the request withdrawn (no
+# later start by hand may find it). ---
 lone=$work/lone
 mkdir -p "$lone"
 cp "$bin/VESKORA" "$lone/"
@@ -185,7 +186,7 @@ z settings set AutoStart NextSpace 0
 vpid=$!
 wait_for 'xdotool search --onlyvisible --name "確 認" >/dev/null 2>&1' 100
 check "「ZOVEKA.EXE を確認できません。」 is shown" 0 $?
-check "the request was written" "GO" "$(z settings get AutoStart Search)"
+check "the request was withdrawn" "NON" "$(z settings get AutoStart Search)"
 xdotool key Return
 wait_for '[ "$(icons | wc -l)" = 1 ]' 50; check "VESKORA goes on, its icon shown" 0 $?
 kill "$vpid"; wait "$vpid" 2>/dev/null; vpid=

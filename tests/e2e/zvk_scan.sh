@@ -45,7 +45,7 @@ z scan 2>"$work/err"; check "touched log scanned again" 5 "$(z history | wc -l)"
 z scan --forced 2>"$work/err"; check "forced scan exits 0" 0 $?
 check "forced scan reads all four, today's too" 10 "$(z history | wc -l)"
 
-flock -n "$XDG_RUNTIME_DIR/ZOVEKA.lock" sleep 3 &
+flock -n "$XDG_RUNTIME_DIR/ZOVEKA-$(id -u).lock" sleep 3 &
 sleep 0.3
 z scan 2>"$work/err"; check "refused while ZOVEKA runs" 1 $?
 check "refusal says why" 1 "$(grep -c 'ZOVEKA' "$work/err")"

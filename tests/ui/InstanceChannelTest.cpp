@@ -1,13 +1,18 @@
 // ZOVEKA's single-instance channel: a knock reaches the running instance,
-// a socket left by a dead one is replaced, and nobody listening is told.
+// a socket left by a dead one is replaced, nobody listening is told, and a
+// running instance that does not answer never holds a second start up.
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QtTest>
 #include <cstring>
+#include <vector>
 
 #include "app/InstanceChannel.h"
 #include "support/TempDir.h"
@@ -22,6 +27,7 @@ class InstanceChannelTest : public QObject {
   void knockReachesTheRunningInstance();
   void socketOfADeadInstanceIsReplaced();
   void nobodyListening();
+  void stoppedInstanceHoldsNoKnockUp();
   void minimisedMainWindowComesBack();
 
  private:
@@ -34,7 +40,7 @@ void InstanceChannelTest::knockReachesTheRunningInstance() {
     InstanceChannel channel("Test1", [&] { ++shown; });
     QVERIFY(channel.Listening());
     const auto path = InstanceChannel::PathFor("Test1");
-    QCOMPARE(path, runtime_.path() / "Test1.socket");
+    QCOMPARE(path, runtime_.path() / ("Test1-" + std::to_string(::geteuid()) + ".socket"));
     QVERIFY(InstanceChannel::Knock("Test1"));
     QTRY_COMPARE(shown, 1);
     QVERIFY(InstanceChannel::Knock("Test1"));
@@ -68,6 +74,57 @@ void InstanceChannelTest::socketOfADeadInstanceIsReplaced() {
 }
 
 void InstanceChannelTest::nobodyListening() { QVERIFY(!InstanceChannel::Knock("Nobody")); }
+
+// A running instance that is stopped (SIGSTOP) or busy takes no knock: its
+// queue fills, and every further knock gives up after its second of
+// patience instead of waiting in connect() for good.
+void InstanceChannelTest::stoppedInstanceHoldsNoKnockUp() {
+  const auto path = InstanceChannel::PathFor("Test3");
+  const pid_t instance = ::fork();
+  QVERIFY(instance >= 0);
+  if (instance == 0) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(1);
+    if (::listen(fd, 4) != 0) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::_exit(0);
+  }
+  int status = 0;
+  QCOMPARE(::waitpid(instance, &status, WUNTRACED), instance);
+  QVERIFY(WIFSTOPPED(status));
+
+  // Eight second starts at once, each ended by an alarm if it hangs.
+  constexpr int kKnocks = 8;
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<pid_t> knocks;
+  for (int i = 0; i < kKnocks; ++i) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(10);
+      ::_exit(InstanceChannel::Knock("Test3") ? 0 : 1);
+    }
+    knocks.push_back(child);
+  }
+  int answered = 0;
+  int gave_up = 0;
+  for (const pid_t child : knocks) {
+    int knock_status = 0;
+    QCOMPARE(::waitpid(child, &knock_status, 0), child);
+    QVERIFY2(WIFEXITED(knock_status), "a knock hung until its alarm");
+    (WEXITSTATUS(knock_status) == 0 ? answered : gave_up) += 1;
+  }
+  ::kill(instance, SIGKILL);
+  ::waitpid(instance, &status, 0);
+
+  QVERIFY(timer.elapsed() < 5000);
+  // The queue takes a few; the rest were told nobody answered.
+  QVERIFY(answered <= 5);
+  QVERIFY(gave_up >= kKnocks - 5);
+}
 
 void InstanceChannelTest::minimisedMainWindowComesBack() {
   QMainWindow window;
