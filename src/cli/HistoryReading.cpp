@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/FileFailures.h"
+#include "cli/TerminalText.h"
 
 #include "common/CommonTexts.h"
 #include "common/FileIo.h"
@@ -31,7 +32,7 @@ class NoteOnStderr : public SilentUserInterface {
   explicit NoteOnStderr(std::ostream& err) : err_(err) {}
   MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon,
                             MessageButtons) override {
-    err_ << ToUtf8(title) << ": " << ToUtf8(text) << "\n";
+    err_ << ToUtf8(title) << ": " << TerminalMessage(text) << "\n";
     return MessageAnswer::kOk;
   }
 
