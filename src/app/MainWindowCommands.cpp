@@ -12,6 +12,7 @@
 #include "app/VersionDialog.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/ChoiceSettings.h"
 #include "program/FontChoice.h"
 #include "program/ProgramTexts.h"
 #include "program/SaveDestination.h"
@@ -43,13 +44,15 @@ void ChooseBackgroundColor(HistoryGrid& grid, std::int64_t& color_dialog_start, 
   grid.SetAppearance(appearance);
 }
 
-void ChooseSaveDirectory(AppState& state, QWidget* parent) {
+void ChooseSaveDirectory(AppState& state, UserInterface& ui, QWidget* parent) {
   const auto start = InitialSaveDirectory(state.save_dir_setting, state.program_dir);
   SaveDirDialog dialog(ToQString(FromPath(start)), parent);
   if (dialog.exec() != QDialog::Accepted) return;
   if (auto setting =
           SaveDirSettingFromChoice(FromQString(dialog.ChosenDirectory()), state.program_dir)) {
+    if (*setting == state.save_dir_setting) return;
     state.save_dir_setting = *setting;
+    StoreSaveDirectory(state, ui);
   }
 }
 
@@ -66,12 +69,14 @@ void MainWindow::BindWindowCommands() {
     VersionDialog dialog(this);
     dialog.exec();
   });
-  SetCommand(Command::kChooseSaveDirectory, [this] { ChooseSaveDirectory(state_, this); });
+  SetCommand(Command::kChooseSaveDirectory, [this] { ChooseSaveDirectory(state_, *ui_, this); });
   for (const SaveStyle style : {SaveStyle::kTab, SaveStyle::kCsv}) {
     SetCommand(SaveStyleCommand(style), [this, style] {
       // Nothing is converted now; the next write of a history file uses it.
+      const bool changed = state_.save_style != style;
       state_.save_style = style;
       ShowSaveStyle(style);
+      if (changed) StoreSaveStyle(state_, *ui_);
     });
   }
 }
