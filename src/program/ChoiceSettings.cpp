@@ -27,7 +27,9 @@ void StoreSearchPath(AppState& state, UserInterface& ui) {
 
 void StoreSaveDirectory(AppState& state, UserInterface& ui) {
   if (!state.read.save_dir || state.ended) return;
-  state.write_back.WriteNow(state, ui);
+  // A directory that cannot take the history (told) is not stored yet: the
+  // next start would find no history there. The shut-down tries again.
+  if (!state.write_back.WriteNow(state, ui)) return;
   TellFailure(WriteSaveDirSetting(state.settings, state.save_dir_setting), ui);
 }
 

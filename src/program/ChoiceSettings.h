@@ -12,7 +12,8 @@ class UserInterface;
 void StoreSearchPath(AppState& state, UserInterface& ui);
 // [File] SaveDir, after the save-destination dialog's OK changed it. The
 // history and the searched-log list go into the new directory first, so the
-// setting never names a directory that lacks them.
+// setting never names a directory that lacks them: when they cannot be
+// written there (told), the setting waits for the shut-down.
 void StoreSaveDirectory(AppState& state, UserInterface& ui);
 // [File] SaveStyle, after a save-style entry was chosen.
 void StoreSaveStyle(AppState& state, UserInterface& ui);

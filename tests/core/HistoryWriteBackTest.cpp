@@ -225,6 +225,13 @@ TEST(HistoryWriteBack, ANewSaveDirectoryGetsTheHistoryBeforeTheSettingNamesIt) {
   EXPECT_EQ(Slurp(other / "ReadFile.zvk"), Slurp(p.save / "ReadFile.zvk"));
   EXPECT_EQ(p.state.settings.Read(setting::kSaveDir), FromPath(other));
   EXPECT_FALSE(p.state.write_back.Changed(p.state));
+
+  // A directory that cannot take them is not stored.
+  p.state.save_dir_setting = FromPath(p.dir / "missing");
+  StoreSaveDirectory(p.state, p.ui);
+  ASSERT_EQ(p.ui.messages.size(), 1u);
+  EXPECT_EQ(p.ui.messages[0].text.rfind(msg::kHistorySaveFailed, 0), 0u);
+  EXPECT_EQ(p.state.settings.Read(setting::kSaveDir), FromPath(other));
 }
 
 TEST(ChoiceSettings, AreWrittenWhenChosenOnlyOnceTheirRecordWasRead) {
