@@ -45,6 +45,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   setWindowTitle(ToQString(msg::kHistoryWindowTitle));
   setWindowIcon(ProgramIcon());
   CreateControls();
+  SetUpWriteBack();
   commands_ = new CommandTable(menuBar(), toolbar_, *ui_, this);
   BindWindowCommands();
   BindLogCommands();
@@ -64,7 +65,24 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetCommand(Command command, std::function<void()> function) {
-  commands_->Bind(command, std::move(function));
+  if (!function) {
+    commands_->Bind(command, nullptr);
+    return;
+  }
+  // Whatever a command changed goes to the disk once it has ended.
+  commands_->Bind(command, [this, function = std::move(function)] {
+    struct Running {
+      MainWindow& window;
+      explicit Running(MainWindow& w) : window(w) { ++window.commands_running_; }
+      ~Running() {
+        --window.commands_running_;
+        window.WriteBackSoon();
+      }
+      Running(const Running&) = delete;
+      Running& operator=(const Running&) = delete;
+    } running(*this);
+    function();
+  });
 }
 
 void MainWindow::RunCommand(Command command) { commands_->Run(command); }

@@ -31,6 +31,7 @@
 #include "viewer/ViewerPlacement.h"
 
 class QLabel;
+class QTimer;
 class QToolBar;
 
 namespace zvk {
@@ -132,6 +133,13 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // Places the controls by the resize rule.
   void ApplyLayout();
 
+  // The history and the searched-log list reach their files soon after they
+  // change (MainWindowWriteBack.cpp): about a second after the first change
+  // of a burst, never while a command is still running (a dialog open, a
+  // search run under way), and at once after a search run.
+  void WriteBackSoon();
+  void WriteBackNow();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -154,6 +162,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   void BindTextSearchCommands();
   void BindViewerCommands();
   void OpenLogOfRecord();
+  // MainWindowWriteBack.cpp
+  void SetUpWriteBack();
+  void WriteBackIfDue();
 
   std::unique_ptr<QtUserInterface> own_ui_;
   UserInterface* ui_ = nullptr;
@@ -169,6 +180,12 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   StatusPanels* status_panels_ = nullptr;
   CommandTable* commands_ = nullptr;
   std::unique_ptr<Clipboard> clipboard_;
+
+  QTimer* write_back_timer_ = nullptr;
+  // Commands running (nested when one runs another); a write-back waits for
+  // them to end.
+  int commands_running_ = 0;
+  bool writing_back_ = false;
 
   std::function<void()> on_close_;
   OpenFileChooser open_file_chooser_;

@@ -12,6 +12,7 @@
 #include "app/VersionDialog.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/ChoiceSettings.h"
 #include "program/FontChoice.h"
 #include "program/ProgramTexts.h"
 #include "program/SaveDestination.h"
@@ -43,14 +44,16 @@ void ChooseBackgroundColor(HistoryGrid& grid, std::int64_t& color_dialog_start, 
   grid.SetAppearance(appearance);
 }
 
-void ChooseSaveDirectory(AppState& state, QWidget* parent) {
+void ChooseSaveDirectory(AppState& state, UserInterface& ui, QWidget* parent) {
   // "Original" shows as the directory it stands for now.
   const auto original = state.OriginalDirectory();
   const auto start = InitialSaveDirectory(state.save_dir_setting, original);
   SaveDirDialog dialog(ToQString(FromPath(start)), parent);
   if (dialog.exec() != QDialog::Accepted) return;
   if (auto setting = SaveDirSettingFromChoice(FromQString(dialog.ChosenDirectory()), original)) {
+    if (*setting == state.save_dir_setting) return;
     state.save_dir_setting = *setting;
+    StoreSaveDirectory(state, ui);
   }
 }
 
@@ -67,12 +70,14 @@ void MainWindow::BindWindowCommands() {
     VersionDialog dialog(this);
     dialog.exec();
   });
-  SetCommand(Command::kChooseSaveDirectory, [this] { ChooseSaveDirectory(state_, this); });
+  SetCommand(Command::kChooseSaveDirectory, [this] { ChooseSaveDirectory(state_, *ui_, this); });
   for (const SaveStyle style : {SaveStyle::kTab, SaveStyle::kCsv}) {
     SetCommand(SaveStyleCommand(style), [this, style] {
       // Nothing is converted now; the next write of a history file uses it.
+      const bool changed = state_.save_style != style;
       state_.save_style = style;
       ShowSaveStyle(style);
+      if (changed) StoreSaveStyle(state_, *ui_);
     });
   }
 }

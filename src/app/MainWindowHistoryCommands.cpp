@@ -26,6 +26,9 @@ void MainWindow::BindHistoryFileCommands() {
         },
         *ui_, this);
     dialog.exec();
+    // Rows split off into another file leave the table's own file now, not
+    // a second later: the two files hold them once.
+    WriteBackNow();
     FocusTable();
   });
   SetCommand(Command::kReadHistory, [this] {

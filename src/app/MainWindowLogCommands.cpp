@@ -5,6 +5,7 @@
 #include "app/QtText.h"
 #include "app/SearchDirDialog.h"
 #include "program/AppState.h"
+#include "program/ChoiceSettings.h"
 #include "scan/LogFiles.h"
 #include "scan/LogFilesDialogs.h"
 #include "scan/ScanTexts.h"
@@ -15,7 +16,7 @@ void MainWindow::BindLogCommands() {
   open_file_chooser_ = ShowOpenFileDialog;
   SetCommand(Command::kChooseSearchDirectory, [this] {
     SearchDirDialog dialog(state_, *ui_, this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted) StoreSearchPath(state_, *ui_);
     RefreshLogPanels();
   });
   SetCommand(Command::kChooseTargetLog, [this] {

@@ -13,6 +13,8 @@ void MainWindow::BindSearchCommands() {
       SearchRunContext ctx = SearchRunOver(state_, *ui_, *progress_frame_);
       RunSearchCommand(ctx, forced);
       if (state_.ended) return;
+      // The run's records and the logs it read go to the disk together.
+      WriteBackNow();
       RefreshLogPanels();
     });
   }

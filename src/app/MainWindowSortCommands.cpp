@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "history/Sort.h"
 #include "program/AppState.h"
+#include "program/ChoiceSettings.h"
 
 namespace zvk {
 
@@ -12,6 +13,7 @@ void MainWindow::BindSortCommands() {
   // focuses the grid.
   const auto after = [this](const SortCommandResult& result, bool kind_command) {
     commands_->ShowSortAfterCommand(state_.sort, kind_command && result.state_changed);
+    if (result.state_changed) StoreSortSetting(state_, *ui_);
     if (!result.sorted) return;
     SetEditBoxVisible(true);
     grid_->show();

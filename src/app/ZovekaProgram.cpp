@@ -58,6 +58,9 @@ void ZovekaProgram::Start() {
   LoadHistoryAndLogLists(state_, ui_);
   ui_.SetProgressSink(nullptr);
   if (shut_down_) return;
+  // From here on what the table and the lists gain goes to the disk soon.
+  state_.write_back.Start(state_);
+  window_->WriteBackSoon();
   window_->RefreshLogPanels();
 
   splash.close();

@@ -56,12 +56,6 @@ ParsedLine ParseRecordLine(std::u16string_view line, SaveStyle style) {
   return parsed;
 }
 
-RecordTexts RowTexts(const HistoryTable& table, int row) {
-  RecordTexts texts;
-  for (int c = 1; c <= kFieldCount; ++c) texts[c - 1] = table.Cell(row, c);
-  return texts;
-}
-
 void ScrollToNewest(HistoryTable& table) {
   const double in_view = table.RowsInView();
   const int count = table.RecordCount();
@@ -83,6 +77,59 @@ void ConvertSurplus(std::vector<RecordTexts>& surplus) {
 }
 
 }  // namespace
+
+bool HistoryChanged(const HistoryTable& table, const HistoryFileState& state,
+                    const std::filesystem::path& save_dir) {
+  return !state.on_disk || state.on_disk->revision != table.Revision() ||
+         state.on_disk->path != JoinPath(save_dir, state.current_file);
+}
+
+void MarkHistoryOnDisk(const HistoryTable& table, HistoryFileState& state,
+                       const std::filesystem::path& save_dir) {
+  state.on_disk =
+      HistoryFileState::OnDisk{table.Revision(), JoinPath(save_dir, state.current_file)};
+}
+
+RecordTexts FieldTextsOfRow(const HistoryTable& table, int row) {
+  RecordTexts texts;
+  const ColumnLayout& columns = table.Columns();
+  for (int f = 1; f <= kFieldCount; ++f) texts[f - 1] = table.Cell(row, columns.ColumnOfField(f));
+  return texts;
+}
+
+RecordTexts InDisplayOrder(const HistoryTable& table, const RecordTexts& by_field) {
+  RecordTexts texts;
+  for (int c = 1; c <= kFieldCount; ++c) texts[c - 1] = by_field[table.Columns().FieldOf(c) - 1];
+  return texts;
+}
+
+std::u16string HistoryFileText(const HistoryTable& table, const HistoryFileState& state,
+                               SaveStyle style) {
+  std::u16string text;
+  // About one line of 160 characters a record, so the text grows once or twice.
+  text.reserve(
+      static_cast<std::size_t>(state.kept.size() + table.RecordCount() + state.surplus.size() + 1) *
+      160);
+  if (state.current_file != kMainHistoryFile) {
+    text += SplitHeaderLine(table, style);
+    text += kLineEnd;
+  }
+  for (const RecordTexts& by_field : state.kept) {
+    text += RecordLine(InDisplayOrder(table, by_field), style);
+    text += kLineEnd;
+  }
+  RecordTexts texts;
+  for (int row = 1; row <= table.RecordCount(); ++row) {
+    for (int c = 1; c <= kFieldCount; ++c) texts[c - 1] = table.Cell(row, c);
+    text += RecordLine(texts, style);
+    text += kLineEnd;
+  }
+  for (const RecordTexts& surplus : state.surplus) {
+    text += RecordLine(surplus, style);
+    text += kLineEnd;
+  }
+  return text;
+}
 
 std::u16string HistoryTitle(std::u16string_view current_file) {
   return std::u16string(msg::kHistoryWindowTitle) + u"  " + std::u16string(current_file);
@@ -136,15 +183,20 @@ FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
   ui.LetEventsRun();
 
   state.current_file = kMainHistoryFile;
+  state.kept.clear();
   state.surplus.clear();
+  state.on_disk.reset();
   const std::filesystem::path path = JoinPath(save_dir, state.current_file);
   const ReadResult file = ReadWholeFile(path);
+  // No file yet: the empty table is all of it.
+  if (file.status.IsNotFound()) MarkHistoryOnDisk(table, state, save_dir);
   if (!file.status.ok()) return file.status;
   const std::u16string text = cp932::Decode(file.bytes);
   const std::vector<std::u16string_view> lines = SplitLines(text);
   if (lines.empty()) {
     // An emptied file is an empty history, not a broken one: the searched-log
     // list is read after it as usual.
+    MarkHistoryOnDisk(table, state, save_dir);
     ui.SetTitle(HistoryTitle(state.current_file));
     return FileStatus::Ok();
   }
@@ -180,6 +232,7 @@ FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
       }
     }
   }
+  MarkHistoryOnDisk(table, state, save_dir);
   if (!state.surplus.empty()) {
     ui.PlayWarningSound();
     ui.ShowMessage(msg::TooManyRecords(records_in_file, kMaxRecords), msg::kTitleCaution,
@@ -219,31 +272,19 @@ void ConvertOldHistory(HistoryTable& table, UserInterface& ui) {
   }
 }
 
-FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& state,
+FileStatus SaveHistoryFile(const HistoryTable& table, HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,
                            SettingsWriter& settings, UserInterface& ui, StagedFile* follower) {
   // An emptied table leaves the file as it was: its records come back at
   // the next start.
   if (table.RecordCount() == 0) {
     if (follower) follower->PutInPlace();
+    MarkHistoryOnDisk(table, state, save_dir);
     return FileStatus::Ok();
   }
 
-  std::u16string text;
-  if (state.current_file != kMainHistoryFile) {
-    text += SplitHeaderLine(table, style);
-    text += kLineEnd;
-  }
-  for (int row = 1; row <= table.RecordCount(); ++row) {
-    text += RecordLine(RowTexts(table, row), style);
-    text += kLineEnd;
-  }
-  for (const RecordTexts& texts : state.surplus) {
-    text += RecordLine(texts, style);
-    text += kLineEnd;
-  }
-
-  StagedFile history = StagedFile::WriteText(JoinPath(save_dir, state.current_file), text);
+  StagedFile history = StagedFile::WriteText(JoinPath(save_dir, state.current_file),
+                                             HistoryFileText(table, state, style));
   StagedFile none;
   const FileStatus status = StagedFile::PutInPlace(history, follower ? *follower : none);
   if (!status.ok()) {
@@ -251,7 +292,12 @@ FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& st
                    MessageIcon::kStop, MessageButtons::kOk);
     return status;
   }
-  settings.Keep(WriteSaveStyleSetting(settings.settings(), style));
+  MarkHistoryOnDisk(table, state, save_dir);
+  // Written only when it says something else, so that writing the history
+  // often does not rewrite the settings file each time.
+  if (settings.settings().Read(setting::kSaveStyle) != SaveStyleText(style)) {
+    settings.Keep(WriteSaveStyleSetting(settings.settings(), style));
+  }
   return status;
 }
 

@@ -3,7 +3,9 @@
 // the CSV layout ("csv"), CP932 with CR LF. The main file "logdata.zvk" has
 // no header; a split file (".DLO") starts with one header line.
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +30,47 @@ using RecordTexts = std::array<std::u16string, 8>;
 struct HistoryFileState {
   // The file the table belongs to: "/logdata.zvk" or "/<name>.DLO".
   std::u16string current_file{kMainHistoryFile};
+  // Records of current_file that the table does not show and that stand
+  // before the table's in the file: those a split save put into the file
+  // the table belongs to (the whole table, or rows saved into the table's
+  // own file). Saving the table writes them first, so no write of the table
+  // drops them. By field ([f - 1] is field f), so that a new column order
+  // leaves them right.
+  std::vector<RecordTexts> kept;
   // Record lines past the table's 1300 rows: kept so that saving the table
   // writes them back after it instead of shortening the file. They belong to
   // current_file; code that makes another file current deals with them.
   std::vector<RecordTexts> surplus;
+
+  // When the table last matched its file: the table's Revision() and the
+  // file's path at the last read or write. None: not known to match.
+  struct OnDisk {
+    std::uint64_t revision = 0;
+    std::filesystem::path path;
+  };
+  std::optional<OnDisk> on_disk;
 };
+
+// Whether the table holds something save_dir's current_file does not: it
+// changed since it was last read or written, or its file is another one now
+// (a new save directory, another current file).
+bool HistoryChanged(const HistoryTable& table, const HistoryFileState& state,
+                    const std::filesystem::path& save_dir);
+// The table matches save_dir's current_file as it is now.
+void MarkHistoryOnDisk(const HistoryTable& table, HistoryFileState& state,
+                       const std::filesystem::path& save_dir);
+
+// A table row's texts by field, and a record by field in the table's
+// display order.
+RecordTexts FieldTextsOfRow(const HistoryTable& table, int row);
+RecordTexts InDisplayOrder(const HistoryTable& table, const RecordTexts& by_field);
+
+// The text of the history file the table is saved as: the split-file header
+// when current_file is not the main one, then state.kept, the table's
+// records and state.surplus, one line each in `style`, every line ending in
+// CR LF.
+std::u16string HistoryFileText(const HistoryTable& table, const HistoryFileState& state,
+                               SaveStyle style);
 
 // "ダウンロード履歴  " followed by the current history file.
 std::u16string HistoryTitle(std::u16string_view current_file);
@@ -61,6 +99,8 @@ std::u16string SplitHeaderLine(const HistoryTable& table, SaveStyle style);
 // without a message and without scroll, conversion or title. An empty file
 // (no line) is an empty history that loaded. More than 1300 records: the first
 // 1300 are shown, the rest kept in state.surplus, and the user is told once.
+// The table counts as on disk as read, before the conversion, so that a
+// converted history is written back.
 // The top row goes to the newest records: 1 while they all fit, otherwise
 // RecordCount - (RowsInView - 5) rounded half away from zero, at least 1.
 FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
@@ -76,15 +116,16 @@ void ConvertOldHistory(HistoryTable& table, UserInterface& ui);
 bool ReadHistoryConverted(const Settings& settings);
 FileStatus WriteHistoryConverted(Settings& settings);
 
-// Writes the table (and state.surplus after it) to save_dir + current_file
-// in `style`, with the split-file header when the file is not the main one,
-// then [File] SaveStyle through `settings`, which keeps a failure of that
-// write for its caller to report. No records: nothing is written. A failure
-// of the history write is shown to the user (which file, why) and returned;
-// the old file stays whole. `follower`, a file staged to go with the
-// history, is put in place right after it, before anything else, and left
-// staged when the history is not written; its outcome is its own status.
-FileStatus SaveHistoryFile(const HistoryTable& table, const HistoryFileState& state,
+// Writes HistoryFileText to save_dir + current_file, then [File] SaveStyle
+// (when it does not say `style` already) through `settings`, which keeps a
+// failure of that write for its caller to report. No records in the table:
+// nothing is written. Either way the table then counts as on disk
+// (MarkHistoryOnDisk). A failure of the history write is shown to the user
+// (which file, why) and returned; the old file stays whole. `follower`, a
+// file staged to go with the history, is put in place right after it,
+// before anything else, and left staged when the history is not written;
+// its outcome is its own status.
+FileStatus SaveHistoryFile(const HistoryTable& table, HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,
                            SettingsWriter& settings, UserInterface& ui,
                            StagedFile* follower = nullptr);

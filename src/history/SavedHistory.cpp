@@ -48,7 +48,8 @@ std::array<std::u16string, kFieldCount + 1> FileCaptions(
 
 // Fills the emptied table with records, those past its rows kept aside.
 void FillTable(HistoryTable& table, HistoryFileState& state, std::vector<RecordTexts> records,
-               UserInterface& ui) {
+               const std::filesystem::path& save_dir, UserInterface& ui) {
+  state.kept.clear();
   state.surplus.clear();
   {
     HistoryTable::CellBatch batch(table);
@@ -64,6 +65,7 @@ void FillTable(HistoryTable& table, HistoryFileState& state, std::vector<RecordT
     }
     table.SetRecordCount(row);
   }
+  MarkHistoryOnDisk(table, state, save_dir);
   if (!state.surplus.empty()) {
     ui.PlayWarningSound();
     ui.ShowMessage(msg::TooManyRecords(static_cast<int>(records.size()), kMaxRecords),
@@ -81,10 +83,13 @@ bool AskKeepSplitHistory(const HistoryFileState& state, UserInterface& ui) {
                         MessageIcon::kQuestion, MessageButtons::kOkCancel) == MessageAnswer::kOk;
 }
 
-// Writes the table back to its own file; false (reported) when that failed.
-bool WriteBack(const HistoryTable& table, const HistoryFileState& state,
+// Writes the table back to its own file when it holds something the file
+// does not (a rewrite of an unchanged table could only lose what the table
+// cannot hold); false (reported) when that failed.
+bool WriteBack(const HistoryTable& table, HistoryFileState& state,
                const std::filesystem::path& save_dir, SaveStyle style, Settings& settings,
                UserInterface& ui) {
+  if (!HistoryChanged(table, state, save_dir)) return true;
   SettingsWriter writer(settings);
   if (!SaveHistoryFile(table, state, save_dir, style, writer, ui).ok()) return false;
   if (!writer.FirstFailure().ok()) {
@@ -199,7 +204,7 @@ ReadHistoryResult ReadSavedHistory(HistoryTable& table, HistoryFileState& state,
 
   ClearRecords(table);
   state.current_file = chosen_file;
-  FillTable(table, state, std::move(contents.records), ui);
+  FillTable(table, state, std::move(contents.records), save_dir, ui);
   const int last = std::max(table.RecordCount(), 1);
   table.SetCurrentCell(last, 1);
   table.SetSelection({last, 1, last, 1});
@@ -230,7 +235,7 @@ void ReturnToMainHistory(HistoryTable& table, HistoryFileState& state,
   ClearRecords(table);
   SetUpColumns(settings, table);
   state.current_file = kMainHistoryFile;
-  FillTable(table, state, std::move(records), ui);
+  FillTable(table, state, std::move(records), save_dir, ui);
   ui.SetTitle(HistoryTitle(state.current_file));
   ScrollAfterRead(table);
 }

@@ -48,16 +48,18 @@ enum class ReadHistoryResult { kKeepDialog, kClose };
 // The read dialog's OK: reads split file `name` (none when no name was
 // chosen) of save_dir into the table. Leaving the main history stores
 // [ColItem] and writes the table back without asking; leaving a split file
-// asks whether to write it back. A failure of that write, or of the read,
-// is reported and leaves the table on its file.
+// asks whether to write it back. Only a table that holds something its file
+// does not (HistoryChanged) is written. A failure of that write, or of the
+// read, is reported and leaves the table on its file. The table read counts
+// as on disk.
 ReadHistoryResult ReadSavedHistory(HistoryTable& table, HistoryFileState& state,
                                    const std::filesystem::path& save_dir, SaveStyle style,
                                    Settings& settings, const std::optional<std::u16string>& name,
                                    UserInterface& ui);
 
 // The read dialog's "Default": from a split file back to the main history,
-// whose column layout comes back from [ColItem]. A missing main file is an
-// empty history.
+// whose column layout comes back from [ColItem]; the split file is written
+// back as by ReadSavedHistory. A missing main file is an empty history.
 void ReturnToMainHistory(HistoryTable& table, HistoryFileState& state,
                          const std::filesystem::path& save_dir, SaveStyle style, Settings& settings,
                          UserInterface& ui);

@@ -44,34 +44,80 @@ RecordTexts RowTexts(const HistoryTable& table, int row) {
   return texts;
 }
 
-// The overwrite question and the write. The name the file has on disk, or
-// none when nothing was written.
-std::optional<std::u16string> WriteSplitFile(const HistoryTable& table,
-                                             const std::filesystem::path& save_dir,
-                                             std::u16string_view typed_name, int first_row,
-                                             int last_row, SaveStyle style, UserInterface& ui,
+// The overwrite question: the name the file is to be written under (an
+// existing file keeps its own name, as on a file system that ignores letter
+// case; no second file beside it), or none when the user declined.
+std::optional<std::u16string> AgreedFileName(const std::filesystem::path& save_dir,
+                                             std::u16string_view typed_name, UserInterface& ui,
                                              SplitSaveResult& result) {
-  std::u16string name(typed_name);
-  if (const std::optional<std::u16string> existing = ExistingSplitFileName(save_dir, name)) {
-    if (ui.ShowMessage(msg::kSplitOverwrite, msg::kTitleCaution, MessageIcon::kQuestion,
-                       MessageButtons::kOkCancel) != MessageAnswer::kOk) {
-      result = SplitSaveResult::kDeclined;
-      return std::nullopt;
-    }
-    // Overwriting keeps the file's own name, as on a file system that
-    // ignores letter case; no second file beside it.
-    name = *existing;
+  const std::optional<std::u16string> existing = ExistingSplitFileName(save_dir, typed_name);
+  if (!existing) return std::u16string(typed_name);
+  if (ui.ShowMessage(msg::kSplitOverwrite, msg::kTitleCaution, MessageIcon::kQuestion,
+                     MessageButtons::kOkCancel) != MessageAnswer::kOk) {
+    result = SplitSaveResult::kDeclined;
+    return std::nullopt;
   }
-  const FileStatus status =
-      WriteTextFile(JoinPath(save_dir, name), SplitFileText(table, first_row, last_row, style));
+  return existing;
+}
+
+bool WriteSplitText(const std::filesystem::path& path, std::u16string_view text, UserInterface& ui,
+                    SplitSaveResult& result) {
+  const FileStatus status = WriteTextFile(path, text);
   if (!status.ok()) {
     ui.ShowMessage(WriteFailureMessage(status), msg::kTitleConfirm, MessageIcon::kQuestion,
                    MessageButtons::kOk);
     result = SplitSaveResult::kFailed;
-    return std::nullopt;
+    return false;
   }
   result = SplitSaveResult::kSaved;
-  return name;
+  return true;
+}
+
+// Rows saved into the file the table belongs to: that file is the table's
+// too, so they must not replace it. The rows leave the table and join the
+// records kept before it; the file, written whole, loses nothing.
+SplitSaveResult SaveIntoOwnFile(HistoryTable& table, HistoryFileState& state,
+                                const std::filesystem::path& save_dir, SaveStyle style, int first,
+                                int last, bool whole, UserInterface& ui) {
+  HistoryFileState after = state;
+  for (int row = first; row <= last; ++row) after.kept.push_back(FieldTextsOfRow(table, row));
+  if (whole) {
+    for (const RecordTexts& texts : after.surplus) {
+      RecordTexts by_field;
+      for (int c = 1; c <= kFieldCount; ++c) {
+        by_field[table.Columns().FieldOf(c) - 1] = texts[c - 1];
+      }
+      after.kept.push_back(by_field);
+    }
+    after.surplus.clear();
+  }
+  // The file as the table will be once the rows are out of it.
+  std::u16string text = SplitHeaderLine(table, style);
+  text += kLineEnd;
+  for (const RecordTexts& by_field : after.kept) {
+    text += RecordLine(InDisplayOrder(table, by_field), style);
+    text += kLineEnd;
+  }
+  for (int row = 1; row <= table.RecordCount(); ++row) {
+    if (row >= first && row <= last) continue;
+    text += RecordLine(RowTexts(table, row), style);
+    text += kLineEnd;
+  }
+  for (const RecordTexts& texts : after.surplus) {
+    text += RecordLine(texts, style);
+    text += kLineEnd;
+  }
+
+  SplitSaveResult result = SplitSaveResult::kSaved;
+  if (!WriteSplitText(JoinPath(save_dir, state.current_file), text, ui, result)) return result;
+  state = std::move(after);
+  if (whole) {
+    ClearRecords(table);
+  } else {
+    RemoveRange(table, {first, 1, last, kTableColumns - 1});
+  }
+  MarkHistoryOnDisk(table, state, save_dir);
+  return result;
 }
 
 }  // namespace
@@ -146,23 +192,34 @@ SplitSaveResult RunSplitSave(HistoryTable& table, HistoryFileState& state,
   }
 
   SplitSaveResult result = SplitSaveResult::kSaved;
-  if (whole) {
-    const std::optional<std::u16string> name =
-        WriteSplitFile(table, save_dir, request.name, 1, count, style, ui, result);
-    if (!name) return result;
-    // The records past the table stay in the main file on disk, which keeps
-    // its last written contents; they do not belong to the new file.
-    state.current_file = u"/" + *name;
-    state.surplus.clear();
-    ui.SetTitle(HistoryTitle(state.current_file));
-    ClearRecords(table);
+  const int first = whole ? 1 : std::max(request.first_row, 1);
+  const int last = whole ? count : request.last_row;
+  const std::optional<std::u16string> name = AgreedFileName(save_dir, request.name, ui, result);
+  if (!name) return result;
+  if (u"/" + *name == state.current_file) {
+    return SaveIntoOwnFile(table, state, save_dir, style, first, last, whole, ui);
+  }
+  if (!WriteSplitText(JoinPath(save_dir, *name), SplitFileText(table, first, last, style), ui,
+                      result)) {
     return result;
   }
-  const int first = std::max(request.first_row, 1);
-  const std::optional<std::u16string> name =
-      WriteSplitFile(table, save_dir, request.name, first, request.last_row, style, ui, result);
-  if (!name) return result;
-  RemoveRange(table, {first, 1, request.last_row, kTableColumns - 1});
+  if (!whole) {
+    // The table's own file still holds the rows; it loses them at its next
+    // write, as the table has.
+    RemoveRange(table, {first, 1, last, kTableColumns - 1});
+    return result;
+  }
+  // The table now belongs to the new file, which holds what the table held:
+  // those records stay in it, before whatever the table gains from now on.
+  // The records past the table stay in the old file on disk, which keeps
+  // its last written contents; they do not belong to the new file.
+  state.kept.clear();
+  for (int row = 1; row <= count; ++row) state.kept.push_back(FieldTextsOfRow(table, row));
+  state.surplus.clear();
+  state.current_file = u"/" + *name;
+  ui.SetTitle(HistoryTitle(state.current_file));
+  ClearRecords(table);
+  MarkHistoryOnDisk(table, state, save_dir);
   return result;
 }
 

@@ -55,10 +55,13 @@ enum class SplitSaveResult {
 
 // The dialog's OK: checks the name and the range, then saves the whole
 // history (the table empties and belongs to the new file, whose name
-// becomes state.current_file and the window title) or the selected rows
-// (removed from the table afterwards). An existing file of that name is
-// overwritten only after the user agreed, under its own name. The file is
-// written atomically; the table changes only after it is in place.
+// becomes state.current_file and the window title; the saved records stay
+// in that file as state.kept, ahead of what the table gains later) or the
+// selected rows (removed from the table afterwards). Rows saved into the
+// file the table belongs to join state.kept instead of replacing the file,
+// which is written whole: no record of it is lost. An existing file of that
+// name is overwritten only after the user agreed, under its own name. The
+// file is written atomically; the table changes only after it is in place.
 SplitSaveResult RunSplitSave(HistoryTable& table, HistoryFileState& state,
                              const std::filesystem::path& save_dir, SaveStyle style,
                              const SplitSaveRequest& request, UserInterface& ui);

@@ -10,6 +10,7 @@
 #include "history/SaveDirectory.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
+#include "program/HistoryWriteBack.h"
 #include "program/UndoStack.h"
 #include "scan/LogFiles.h"
 #include "scan/SearchRun.h"
@@ -58,6 +59,8 @@ struct AppState {
   SortState sort;
   // The edits of the table that Ctrl+Z can take back.
   UndoStack undo;
+  // Writes the history and the searched-log list soon after they change.
+  HistoryWriteBack write_back;
 
   RecordsRead read;
   // The search run going on, for a shut-down that comes in its middle.

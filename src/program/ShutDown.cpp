@@ -94,7 +94,13 @@ void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& interac
   // The searched-log list says whose records are in the history: it goes in
   // place only after the history was written, right after it.
   bool history_written = false;
-  if (read.history) {
+  if (read.history && !HistoryChanged(state.table, state.history, state.SaveDirectory())) {
+    // The file holds the table already (written since the last change, or
+    // never changed): rewriting it could only lose what the table cannot
+    // hold.
+    history_written = true;
+    if (read.searched_logs) SaveSearchedLogList(state.SaveDirectory(), state.log_lists, ui);
+  } else if (read.history) {
     StagedFile list;
     if (read.searched_logs) list = StageSearchedLogList(state.SaveDirectory(), state.log_lists);
     if (SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style, w, ui,

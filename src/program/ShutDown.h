@@ -16,8 +16,9 @@ enum class ShutDownMode {
   kUnattended,
 };
 
-// Writes back only what this run read or changed (AppState::read); the
-// searched-log list only after the history it speaks of was written. A
+// Writes back only what this run read (AppState::read), the history only
+// when its table holds something its file does not (HistoryChanged); the
+// searched-log list only after the history it speaks of is on disk. A
 // search run going on is abandoned first (SearchRunControl::Abandon).
 void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& ui, ShutDownMode mode);
 

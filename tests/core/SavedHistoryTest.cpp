@@ -212,6 +212,40 @@ TEST_F(SavedHistoryTest, ASplitFileIsWrittenBackOnlyWhenTheUserSaysSo) {
             u"File Size,\"\r\n\"b1\tedited\t \t \t \t \t \t \"\r\n");
 }
 
+// A split file may hold more than the table can (here 400 items a line):
+// leaving it unchanged, however the user answers, leaves its bytes alone.
+TEST_F(SavedHistoryTest, AnUnchangedSplitFileIsNotWrittenBack) {
+  std::string wide =
+      "\"csv,DL年月日,データ名,フォーラム名,Lib No,製作者 ID,備　考,DL FileName,File Size,\"\r\n";
+  for (int r = 1; r <= 3; ++r) {
+    for (int k = 1; k <= 400; ++k)
+      wide += (k > 1 ? ",\"" : "\"") + std::to_string(r * 1000 + k) + "\"";
+    wide += "\r\n";
+  }
+  WriteCp932(dir / "wide.DLO", FromUtf8(wide));
+  WriteCp932(dir / "other.DLO", u"\"o\"\r\n");
+  const std::string before = FileBytes("wide.DLO");
+  ASSERT_EQ(Read(u"wide.DLO"), ReadHistoryResult::kClose);
+  ASSERT_EQ(table.RecordCount(), 3);
+  for (const MessageAnswer answer : {MessageAnswer::kOk, MessageAnswer::kCancel}) {
+    ui.answers = {answer};
+    ASSERT_EQ(Read(u"other.DLO"), ReadHistoryResult::kClose);
+    EXPECT_EQ(FileBytes("wide.DLO"), before);
+    ui.answers = {MessageAnswer::kOk};
+    ASSERT_EQ(Read(u"wide.DLO"), ReadHistoryResult::kClose);
+  }
+  ui.answers = {MessageAnswer::kOk};
+  ReturnToMainHistory(table, state, dir.path(), SaveStyle::kTab, settings, ui);
+  EXPECT_EQ(FileBytes("wide.DLO"), before);
+
+  // An edit is written back (in the table's eight columns).
+  ASSERT_EQ(Read(u"wide.DLO"), ReadHistoryResult::kClose);
+  table.SetCell(2, 2, u"edited");
+  ui.answers = {MessageAnswer::kOk};
+  ReturnToMainHistory(table, state, dir.path(), SaveStyle::kCsv, settings, ui);
+  EXPECT_NE(FileBytes("wide.DLO").find("\"edited\""), std::string::npos);
+}
+
 TEST_F(SavedHistoryTest, NoNameOrTheCurrentFileDoNothing) {
   EXPECT_EQ(Read(std::nullopt), ReadHistoryResult::kKeepDialog);
   ASSERT_EQ(ui.messages.size(), 1u);

@@ -9,11 +9,13 @@
 
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
+#include "common/Settings.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
 #include "history/RangeEdit.h"
+#include "history/SavedHistory.h"
 #include "support/FileBytes.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
@@ -231,6 +233,93 @@ TEST_F(SplitSaveTest, AFailedWriteSaysSoAndChangesNothing) {
       EXPECT_EQ(table.Cell(2, 1), Text(2, 1));
       EXPECT_EQ(state.current_file, kMainHistoryFile);
     }
+  }
+}
+
+// The records of a split file, by their date cell ("r5c1" is record 5), in
+// file order.
+std::vector<std::u16string> RecordsOf(const fs::path& path) {
+  const SplitFileContents contents = ParseSplitFileText(cp932::Decode(test::Slurp(path)));
+  std::vector<std::u16string> dates;
+  for (const RecordTexts& texts : contents.records) dates.push_back(texts[0]);
+  return dates;
+}
+
+std::vector<std::u16string> Dates(int first, int last) {
+  std::vector<std::u16string> dates;
+  for (int r = first; r <= last; ++r) dates.push_back(Text(r, 1));
+  return dates;
+}
+
+// Whatever the table of a split file gains or loses afterwards, a write of
+// the table never takes from the file a record saved into it.
+TEST_F(SplitSaveTest, TheTableOfASplitFileNeverWritesItsSavedRecordsAway) {
+  struct Case {
+    const char* what;
+    bool table_reads_the_file_first;  // the table belongs to X.DLO already
+    bool whole;
+    int r1, r2;
+  };
+  const Case cases[] = {
+      {"whole history into a new file", false, true, 1, 20},
+      {"whole history into the table's own file", true, true, 1, 20},
+      {"some rows into the table's own file", true, false, 5, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir / "X.DLO");
+    SetDefaultColumns(table);
+    Fill(table, 20);
+    state = HistoryFileState{};
+    if (c.table_reads_the_file_first) {
+      ASSERT_EQ(Save(u"X.DLO", false, 1, 20), SplitSaveResult::kSaved);
+      state = HistoryFileState{};  // back on the main history, empty
+      Settings settings(dir / "PELUMIRA.INI");
+      ReadSavedHistory(table, state, dir.path(), SaveStyle::kTab, settings, u"X.DLO", ui);
+      ASSERT_EQ(state.current_file, u"/X.DLO");
+      ASSERT_EQ(table.RecordCount(), 20);
+      ui.answers = {MessageAnswer::kOk};  // overwrite it
+    }
+    ASSERT_EQ(Save(u"X.DLO", !c.whole, c.r1, c.r2), SplitSaveResult::kSaved);
+    EXPECT_EQ(state.current_file, u"/X.DLO");
+    EXPECT_EQ(table.RecordCount(), 20 - (c.r2 - c.r1 + 1));
+    // The split itself leaves every record in the file, the saved ones first.
+    std::vector<std::u16string> expected = Dates(c.r1, c.r2);
+    for (const auto& d : Dates(1, c.r1 - 1)) expected.push_back(d);
+    for (const auto& d : Dates(c.r2 + 1, 20)) expected.push_back(d);
+    if (c.table_reads_the_file_first) {
+      EXPECT_EQ(RecordsOf(dir / "X.DLO"), expected);
+    }
+    EXPECT_FALSE(HistoryChanged(table, state, dir.path()));
+
+    // A record pasted into the table, a new column order, and the write.
+    const int row = table.RecordCount() + 1;
+    for (int col = 1; col <= 8; ++col) table.SetCell(row, col, Text(99, col));
+    table.SetRecordCount(row);
+    table.Columns().Assign(kFieldForum, 1);
+    table.Columns().Assign(kFieldDate, 3);
+    for (int r = 1; r <= row; ++r) {
+      const std::u16string date = table.Cell(r, 1);
+      table.SetCell(r, 1, table.Cell(r, 3));
+      table.SetCell(r, 3, date);
+    }
+    ASSERT_TRUE(HistoryChanged(table, state, dir.path()));
+    Settings settings(dir / "PELUMIRA.INI");
+    SettingsWriter writer(settings);
+    ASSERT_TRUE(SaveHistoryFile(table, state, dir.path(), SaveStyle::kTab, writer, ui).ok());
+
+    // Read back under the default order: every field under its caption.
+    HistoryTable check;
+    HistoryFileState check_state;
+    ReadSavedHistory(check, check_state, dir.path(), SaveStyle::kTab, settings, u"X.DLO", ui);
+    ASSERT_EQ(check.RecordCount(), 21);
+    std::vector<std::u16string> dates;
+    for (int r = 1; r <= 21; ++r) {
+      dates.push_back(check.Cell(r, 1));
+      EXPECT_EQ(check.Cell(r, 3).substr(check.Cell(r, 3).size() - 2), u"c3") << r;
+    }
+    expected.push_back(Text(99, 1));
+    EXPECT_EQ(dates, expected);
   }
 }
 

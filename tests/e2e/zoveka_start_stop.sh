@@ -42,11 +42,22 @@ check "Width" "14400" "$(value File Width)"
 check "Height" "11520" "$(value File Height)"
 check "no history written" "no" "$([ -e "$prog/logdata.zvk" ] && echo yes || echo no)"
 
-# A history in the TAB layout, written back in the CSV layout chosen before.
+# A history in the TAB layout, only looked at: left as it is, whatever
+# layout is chosen (a rewrite could only lose what the table cannot hold).
 printf '"98/05/21\tA.LZH\tFORUM\t1\tQZX01234\t \tA.LZH\t100"\r\n' > "$prog/logdata.zvk"
 "$bin/zvk" settings set File SaveStyle csv
 start; check "main window shows again" 0 $?
 stop; check "second SIGTERM" 0 $?
+check "unchanged history not rewritten" \
+  "$(printf '"98/05/21\tA.LZH\tFORUM\t1\tQZX01234\t \tA.LZH\t100"')" \
+  "$(tr -d '\r' < "$prog/logdata.zvk")"
+
+# Changed by the one-time conversion (an empty cell becomes a blank): written
+# back in the CSV layout chosen before.
+printf '"98/05/21\tA.LZH\tFORUM\t1\tQZX01234\t\tA.LZH\t100"\r\n' > "$prog/logdata.zvk"
+"$bin/zvk" settings set File ChangeWin32 ""
+start; check "main window shows a third time" 0 $?
+stop; check "third SIGTERM" 0 $?
 check "history rewritten in CSV" \
   '"98/05/21","A.LZH","FORUM","1","QZX01234"," ","A.LZH","100"' \
   "$(tr -d '\r' < "$prog/logdata.zvk")"

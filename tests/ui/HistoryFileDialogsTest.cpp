@@ -1,6 +1,8 @@
 // The split-save dialog, the read dialog and the history search, driven
 // through their real widgets from the main window's menus and toolbar.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,8 @@
 #include "app/SplitSaveDialog.h"
 #include "common/Cp932.h"
 #include "history/HistoryFile.h"
+#include "history/SavedHistory.h"
+#include "program/ShutDown.h"
 #include "support/FileBytes.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
@@ -37,9 +41,19 @@ class HistoryFileDialogsTest : public QObject, private test::MainWindowFixture {
   void splitSaveTakesTheNameAndSavesTheSelectedRows();
   void splitSaveOfEverythingEmptiesTheTable();
   void readDialogListsSplitFilesReadsAndGoesBack();
+  void aSplitFileKeepsItsRecordsThroughAPasteAndTheShutDown();
+  void anEditReachesTheFileWithoutAShutDown();
   void findGoesOnBelowTheLastHitAcrossReopening();
 
  private:
+  // As after the start-up: the records were read from the history file,
+  // and from now on what the table gains is written soon.
+  void StartWritingBack() {
+    state().read.history = true;
+    state().read.searched_logs = true;
+    MarkHistoryOnDisk(table(), state().history, state().SaveDirectory());
+    state().write_back.Start(state());
+  }
   std::u16string Messages() const {
     std::u16string all;
     for (const auto& m : ui_.messages) all += m.text + u"|";
@@ -153,6 +167,55 @@ void HistoryFileDialogsTest::readDialogListsSplitFilesReadsAndGoesBack() {
   QCOMPARE(state().history.current_file, std::u16string(kMainHistoryFile));
   QCOMPARE(table().RecordCount(), 4);
   QCOMPARE(table().Cell(4, 8), std::u16string(u"r4c8"));
+}
+
+void HistoryFileDialogsTest::aSplitFileKeepsItsRecordsThroughAPasteAndTheShutDown() {
+  FillRecords(5);
+  StartWritingBack();
+  test::WhenModalOpens<SplitSaveDialog>([&](SplitSaveDialog* dialog) {
+    test::Child<QRadioButton>(dialog, "SSOption2")->click();
+    test::Child<QLineEdit>(dialog, "Text1")->setText("X.DLO");
+    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+  });
+  Click(Command::kSplitOffHistory);
+  QCOMPARE(table().RecordCount(), 0);
+  QCOMPARE(state().history.current_file, std::u16string(u"/X.DLO"));
+
+  // A record pasted into the emptied table, which belongs to X.DLO.
+  QApplication::clipboard()->setText("p1\tp2\tp3\tp4\tp5\tp6\tp7\tp8");
+  table().SetSelection({1, 1, 1, 8});
+  Click(ToolButton::kPasteIntoSelection);
+  QCOMPARE(table().RecordCount(), 1);
+  const auto records = [this] {
+    std::vector<std::u16string> dates;
+    const auto contents = ParseSplitFileText(cp932::Decode(test::Slurp(dir() / "X.DLO")));
+    for (const RecordTexts& texts : contents.records) dates.push_back(texts[0]);
+    return dates;
+  };
+  const std::vector<std::u16string> all{u"r1c1", u"r2c1", u"r3c1", u"r4c1", u"r5c1", u"p1"};
+  // Written soon, without waiting for the end; then the shut-down.
+  QTRY_VERIFY_WITH_TIMEOUT(records() == all, 5000);
+  RunShutDown(state(), window(), ui_, ShutDownMode::kInteractive);
+  QVERIFY(records() == all);
+  QVERIFY(!std::filesystem::exists(dir() / "logdata.zvk"));
+  QCOMPARE(Messages(), std::u16string());
+}
+
+void HistoryFileDialogsTest::anEditReachesTheFileWithoutAShutDown() {
+  FillRecords(3);
+  StartWritingBack();
+  auto* edit_box = Child<QLineEdit>(control::kEditBox);
+  table().SetCurrentCell(2, 3);
+  edit_box->setFocus();
+  edit_box->selectAll();
+  QTest::keyClicks(edit_box, "typed");
+  QTest::keyClick(edit_box, Qt::Key_Return);
+  QCOMPARE(table().Cell(2, 3), std::u16string(u"typed"));
+  // Not at once: a burst of edits is written together.
+  QVERIFY(!std::filesystem::exists(dir() / "logdata.zvk"));
+  QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dir() / "logdata.zvk"), 3000);
+  QVERIFY(test::Slurp(dir() / "logdata.zvk").find("\ttyped\t") != std::string::npos);
+  QVERIFY(!state().write_back.Changed(state()));
 }
 
 void HistoryFileDialogsTest::findGoesOnBelowTheLastHitAcrossReopening() {

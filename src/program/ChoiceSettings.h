@@ -1,0 +1,23 @@
+#pragma once
+// What the user chooses in a dialog or a menu goes into the settings file at
+// once, not only at the shut-down, so that a program that is killed starts
+// the next time with it. Each writes only a record this run has read
+// (AppState::read), as the shut-down does; a failed write is told.
+namespace zvk {
+
+struct AppState;
+class UserInterface;
+
+// [File] SearchFile, after the search-directory dialog's OK.
+void StoreSearchPath(AppState& state, UserInterface& ui);
+// [File] SaveDir, after the save-destination dialog's OK changed it. The
+// history and the searched-log list go into the new directory first, so the
+// setting never names a directory that lacks them: when they cannot be
+// written there (told), the setting waits for the shut-down.
+void StoreSaveDirectory(AppState& state, UserInterface& ui);
+// [File] SaveStyle, after a save-style entry was chosen.
+void StoreSaveStyle(AppState& state, UserInterface& ui);
+// [File] SortType, after a sort command changed the kind or the direction.
+void StoreSortSetting(AppState& state, UserInterface& ui);
+
+}  // namespace zvk
