@@ -40,7 +40,9 @@ z --help >/dev/null; check "the installed zvk runs" 0 $?
 # writes the history.
 z settings set File SaveDir Original
 z settings set File SaveStyle csv
-printf '"98/05/21\tA.LZH\tFORUM\t1\tQZX01234\t \tA.LZH\t100"\r\n' > "$programs/logdata.zvk"
+# (An empty cell, which the first start's conversion fills: a changed table
+# is written back.)
+printf '"98/05/21\tA.LZH\tFORUM\t1\tQZX01234\t\tA.LZH\t100"\r\n' > "$programs/logdata.zvk"
 start_xvfb
 start_zoveka "$prefix/bin/ZOVEKA"; check "the installed ZOVEKA shows its window" 0 $?
 check "it runs from the program directory" "$programs/ZOVEKA" "$(readlink "/proc/$zpid/exe")"
