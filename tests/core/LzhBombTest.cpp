@@ -140,9 +140,12 @@ TEST(LzhBomb, ZvkExtractsItOnlyWithForce) {
   EXPECT_NE(err.str().find("--force"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(b.dest / "BOMB.LOG"));
 
+  // Into a fresh directory: the first run left the other members in dest.
   err.str("");
-  EXPECT_EQ(cli::Run({"lzh", "e", "--force", arc, dest}, out, err), cli::kExitOk) << err.str();
-  EXPECT_EQ(test::Slurp(b.dest / "BOMB.LOG"), b.blanks);
+  const std::filesystem::path forced = b.dir / "forced";
+  EXPECT_EQ(cli::Run({"lzh", "e", "--force", arc, forced.string()}, out, err), cli::kExitOk)
+      << err.str();
+  EXPECT_EQ(test::Slurp(forced / "BOMB.LOG"), b.blanks);
 
   EXPECT_EQ(cli::Run({"lzh", "e", "--forse", arc, dest}, out, err), cli::kExitUsage);
   EXPECT_EQ(cli::Run({"lzh", "e", "--force", arc}, out, err), cli::kExitUsage);

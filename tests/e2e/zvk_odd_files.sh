@@ -35,7 +35,7 @@ for args in "l $work/fifo.lzh" "e $work/fifo.lzh $work/out" "a $work/fifo.lzh $w
   verb=${args%% *}
   timeout 10 "$zvk" lzh $args >/dev/null 2>"$work/err"; rc=$?
   check "lzh $verb on a FIFO exits 1" 1 "$rc"
-  check "lzh $verb on a FIFO says why" "zvk: lzh: 「$work/fifo.lzh」$in_use" "$(cat "$work/err")"
+  check "lzh $verb on a FIFO says why" "zvk: lzh: 「$work/fifo.lzh」$not_regular" "$(cat "$work/err")"
 done
 check "the archive FIFO is still a FIFO" yes "$([ -p "$work/fifo.lzh" ] && echo yes)"
 
