@@ -106,7 +106,8 @@ int List(const Invocation& inv) {
   // Listing them is harmless; extracting them is not (see Extract).
   for (const lzh::MemberInfo& m : result.members) {
     if (m.kind == lzh::MemberKind::kFile && lzh::ExceedsUnpackRatio(m)) {
-      inv.err << "zvk: lzh: " << TerminalText(m.path) << ": unpacks to more than " << lzh::kMaxUnpackRatio
+      inv.err << "zvk: lzh: " << TerminalText(m.path) << ": unpacks to more than "
+              << lzh::kMaxUnpackRatio
               << " times its packed size; lzh e extracts it only with --force\n";
     }
   }
