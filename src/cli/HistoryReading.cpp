@@ -72,13 +72,16 @@ std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
   const Settings settings(inv.ini_path);
   if (!file) {
     const std::u16string setting = ReadSaveDirSetting(settings);
-    const std::filesystem::path program_dir = ProgramDirectory();
-    const std::filesystem::path original_dir = OriginalSaveDirectory(program_dir);
+    std::filesystem::path save_dir;
     if (IsProgramDirectorySetting(setting)) {
+      const std::filesystem::path program_dir = ProgramDirectory();
+      save_dir = OriginalSaveDirectory(program_dir);
       NoteOnStderr ui(inv.err);
-      CarryOverOldHistory(program_dir, original_dir, ui);
+      CarryOverOldHistory(program_dir, save_dir, ui);
+    } else {
+      save_dir = ResolveSaveDirectory(setting, {});
     }
-    file = JoinPath(ResolveSaveDirectory(setting, original_dir), kMainHistoryFile);
+    file = JoinPath(save_dir, kMainHistoryFile);
   }
   // A file too large for the memory is told as one that cannot be read.
   try {

@@ -34,8 +34,10 @@ int RunSettings(const Invocation& inv) {
           !EqualsIgnoringAsciiCase(entry, setting::kSaveDir.entry)) {
         return UsageError(inv.err, "--resolved is for File SaveDir only");
       }
-      const auto dir = ResolveSaveDirectory(ReadSaveDirSetting(settings),
-                                            OriginalSaveDirectory(ProgramDirectory()));
+      const std::u16string setting = ReadSaveDirSetting(settings);
+      const auto dir = IsProgramDirectorySetting(setting)
+                           ? OriginalSaveDirectory(ProgramDirectory())
+                           : ResolveSaveDirectory(setting, {});
       inv.out << TerminalPath(dir) << "\n";
       return kExitOk;
     }

@@ -5,7 +5,10 @@
 namespace zvk {
 
 std::filesystem::path AppState::SaveDirectory() const {
-  return ResolveSaveDirectory(save_dir_setting, OriginalDirectory());
+  // Only "Original" looks at the program's directory (and may make the data
+  // directory); a chosen directory is taken as it is.
+  if (IsProgramDirectorySetting(save_dir_setting)) return OriginalDirectory();
+  return ResolveSaveDirectory(save_dir_setting, {});
 }
 
 std::filesystem::path AppState::OriginalDirectory() const {

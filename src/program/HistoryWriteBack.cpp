@@ -22,18 +22,20 @@ void HistoryWriteBack::Start(const AppState& state) {
   stored_column_order_ = ColumnOrderOf(state.table);
 }
 
-bool HistoryWriteBack::SearchedLogsChanged(const AppState& state) const {
+bool HistoryWriteBack::SearchedLogsChanged(const AppState& state,
+                                           const std::filesystem::path& save_dir) const {
   if (!state.read.searched_logs) return false;
   // An empty list is never written (the file stays as it is).
   if (state.log_lists.searched.empty()) return false;
   return state.log_lists.searched != searched_on_disk_ ||
-         SearchedLogFilePath(state.SaveDirectory()) != searched_path_;
+         SearchedLogFilePath(save_dir) != searched_path_;
 }
 
 bool HistoryWriteBack::Changed(const AppState& state) const {
   if (!started_ || !state.read.history) return false;
-  return HistoryChanged(state.table, state.history, state.SaveDirectory()) ||
-         SearchedLogsChanged(state);
+  const std::filesystem::path save_dir = state.SaveDirectory();
+  return HistoryChanged(state.table, state.history, save_dir) ||
+         SearchedLogsChanged(state, save_dir);
 }
 
 std::optional<HistoryWriteBack::Clock::time_point> HistoryWriteBack::NoteChange(
@@ -54,12 +56,14 @@ bool HistoryWriteBack::WriteIfDue(AppState& state, UserInterface& ui, Clock::tim
 
 bool HistoryWriteBack::WriteNow(AppState& state, UserInterface& ui) {
   due_.reset();
-  if (state.ended || !Changed(state)) return true;
+  if (state.ended || !started_ || !state.read.history) return true;
 
   const std::filesystem::path save_dir = state.SaveDirectory();
   const bool history_changed = HistoryChanged(state.table, state.history, save_dir);
+  const bool list_changed = SearchedLogsChanged(state, save_dir);
+  if (!history_changed && !list_changed) return true;
   StagedFile list;
-  if (SearchedLogsChanged(state)) list = StageSearchedLogList(save_dir, state.log_lists);
+  if (list_changed) list = StageSearchedLogList(save_dir, state.log_lists);
 
   // The messages of the writes themselves would come once a second; they
   // are told here, once each.

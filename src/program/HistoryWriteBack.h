@@ -58,7 +58,7 @@ class HistoryWriteBack {
 
  private:
   enum class Target { kHistory, kSearchedLogs, kSettings };
-  bool SearchedLogsChanged(const AppState& state) const;
+  bool SearchedLogsChanged(const AppState& state, const std::filesystem::path& save_dir) const;
   void Tell(Target target, const FileStatus& status, UserInterface& ui);
   void Forget(Target target);
 
