@@ -13,8 +13,8 @@
 #include <string>
 #include <variant>
 
-#include "app/MainWindow.h"
-#include "app/MainWindowControls.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowControls.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "program/AppState.h"

@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/CompressDialog.h"
-#include "app/FontSetup.h"
+#include "app/archive/CompressDialog.h"
+#include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/Extract.h"
 #include "common/SettingKeys.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/DirectoryTree.h"
+#include "app/common/DirectoryTree.h"
 #include "support/QtChecks.h"
 #include "support/TempDir.h"
 

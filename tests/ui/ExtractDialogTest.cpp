@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/ExtractDialog.h"
-#include "app/FontSetup.h"
+#include "app/archive/ExtractDialog.h"
+#include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/Unlha.h"
 #include "common/CommonTexts.h"

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/FindTextDialog.h"
-#include "app/FontSetup.h"
+#include "app/logs/FindTextDialog.h"
+#include "app/settings/FontSetup.h"
 #include "common/CommonTexts.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"

@@ -10,7 +10,7 @@
 
 #include "common/Text.h"
 
-#include "app/HelpWindow.h"
+#include "app/help/HelpWindow.h"
 
 using namespace zvk;
 

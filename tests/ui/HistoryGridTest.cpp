@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/FontSetup.h"
-#include "app/HistoryGrid.h"
-#include "app/HistoryTableModel.h"
-#include "app/ScreenUnits.h"
+#include "app/settings/FontSetup.h"
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/HistoryTableModel.h"
+#include "app/common/ScreenUnits.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 

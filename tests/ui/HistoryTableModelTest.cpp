@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/HistoryTableModel.h"
+#include "app/mainwindow/HistoryTableModel.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/InstanceChannel.h"
+#include "app/start/InstanceChannel.h"
 #include "support/TempDir.h"
 
 using namespace zvk;

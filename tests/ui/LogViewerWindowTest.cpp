@@ -15,13 +15,13 @@
 #include <ctime>
 #include <fstream>
 
-#include "app/FindTextDialog.h"
-#include "app/FontSetup.h"
-#include "app/HistoryGrid.h"
-#include "app/HistoryTableModel.h"
-#include "app/LogViewerWindow.h"
-#include "app/QtText.h"
-#include "app/ScreenUnits.h"
+#include "app/logs/FindTextDialog.h"
+#include "app/settings/FontSetup.h"
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/HistoryTableModel.h"
+#include "app/viewer/LogViewerWindow.h"
+#include "app/common/QtText.h"
+#include "app/common/ScreenUnits.h"
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"

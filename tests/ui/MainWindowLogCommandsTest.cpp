@@ -15,14 +15,14 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/CompressDialog.h"
-#include "app/ExtractDialog.h"
-#include "app/FontSetup.h"
-#include "app/MainWindow.h"
-#include "app/MainWindowControls.h"
-#include "app/OpenFileDialog.h"
-#include "app/QtText.h"
-#include "app/SearchDirDialog.h"
+#include "app/archive/CompressDialog.h"
+#include "app/archive/ExtractDialog.h"
+#include "app/settings/FontSetup.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowControls.h"
+#include "app/common/OpenFileDialog.h"
+#include "app/common/QtText.h"
+#include "app/logs/SearchDirDialog.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"

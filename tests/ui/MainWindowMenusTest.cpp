@@ -10,10 +10,10 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "app/CommandTable.h"
-#include "app/FontSetup.h"
-#include "app/MainWindow.h"
-#include "app/MainWindowControls.h"
+#include "app/mainwindow/CommandTable.h"
+#include "app/settings/FontSetup.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowControls.h"
 #include "program/ProgramTexts.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"

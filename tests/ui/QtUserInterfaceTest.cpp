@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/QtUserInterface.h"
+#include "app/common/QtUserInterface.h"
 #include "scan/WarningSound.h"
 #include "support/ModalDialog.h"
 #include "support/TempDir.h"

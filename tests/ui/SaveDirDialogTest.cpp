@@ -6,8 +6,8 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "app/FontSetup.h"
-#include "app/SaveDirDialog.h"
+#include "app/settings/FontSetup.h"
+#include "app/settings/SaveDirDialog.h"
 #include "support/QtChecks.h"
 #include "support/TempDir.h"
 

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/FontSetup.h"
-#include "app/ScreenUnits.h"
-#include "app/SearchDirDialog.h"
+#include "app/settings/FontSetup.h"
+#include "app/common/ScreenUnits.h"
+#include "app/logs/SearchDirDialog.h"
 #include "common/Text.h"
 #include "program/AppState.h"
 #include "support/QtChecks.h"

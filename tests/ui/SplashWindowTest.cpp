@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/FontSetup.h"
-#include "app/QtUserInterface.h"
-#include "app/SplashWindow.h"
+#include "app/settings/FontSetup.h"
+#include "app/common/QtUserInterface.h"
+#include "app/start/SplashWindow.h"
 #include "support/QtChecks.h"
 
 using namespace zvk;

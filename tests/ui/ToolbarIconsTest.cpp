@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "app/ToolbarIcons.h"
+#include "app/mainwindow/ToolbarIcons.h"
 #include "program/Commands.h"
 
 using namespace zvk;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/Translations.h"
+#include "app/common/Translations.h"
 #include "support/QtChecks.h"
 #include "support/TempDir.h"
 

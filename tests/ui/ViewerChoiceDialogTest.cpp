@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/FontSetup.h"
-#include "app/ViewerChoiceDialog.h"
+#include "app/settings/FontSetup.h"
+#include "app/viewer/ViewerChoiceDialog.h"
 #include "common/SettingKeys.h"
 #include "program/AppState.h"
 #include "support/QtChecks.h"

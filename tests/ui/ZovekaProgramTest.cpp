@@ -9,11 +9,11 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/CompressDialog.h"
-#include "app/FontSetup.h"
-#include "app/MainWindow.h"
-#include "app/MainWindowControls.h"
-#include "app/ZovekaProgram.h"
+#include "app/archive/CompressDialog.h"
+#include "app/settings/FontSetup.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/MainWindowControls.h"
+#include "app/start/ZovekaProgram.h"
 #include "common/FileIo.h"
 #include "common/SettingKeys.h"
 #include "common/Text.h"

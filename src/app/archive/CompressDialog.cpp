@@ -1,0 +1,248 @@
+#include "app/archive/CompressDialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+
+#include "app/common/DirectoryTree.h"
+#include "app/common/QtText.h"
+#include "app/common/ScreenPlacement.h"
+#include "archive/ArchiveTexts.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "program/AppState.h"
+#include "program/LogArchiving.h"
+#include "scan/LogFilesDialogs.h"
+
+namespace zvk {
+
+// The program's user interface, except that progress goes to this
+// dialog's bar while it packs and recounts.
+class CompressDialog::ProgressForwarder : public UserInterface {
+ public:
+  ProgressForwarder(UserInterface& ui, QProgressBar* bar) : ui_(ui), bar_(bar) {}
+  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
+                            MessageButtons buttons) override {
+    return ui_.ShowMessage(text, title, icon, buttons);
+  }
+  void PlayWarningSound() override { ui_.PlayWarningSound(); }
+  void Beep() override { ui_.Beep(); }
+  void LetEventsRun() override { ui_.LetEventsRun(); }
+  void ShowProgress(bool visible) override { bar_->setVisible(visible); }
+  void SetProgress(int percent) override { bar_->setValue(percent); }
+  void SetPhaseText(std::u16string_view) override {}
+  void SetTitle(std::u16string_view text) override { ui_.SetTitle(text); }
+  void SetBusy(bool busy) override { ui_.SetBusy(busy); }
+
+ private:
+  UserInterface& ui_;
+  QProgressBar* bar_;
+};
+
+CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* parent,
+                               OpenFileChooser choose_place)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      ui_(ui),
+      choose_place_(choose_place ? std::move(choose_place) : ShowArchivePlaceDialog) {
+  setObjectName("LZHform");
+  setWindowTitle(ToQString(msg::kCompressDialogTitle));
+  setModal(true);
+
+  directory_tree_ = new DirectoryTree(this);
+  directory_tree_->tree()->setMinimumSize(240, 260);
+  ChooseOnlyReadableDirectories(*directory_tree_, ui_, state_.program_dir);
+  connect(directory_tree_, &DirectoryTree::DirectoryShown, this, [this] { ShowFiles(); });
+
+  files_ = new QListWidget(this);
+  files_->setObjectName("File1");
+  files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  files_->setMinimumWidth(180);
+
+  auto* pattern_label = new QLabel(ToQString(msg::kCompressPatternLabel), this);
+  pattern_label->setObjectName("Label4");
+  pattern_ = new QLineEdit(this);
+  pattern_->setObjectName("Text3");
+  connect(pattern_, &QLineEdit::textChanged, this, &CompressDialog::ShowFiles);
+
+  auto* reminder = new QGroupBox(ToQString(msg::kReminderFrame), this);
+  reminder->setObjectName("Frame1");
+  remind_on_ = new QRadioButton(reminder);
+  remind_on_->setObjectName("Option1");
+  auto* before = new QLabel(ToQString(msg::kReminderBefore), reminder);
+  before->setObjectName("Label1");
+  threshold_ = new QLineEdit(reminder);
+  threshold_->setObjectName("Text1");
+  threshold_->setMaximumWidth(48);
+  auto* after = new QLabel(ToQString(msg::kReminderAfter), reminder);
+  after->setObjectName("Label2");
+  remind_off_ = new QRadioButton(ToQString(msg::kReminderOff), reminder);
+  remind_off_->setObjectName("Option2");
+  connect(remind_off_, &QRadioButton::clicked, threshold_, &QLineEdit::clear);
+  auto* reminder_layout = new QGridLayout(reminder);
+  auto* on_row = new QHBoxLayout;
+  on_row->addWidget(remind_on_);
+  on_row->addWidget(before);
+  on_row->addWidget(threshold_);
+  on_row->addWidget(after);
+  on_row->addStretch(1);
+  reminder_layout->addLayout(on_row, 0, 0);
+  reminder_layout->addWidget(remind_off_, 1, 0);
+
+  delete_after_ = new QCheckBox(ToQString(msg::kDeleteAfterPacking), this);
+  delete_after_->setObjectName("Check1");
+
+  auto* name_label = new QLabel(ToQString(msg::kArchiveNameLabel), this);
+  name_label->setObjectName("Label3");
+  archive_name_ = new QLineEdit(this);
+  archive_name_->setObjectName("Text2");
+  connect(archive_name_, &QLineEdit::returnPressed, this, &CompressDialog::Ok);
+  auto* browse = new QPushButton(ToQString(msg::kArchiveBrowse), this);
+  browse->setObjectName("SSCommand1");
+  connect(browse, &QPushButton::clicked, this, &CompressDialog::Browse);
+
+  recount_label_ = new QLabel(ToQString(msg::kRecounting), this);
+  recount_label_->setObjectName("Label5");
+  recount_label_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  recount_label_->hide();
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("ProgressBar1");
+  progress_->setRange(0, 100);
+  progress_->hide();
+
+  auto* ok = new QPushButton(ToQString(msg::kCompressOk), this);
+  ok->setObjectName("Command1");
+  connect(ok, &QPushButton::clicked, this, &CompressDialog::Ok);
+  auto* cancel = new QPushButton(ToQString(msg::kArchiveCancel), this);
+  cancel->setObjectName("Command2");
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter in the threshold box does nothing; in the name box it is O K.
+  for (QPushButton* button : {ok, cancel, browse, directory_tree_->home_button()}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(directory_tree_->home_button(), 0, 0, Qt::AlignLeft);
+  layout->addWidget(directory_tree_->tree(), 1, 0, 3, 1);
+  layout->addWidget(files_, 1, 1, 2, 2);
+  layout->addWidget(pattern_label, 3, 1);
+  layout->addWidget(pattern_, 3, 2);
+  layout->addWidget(reminder, 4, 0, 1, 3);
+  layout->addWidget(delete_after_, 5, 0, 1, 3);
+  auto* name_row = new QHBoxLayout;
+  name_row->addWidget(name_label);
+  name_row->addWidget(archive_name_, 1);
+  name_row->addWidget(browse);
+  layout->addLayout(name_row, 6, 0, 1, 3);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(recount_label_);
+  bottom->addWidget(progress_, 1);
+  bottom->addStretch(0);
+  bottom->addWidget(ok);
+  bottom->addWidget(cancel);
+  layout->addLayout(bottom, 7, 0, 1, 3);
+  layout->setRowStretch(2, 1);
+  setFixedSize(sizeHint());
+
+  const ArchiveSettings settings = ReadArchiveSettings(state_.settings);
+  (settings.remind ? remind_on_ : remind_off_)->setChecked(true);
+  threshold_->setText(ToQString(settings.threshold));
+  delete_after_->setChecked(settings.delete_after);
+
+  const ArchiveDialogStart start =
+      CompressDialogStart(state_.search_path, ToPath(FromQString(QDir::homePath())));
+  pattern_->blockSignals(true);
+  pattern_->setText(ToQString(start.pattern));
+  pattern_->blockSignals(false);
+  directory_tree_->Show(ToQString(start.directory));
+}
+
+CompressDialog::~CompressDialog() = default;
+
+void CompressDialog::SetDirectory(const QString& directory) { directory_tree_->Choose(directory); }
+
+QString CompressDialog::CurrentDirectory() const { return directory_tree_->Chosen(); }
+
+void CompressDialog::ShowFiles() {
+  files_->clear();
+  for (const std::u16string& name :
+       SearchDirectoryFiles(FromQString(CurrentDirectory()), FromQString(pattern_->text()))) {
+    files_->addItem(ToQString(name));
+  }
+}
+
+void CompressDialog::Browse() {
+  OpenFileRequest request;
+  request.title = ToQString(msg::kArchivePlaceTitle);
+  request.start = CurrentDirectory() + QStringLiteral("/");
+  request.name_filters = {ToQString(msg::kArchivePlaceFilter) + QStringLiteral(" (*)")};
+  if (const std::optional<QString> chosen = choose_place_(this, request)) last_place_ = *chosen;
+  archive_name_->setText(ToQString(ArchiveNameFromBrowse(FromQString(last_place_))));
+}
+
+void CompressDialog::Ok() {
+  CompressRequest request;
+  request.directory = FromQString(CurrentDirectory());
+  for (int row = 0; row < files_->count(); ++row) {
+    if (files_->item(row)->isSelected())
+      request.selected.push_back(FromQString(files_->item(row)->text()));
+  }
+  if (const QListWidgetItem* current = files_->currentItem()) {
+    request.current = FromQString(current->text());
+    request.current_selected = current->isSelected();
+  }
+  request.archive_name = FromQString(archive_name_->text());
+  request.settings.remind = remind_on_->isChecked();
+  request.settings.threshold = FromQString(threshold_->text());
+  request.settings.delete_after = delete_after_->isChecked();
+
+  ProgressForwarder ui(ui_, progress_);
+  CompressView view;
+  view.show_recount = [this](bool shown) {
+    recount_label_->setVisible(shown);
+    progress_->setVisible(shown);
+  };
+  ui_.SetBusy(true);
+  const CompressOutcome outcome = CompressSelectedLogs(request, state_, ui, view);
+  ui_.SetBusy(false);
+  archive_name_->setText(ToQString(request.archive_name));
+  switch (outcome) {
+    case CompressOutcome::kSettingsSaved:
+    case CompressOutcome::kPacked:
+      accept();
+      break;
+    case CompressOutcome::kClosed:
+      reject();
+      break;
+    case CompressOutcome::kStay:
+      break;
+  }
+}
+
+void CompressDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceOnScreen(this, 2);
+}
+
+std::optional<QString> ShowArchivePlaceDialog(QWidget* parent, const OpenFileRequest& request) {
+  QFileDialog dialog(parent, request.title, request.start);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(request.name_filters);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace zvk

@@ -1,0 +1,109 @@
+#include "app/history/HistoryFindDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/common/QtText.h"
+#include "app/common/ScreenPlacement.h"
+#include "history/Columns.h"
+#include "history/HistoryTexts.h"
+
+namespace zvk {
+
+namespace {
+// The field each option searches, top to bottom; the date cannot be searched.
+constexpr std::array<int, 7> kOptionField = {
+    kFieldDataName, kFieldForum,    kFieldLibNo,   kFieldAuthorId,
+    kFieldFileName, kFieldFileSize, kFieldRemarks,
+};
+}  // namespace
+
+HistoryFindDialog::HistoryFindDialog(const ColumnLayout& columns, FindFunction find,
+                                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      columns_(columns),
+      find_(std::move(find)) {
+  setObjectName("Form15");
+  setWindowTitle(ToQString(msg::kFindTitle));
+  setModal(false);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  auto* label = new QLabel(ToQString(msg::kFindTextLabel), this);
+  label->setObjectName("Label1");
+  QFont bold = label->font();
+  bold.setBold(true);
+  bold.setUnderline(true);
+  label->setFont(bold);
+  text_ = new QLineEdit(this);
+  text_->setObjectName("Text1");
+  text_->installEventFilter(this);
+
+  auto* frame = new QGroupBox(ToQString(msg::kFindTargetFrame), this);
+  frame->setObjectName("Frame1");
+  auto* options = new QGridLayout(frame);
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    auto* option = new QRadioButton(ToQString(msg::kFindTargets[i]), frame);
+    option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    const int field = kOptionField[i];
+    connect(option, &QRadioButton::clicked, this,
+            [this, field] { target_column_ = columns_.ColumnOfField(field); });
+    options->addWidget(option, static_cast<int>(i % 4), static_cast<int>(i / 4));
+    options_[i] = option;
+  }
+  options_[0]->setChecked(true);
+  target_column_ = columns_.ColumnOfField(kFieldDataName);
+
+  match_case_ = new QCheckBox(ToQString(msg::kFindMatchCase), this);
+  match_case_->setObjectName("Check1");
+
+  auto* search = new QPushButton(ToQString(msg::kFindButton), this);
+  search->setObjectName("Command1");
+  search->setAutoDefault(false);
+  connect(search, &QPushButton::clicked, this, &HistoryFindDialog::Find);
+  auto* cancel = new QPushButton(ToQString(msg::kHistoryFindCancel), this);
+  cancel->setObjectName("Command2");
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(search);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(text_);
+  layout->addWidget(frame);
+  layout->addWidget(match_case_);
+  layout->addLayout(buttons);
+  setFixedSize(sizeHint());
+}
+
+void HistoryFindDialog::Find() {
+  find_(FromQString(text_->text()), target_column_, match_case_->isChecked());
+}
+
+bool HistoryFindDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Find();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void HistoryFindDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceOnScreen(this, 2);
+}
+
+}  // namespace zvk

@@ -1,0 +1,131 @@
+#include "app/logs/FindTextDialog.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/common/QtText.h"
+#include "common/CommonTexts.h"
+#include "common/UserInterface.h"
+#include "viewer/FindState.h"
+#include "viewer/ViewerTexts.h"
+
+namespace zvk {
+
+FindTextDialog::FindTextDialog(QWidget* main_window, FindState& find, UserInterface& ui)
+    : QDialog(main_window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_window_(main_window),
+      find_(find),
+      ui_(ui) {
+  setObjectName("Form8");
+  setWindowTitle(ToQString(msg::kFindDialogTitle));
+  setModal(true);
+
+  auto* frame = new QGroupBox(ToQString(msg::kFindFrame), this);
+  frame->setObjectName("SSFrame1");
+  text_ = new QLineEdit(ToQString(find.text), frame);
+  text_->setObjectName("Text1");
+  text_->setMinimumWidth(260);
+  text_->installEventFilter(this);
+  whole_ = new QRadioButton(ToQString(msg::kFindWhole), frame);
+  whole_->setObjectName("SSOption1");
+  whole_->setChecked(true);
+  pattern_ = new QRadioButton(ToQString(msg::kFindPattern), frame);
+  pattern_->setObjectName("SSOption2");
+  connect(whole_, &QRadioButton::clicked, this, [this] { find_.mode = FindMode::kWhole; });
+  connect(pattern_, &QRadioButton::clicked, this, [this] { find_.mode = FindMode::kPattern; });
+
+  auto* frame_layout = new QVBoxLayout(frame);
+  frame_layout->addWidget(text_);
+  auto* options = new QHBoxLayout;
+  options->addWidget(whole_);
+  options->addWidget(pattern_);
+  options->addStretch(1);
+  frame_layout->addLayout(options);
+
+  ok_ = new QPushButton(ToQString(msg::kFindOk), this);
+  ok_->setObjectName("SSCommand1");
+  ok_->setAutoDefault(false);
+  ok_->installEventFilter(this);
+  connect(ok_, &QPushButton::clicked, this, &FindTextDialog::Accept);
+  auto* cancel = new QPushButton(ToQString(msg::kFindCancel), this);
+  cancel->setObjectName("SSCommand2");
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel);
+  buttons->addStretch(1);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(frame, 1);
+  layout->addLayout(buttons);
+  setTabOrder(text_, whole_);
+  setTabOrder(whole_, pattern_);
+  setTabOrder(pattern_, ok_);
+  setTabOrder(ok_, cancel);
+  setFixedSize(sizeHint());
+  text_->setFocus();
+}
+
+bool FindTextDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      // Enter is swallowed and takes the focus to O K, which then acts.
+      ok_->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+  }
+  if (watched == ok_ && event->type() == QEvent::FocusIn) {
+    // O K acts whenever it takes the focus: by Enter or by Tab. A mouse
+    // click acts through the click itself, and the dialog merely becoming
+    // active again with the focus on O K (after a message) is no request.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MouseFocusReason) {
+      QMetaObject::invokeMethod(this, &FindTextDialog::Accept, Qt::QueuedConnection);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FindTextDialog::Accept() {
+  if (!isVisible()) return;
+  if (!text_->text().isEmpty()) {
+    find_.text = FromQString(text_->text());
+    accept();
+    return;
+  }
+  ui_.PlayWarningSound();
+  ui_.ShowMessage(msg::kFindTextMissing, msg::kTitleCaution, MessageIcon::kQuestion,
+                  MessageButtons::kOk);
+  text_->setFocus(Qt::OtherFocusReason);
+}
+
+void FindTextDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceOverMainWindow();
+}
+
+void FindTextDialog::PlaceOverMainWindow() {
+  if (!main_window_) return;
+  const QRect main = main_window_->frameGeometry();
+  const QRect own = frameGeometry();
+  move(main.left() + main.width() / 2 - own.width() / 2,
+       main.top() + main.height() / 2 - own.height() / 2);
+}
+
+bool AskFindText(QWidget* main_window, FindState& find, UserInterface& ui) {
+  FindTextDialog dialog(main_window, find, ui);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace zvk

@@ -1,0 +1,156 @@
+#include "app/mainwindow/MainWindow.h"
+
+#include <QCloseEvent>
+
+#include "app/mainwindow/CellEditBox.h"
+#include "app/mainwindow/CommandTable.h"
+#include "app/help/HelpWindow.h"
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/HistoryTableModel.h"
+#include "app/mainwindow/MainWindowControls.h"
+#include "app/mainwindow/ProgressFrame.h"
+#include "app/history/QtClipboard.h"
+#include "app/common/QtText.h"
+#include "app/common/QtUserInterface.h"
+#include "app/common/ScreenUnits.h"
+#include "app/mainwindow/SearchPanels.h"
+#include "app/history/StatisticsWindow.h"
+#include "app/mainwindow/StatusPanels.h"
+#include "app/mainwindow/ToolbarIcons.h"
+#include "history/HistoryTexts.h"
+#include "history/Statistics.h"
+#include "program/AppState.h"
+#include "program/HelpFile.h"
+#include "program/MainLayout.h"
+
+namespace zvk {
+
+MainWindow::MainWindow(AppState& state, QWidget* parent)
+    : MainWindow(state, nullptr, std::make_unique<QtUserInterface>(), parent) {
+  own_ui_->SetMainWindow(this);
+}
+
+MainWindow::MainWindow(AppState& state, UserInterface& ui, QWidget* parent)
+    : MainWindow(state, &ui, nullptr, parent) {}
+
+MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUserInterface> own_ui,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      own_ui_(std::move(own_ui)),
+      ui_(ui ? ui : own_ui_.get()),
+      state_(state),
+      model_(new HistoryTableModel(state_.table, this)),
+      clipboard_(std::make_unique<QtClipboard>()) {
+  setObjectName(control::kMainWindow);
+  setWindowTitle(ToQString(msg::kHistoryWindowTitle));
+  setWindowIcon(ProgramIcon());
+  CreateControls();
+  SetUpWriteBack();
+  commands_ = new CommandTable(menuBar(), toolbar_, *ui_, this);
+  BindWindowCommands();
+  BindLogCommands();
+  BindSortCommands();
+  BindSearchCommands();
+  BindHistoryFileCommands();
+  BindEditCommands();
+  BindArchiveCommands();
+  BindViewerCommands();
+  BindTextSearchCommands();
+  ShowSortState(true, std::nullopt);
+  ShowSaveStyle(state_.save_style);
+  color_dialog_start_ = grid_->appearance().back_color;
+  resize(800, 600);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::SetCommand(Command command, std::function<void()> function) {
+  if (!function) {
+    commands_->Bind(command, nullptr);
+    return;
+  }
+  // Whatever a command changed goes to the disk once it has ended.
+  commands_->Bind(command, [this, function = std::move(function)] {
+    struct Running {
+      MainWindow& window;
+      explicit Running(MainWindow& w) : window(w) { ++window.commands_running_; }
+      ~Running() {
+        --window.commands_running_;
+        window.WriteBackSoon();
+      }
+      Running(const Running&) = delete;
+      Running& operator=(const Running&) = delete;
+    } running(*this);
+    function();
+  });
+}
+
+void MainWindow::RunCommand(Command command) { commands_->Run(command); }
+
+SearchDisplay& MainWindow::search_display() const { return *progress_frame_; }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isMinimized()) return;
+  if (auto size = MinimumSizeCorrection(ToTwips(width()), ToTwips(height()))) {
+    // Both dimensions become the minimum; the left and top edges stay.
+    resize(ToPixelsAtLeast(size->width), ToPixelsAtLeast(size->height));
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  CloseHelp();
+  if (statistics_) statistics_->close();
+  if (on_close_) on_close_();
+  event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) ApplyLayout();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+TableAppearance MainWindow::Appearance() const { return grid_->appearance(); }
+
+void MainWindow::ApplyAppearance(const TableAppearance& appearance) {
+  grid_->SetAppearance(appearance);
+}
+
+void MainWindow::ShowSortState(bool ascending, std::optional<SortKind> kind) {
+  commands_->ShowSortState(ascending, kind);
+}
+
+void MainWindow::ShowSaveStyle(SaveStyle style) { commands_->ShowSaveStyle(style); }
+
+void MainWindow::RefreshLogPanels() {
+  status_panels_->ShowCounts(state_.log_lists.shown);
+  search_panels_->SetSearchPathText(state_.search_path);
+  search_panels_->SetTargetFileText(state_.target_log_file);
+}
+
+void MainWindow::SetEditBoxVisible(bool visible) { edit_box_->setVisible(visible); }
+
+void MainWindow::OpenHelp() {
+  if (!help_) help_ = new HelpWindow(this);
+  help_->ShowContents(FindHelpFile(state_.program_dir), HelpFilePath(state_.program_dir));
+}
+
+StatisticsWindow* MainWindow::statistics_window() const { return statistics_; }
+
+void MainWindow::OpenStatistics() {
+  if (statistics_) {
+    statistics_->Refresh();
+  } else {
+    statistics_ = new StatisticsWindow([this] { return CountDownloads(state_.table); }, this);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  statistics_->show();
+  statistics_->raise();
+  statistics_->activateWindow();
+}
+
+void MainWindow::CloseHelp() {
+  if (help_) help_->close();
+}
+
+}  // namespace zvk

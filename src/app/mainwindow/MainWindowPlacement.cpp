@@ -1,0 +1,39 @@
+// What start-up and shut-down ask of the main window: its placement in
+// twips, the table's focus and a directory to rescue the history into.
+#include <QDir>
+
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/common/QtText.h"
+#include "app/settings/SaveDirDialog.h"
+#include "app/common/ScreenUnits.h"
+#include "common/Text.h"
+
+namespace zvk {
+
+TwipsRect MainWindow::ScreenTwips() const {
+  return {0, 0, ScreenWidthTwips(), ScreenHeightTwips()};
+}
+
+void MainWindow::PlaceWindow(const TwipsRect& rect) {
+  move(ToPixels(rect.left), ToPixels(rect.top));
+  // A size below the minimum is corrected by the resize rule.
+  resize(ToPixels(rect.width), ToPixels(rect.height));
+}
+
+TwipsRect MainWindow::WindowPlacement() const {
+  // A minimised window keeps the position and size it had before.
+  return {ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())};
+}
+
+void MainWindow::FocusTable() { grid_->setFocus(); }
+
+std::optional<std::filesystem::path> MainWindow::AskRescueDirectory() {
+  SaveDirDialog dialog(QDir::homePath(), this);
+  if (dialog.exec() != QDialog::Accepted || dialog.ChosenDirectory().isEmpty()) {
+    return std::nullopt;
+  }
+  return ToPath(FromQString(dialog.ChosenDirectory()));
+}
+
+}  // namespace zvk

@@ -1,0 +1,23 @@
+#include "app/settings/FontSetup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStringList>
+
+#include "app/common/QtText.h"
+#include "program/TableAppearance.h"
+
+namespace zvk {
+
+void SetUpJapaneseFonts() {
+  QFont::insertSubstitutions(
+      ToQString(kGothicFont),
+      {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "IPAGothic", "VL PGothic"});
+  QFont::insertSubstitutions(ToQString(kMinchoFont),
+                             {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP", "IPAMincho"});
+  QFont font(ToQString(kGothicFont));
+  font.setPointSizeF(9.0);
+  QApplication::setFont(font);
+}
+
+}  // namespace zvk

@@ -1,0 +1,38 @@
+#pragma once
+// Form14, the splash window shown while the program starts: a title, a
+// message line, a progress bar and the credit. While loading it is the
+// progress sink, so the loader's phase texts appear on its message line.
+#include <QWidget>
+#include <string_view>
+
+#include "app/mainwindow/ProgressSink.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace zvk {
+
+class SplashWindow : public QWidget, public ProgressSink {
+  Q_OBJECT
+
+ public:
+  explicit SplashWindow(QWidget* parent = nullptr);
+
+  void SetMessage(std::u16string_view text);
+  QString message() const;
+
+  // ProgressSink
+  void ShowProgress(bool visible) override;
+  void SetProgress(int percent) override;
+  void SetPhaseText(std::u16string_view text) override { SetMessage(text); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* message_;
+  QProgressBar* progress_;
+};
+
+}  // namespace zvk

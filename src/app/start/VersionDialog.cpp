@@ -1,0 +1,60 @@
+#include "app/start/VersionDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/common/QtText.h"
+#include "app/common/ScreenPlacement.h"
+#include "app/mainwindow/ToolbarIcons.h"
+#include "program/ProgramTexts.h"
+
+namespace zvk {
+namespace {
+
+QLabel* MakePanel(const char* name, const QString& text, QWidget* parent) {
+  auto* panel = new QLabel(text, parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setMargin(6);
+  return panel;
+}
+
+}  // namespace
+
+VersionDialog::VersionDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName("Form7");
+  setWindowTitle(ToQString(msg::kVersionWindowTitle));
+  setModal(true);
+
+  auto* icon = new QLabel(this);
+  icon->setObjectName("Image1");
+  icon->setPixmap(ProgramIcon().pixmap(32, 32));
+  QLabel* version = MakePanel("SSPanel1", ToQString(msg::kVersionText), this);
+  QLabel* credit = MakePanel("SSPanel2", ToQString(msg::kCredit), this);
+  auto* ok = new QPushButton(QStringLiteral("O K"), this);
+  ok->setObjectName("Command1");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(icon, 0, 0, Qt::AlignTop);
+  layout->addWidget(version, 0, 1);
+  layout->addWidget(credit, 1, 1);
+  layout->addWidget(ok, 2, 1, Qt::AlignRight);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void VersionDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceOnScreen(this, 3);
+}
+
+void VersionDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!isMinimized() && !isMaximized()) PlaceOnScreen(this, 3);
+}
+
+}  // namespace zvk

@@ -1,0 +1,96 @@
+#include "app/start/ZovekaProgram.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "app/mainwindow/MainWindow.h"
+#include "app/common/QtText.h"
+#include "app/common/SignalBridge.h"
+#include "app/start/SplashWindow.h"
+#include "history/Columns.h"
+#include "program/LogArchiving.h"
+#include "program/StartUp.h"
+#include "scan/WarningSound.h"
+
+namespace zvk {
+
+ZovekaProgram::ZovekaProgram(std::filesystem::path settings_path, std::filesystem::path program_dir)
+    : state_(std::move(settings_path), std::move(program_dir)) {
+  ui_.SetWarningSoundFile(WarningSoundPath(state_.program_dir));
+  // The program ends through ShutDownOnce, not when the last window goes:
+  // viewer windows must not keep it alive, nor end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  signals_ = new SignalBridge(this);
+  connect(signals_, &SignalBridge::terminationRequested, this,
+          [this] { ShutDownOnce(ShutDownMode::kUnattended); });
+  // The desktop session is ending: save now, nobody may answer a question.
+  connect(qApp, &QGuiApplication::commitDataRequest, this,
+          [this] { ShutDownOnce(ShutDownMode::kUnattended); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this,
+          [this] { ShutDownOnce(ShutDownMode::kUnattended); });
+}
+
+ZovekaProgram::~ZovekaProgram() = default;
+
+// Each step that lets events run may meet a signal: the shut-down has run
+// then, and the start-up goes no further.
+void ZovekaProgram::Start() {
+  SplashWindow splash;
+  splash.SetMessage(SplashMessage(state_));
+  splash.show();
+  ui_.LetEventsRun();
+  if (shut_down_) return;
+
+  SetUpTableColumns(state_);
+  window_ = std::make_unique<MainWindow>(state_, ui_);
+  ui_.SetMainWindow(window_.get());
+  window_->SetCloseHandler([this] { ShutDownOnce(ShutDownMode::kInteractive); });
+  ApplyStartUpSettings(state_, *window_);
+
+  window_->show();
+  splash.raise();
+  splash.activateWindow();
+  ui_.LetEventsRun();
+  if (shut_down_) return;
+
+  ui_.SetProgressSink(&splash);
+  LoadHistoryAndLogLists(state_, ui_);
+  ui_.SetProgressSink(nullptr);
+  if (shut_down_) return;
+  // From here on what the table and the lists gain goes to the disk soon.
+  state_.write_back.Start(state_);
+  window_->WriteBackSoon();
+  window_->RefreshLogPanels();
+
+  splash.close();
+  window_->activateWindow();
+  window_->FocusTable();
+
+  StartUpCommands commands;
+  commands.search = [this] { window_->RunCommand(Command::kSearch); };
+  commands.offer_log_compression = [this] {
+    OfferLogCompression(state_, ui_, [this] { window_->RunCommand(Command::kCompressFiles); });
+  };
+  RunRequestedSearch(state_, commands, ui_);
+  if (shut_down_) return;
+  if (commands.offer_log_compression) commands.offer_log_compression();
+  if (shut_down_) return;
+  RestoreSortSetting(state_, *window_);
+}
+
+void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {
+  if (shut_down_) return;
+  shut_down_ = true;
+  // Before the main window exists nothing has been read, so nothing is
+  // written; the program still ends.
+  if (window_) RunShutDown(state_, *window_, ui_, mode);
+  // What runs on until control is back in the event loop (a search run
+  // unwinding, say) shows nothing and waits for nothing.
+  ui_.EndInteraction();
+  if (window_) window_->hide();
+  // Every other window ends with the program, without its own closing steps.
+  QCoreApplication::exit(0);
+}
+
+}  // namespace zvk

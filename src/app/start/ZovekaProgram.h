@@ -1,0 +1,44 @@
+#pragma once
+// ZOVEKA from launch to end: the start-up sequence around the splash and the
+// main window, and the one shut-down, whichever way the program is ended
+// (the window closed, a signal, the end of the desktop session).
+#include <QObject>
+#include <memory>
+
+#include "app/common/QtUserInterface.h"
+#include "program/AppState.h"
+#include "program/ShutDown.h"
+
+namespace zvk {
+
+class MainWindow;
+class SignalBridge;
+
+class ZovekaProgram : public QObject {
+  Q_OBJECT
+
+ public:
+  ZovekaProgram(std::filesystem::path settings_path, std::filesystem::path program_dir);
+  ~ZovekaProgram() override;
+
+  // Runs the start-up steps; the event loop takes over afterwards.
+  void Start();
+  // True once the shut-down has run (it may run during Start, from a signal
+  // met while start-up let events run): then there is no event loop to enter.
+  bool HasShutDown() const { return shut_down_; }
+
+  AppState& state() { return state_; }
+  MainWindow* main_window() const { return window_.get(); }
+  QtUserInterface& ui() { return ui_; }
+
+ private:
+  void ShutDownOnce(ShutDownMode mode);
+
+  AppState state_;
+  QtUserInterface ui_;
+  std::unique_ptr<MainWindow> window_;
+  SignalBridge* signals_ = nullptr;
+  bool shut_down_ = false;
+};
+
+}  // namespace zvk

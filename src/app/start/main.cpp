@@ -1,0 +1,40 @@
+#include <QApplication>
+#include <iostream>
+
+#include "app/settings/FontSetup.h"
+#include "app/start/InstanceChannel.h"
+#include "app/common/Translations.h"
+#include "app/start/ZovekaProgram.h"
+#include "common/InstanceLock.h"
+#include "common/ProgramPaths.h"
+#include "common/Settings.h"
+#include "common/Text.h"
+#include "program/ProgramTexts.h"
+
+int main(int argc, char* argv[]) {
+  // A second ZOVEKA ends here, before it shows or touches anything; it only
+  // asks the running one to come to the front, and says so when that one
+  // does not answer.
+  zvk::InstanceLock instance("ZOVEKA");
+  if (instance.Failed()) {
+    std::cerr << "ZOVEKA: " << zvk::ToUtf8(instance.FailureText()) << "\n";
+    return 1;
+  }
+  if (!instance.Acquired()) {
+    if (zvk::InstanceChannel::Knock("ZOVEKA")) return 0;
+    std::cerr << "ZOVEKA: " << zvk::ToUtf8(zvk::msg::kRunningInstanceNoAnswer) << "\n";
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  zvk::SetUpJapaneseFonts();
+  QGuiApplication::setDesktopFileName(QStringLiteral("zoveka"));
+  zvk::InstanceChannel channel("ZOVEKA", zvk::BringProgramToFront);
+  // Qt's own dialogs and buttons in Japanese; English when the file is missing.
+  zvk::LoadQtTranslation(app);
+
+  zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
+  program.Start();
+  if (program.HasShutDown()) return 0;
+  return app.exec();
+}

@@ -1,0 +1,295 @@
+#include "app/viewer/LogViewerWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QToolBar>
+
+#include "app/logs/FindTextDialog.h"
+#include "app/settings/FontColorDialog.h"
+#include "app/common/QtText.h"
+#include "app/common/ScreenUnits.h"
+#include "common/CommonTexts.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "program/ProgramTexts.h"
+#include "viewer/FindState.h"
+#include "viewer/LogSheetFont.h"
+#include "viewer/ViewerLog.h"
+#include "viewer/ViewerPlacement.h"
+#include "viewer/ViewerTexts.h"
+
+namespace zvk {
+
+namespace {
+
+QFont FontOf(const FontChoice& choice) {
+  QFont font(ToQString(choice.name));
+  font.setPointSizeF(choice.size > 0 ? choice.size : 10.2);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
+  font.setUnderline(choice.underline);
+  return font;
+}
+
+QAction* AddAction(QWidget* owner, const char* name, std::u16string_view caption) {
+  auto* action = new QAction(ToQString(caption), owner);
+  action->setObjectName(name);
+  owner->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+LogViewerWindow::LogViewerWindow(const ViewerContext& context)
+    : QMainWindow(context.main_window, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                                           Qt::WindowCloseButtonHint),
+      context_(context),
+      find_text_(context.find->text),
+      font_(DefaultLogFont()) {
+  setObjectName(viewer_control::kWindow);
+  CreateControls();
+}
+
+void LogViewerWindow::CreateControls() {
+  using namespace viewer_control;
+  QMenu* search = menuBar()->addMenu(ToQString(msg::kViewerSearchMenu));
+  QAction* find_setup = AddAction(this, kFindSetup, msg::kViewerFindSetup);
+  QAction* up = AddAction(this, kFindUp, msg::kViewerFindUp);
+  up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  QAction* down = AddAction(this, kFindDown, msg::kViewerFindDown);
+  down->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  QAction* close_window = AddAction(this, kClose, msg::kViewerClose);
+  search->addAction(find_setup);
+  search->addAction(up);
+  search->addAction(down);
+  search->addSeparator();
+  search->addAction(close_window);
+  QMenu* view = menuBar()->addMenu(ToQString(msg::kViewerViewMenu));
+  QAction* font = AddAction(this, kFont, msg::kViewerFont);
+  QAction* back_color = AddAction(this, kBackColor, msg::kViewerBackColor);
+  view->addAction(font);
+  view->addAction(back_color);
+
+  connect(find_setup, &QAction::triggered, this, &LogViewerWindow::AskFindText);
+  connect(up, &QAction::triggered, this, [this] { FindInViewer(FindDirection::kUp); });
+  connect(down, &QAction::triggered, this, [this] { FindInViewer(FindDirection::kDown); });
+  connect(close_window, &QAction::triggered, this, &QWidget::close);
+  connect(font, &QAction::triggered, this, &LogViewerWindow::ChooseFont);
+  connect(back_color, &QAction::triggered, this, &LogViewerWindow::ChooseBackgroundColor);
+
+  toolbar_ = addToolBar(QString());
+  toolbar_->setObjectName(kToolbar);
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->toggleViewAction()->setVisible(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  QStyle* s = style();
+  auto button = [this](const char* name, const QIcon& icon, std::u16string_view tip) {
+    QAction* action = toolbar_->addAction(icon, ToQString(tip));
+    action->setObjectName(name);
+    action->setToolTip(ToQString(tip));
+    return action;
+  };
+  toolbar_->addSeparator();
+  connect(button(kButtonFindSetup, s->standardIcon(QStyle::SP_FileDialogContentsView),
+                 msg::kViewerTipFindSetup),
+          &QAction::triggered, this, &LogViewerWindow::AskFindText);
+  connect(button(kButtonUp, s->standardIcon(QStyle::SP_ArrowUp), msg::kViewerTipUp),
+          &QAction::triggered, this, [this] { FindInViewer(FindDirection::kUp); });
+  connect(button(kButtonDown, s->standardIcon(QStyle::SP_ArrowDown), msg::kViewerTipDown),
+          &QAction::triggered, this, [this] { FindInViewer(FindDirection::kDown); });
+  toolbar_->addSeparator();
+
+  text_ = new QPlainTextEdit(this);
+  text_->setObjectName(kText);
+  text_->setReadOnly(true);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->setUndoRedoEnabled(false);
+  text_->setFont(FontOf(font_));
+  setCentralWidget(text_);
+  connect(text_, &QPlainTextEdit::cursorPositionChanged, this, &LogViewerWindow::ShowCaretLine);
+
+  statusBar()->setObjectName(kStatusBar);
+  statusBar()->setSizeGripEnabled(true);
+  line_panel_ = new QLabel(this);
+  line_panel_->setObjectName(kLinePanel);
+  size_panel_ = new QLabel(this);
+  size_panel_->setObjectName(kSizePanel);
+  for (QLabel* panel : {line_panel_, size_panel_}) {
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setMargin(1);
+    statusBar()->addWidget(panel);
+  }
+}
+
+bool LogViewerWindow::Load(const std::filesystem::path& log) {
+  const int step = context_.cascade->Next();
+  const TwipsRect place =
+      ReadViewerPlacement(*context_.settings, step, ScreenWidthTwips(), ScreenHeightTwips());
+  move(ToPixels(place.left), ToPixels(place.top));
+  resize(ToPixels(place.width), ToPixels(place.height));
+
+  std::optional<std::string> bytes = LoadViewerLog(log, *context_.ui);
+  if (!bytes) return false;
+  const std::size_t size = bytes->size();
+
+  const LogSheetFont stored = ReadLogSheetFont(*context_.settings);
+  // Font and text colour before the text, so that the whole log shows in them.
+  ApplyFont(ApplyLogSheetFont(font_, stored));
+  if (stored.back_color) {
+    QPalette pal = text_->palette();
+    pal.setColor(QPalette::Base, ColorFromNumber(*stored.back_color, QApplication::palette()));
+    text_->setPalette(pal);
+  }
+  text_shown_ = QString(static_cast<qsizetype>(size), Qt::Uninitialized);
+  text_shown_.resize(static_cast<qsizetype>(
+      DecodeForDisplay(*bytes, reinterpret_cast<char16_t*>(text_shown_.data()))));
+  bytes.reset();
+  SetText();
+  context_.ui->LetEventsRun();
+  ShowCaretLine();
+  size_panel_->setText(ToQString(ByteSizeText(size)));
+  setWindowTitle(ToQString(FromPath(log)));
+  return true;
+}
+
+void LogViewerWindow::SetText() {
+  // Every change of the area's width lays out each line of the text again,
+  // which for a log of many megabytes takes longer than putting the text in.
+  // So the area takes its final width first, with the vertical scroll bar a
+  // long text needs, and only then the text; the area then lays out only the
+  // lines it shows. Its document keeps the area's font and takes the text as
+  // it is, without a pass over the whole text to format it.
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  if (QLayout* own = layout()) own->activate();
+  for (QWidget* widget : {static_cast<QWidget*>(text_), text_->viewport()}) {
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+    QResizeEvent resized(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resized);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+  }
+  text_->document()->setPlainText(text_shown_);
+  text_->moveCursor(QTextCursor::Start);
+  // The scroll bar goes back to showing as the text needs when the window
+  // shows (showEvent): the area places it only once it is on the screen.
+}
+
+void LogViewerWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
+                                       const std::filesystem::path& log) {
+  auto* window = new LogViewerWindow(context);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (!window->Load(log)) {
+    delete window;
+    return nullptr;
+  }
+  window->show();
+  return window;
+}
+
+void LogViewerWindow::ApplyFont(const FontChoice& font) {
+  font_ = font;
+  text_->setFont(FontOf(font));
+  QPalette pal = text_->palette();
+  pal.setColor(QPalette::Text, ColorFromNumber(font.color, QApplication::palette()));
+  text_->setPalette(pal);
+}
+
+void LogViewerWindow::ShowCaretLine() {
+  const QTextCursor cursor = text_->textCursor();
+  line_panel_->setText(
+      ToQString(LinePanelText(cursor.blockNumber() + 1, text_->document()->blockCount())));
+}
+
+void LogViewerWindow::FindInViewer(FindDirection direction) {
+  UserInterface& ui = *context_.ui;
+  if (find_text_.empty()) {
+    ui.PlayWarningSound();
+    ui.ShowMessage(msg::kFindTextMissing, msg::kTitleCaution, MessageIcon::kQuestion,
+                   MessageButtons::kOk);
+    return;
+  }
+  text_->setFocus();
+  FindState as_now{find_text_, context_.find->mode};
+  const std::u16string what = as_now.SearchString();
+  const auto caret = static_cast<std::size_t>(text_->textCursor().position());
+  const std::u16string_view text(reinterpret_cast<const char16_t*>(text_shown_.utf16()),
+                                 static_cast<std::size_t>(text_shown_.size()));
+  const HitWalk::Step step = hits_.Go(text, what, direction, caret);
+  if (!step.hit) {
+    ui.ShowMessage(msg::kFindNoMore, msg::kTitleConfirmSpaced, MessageIcon::kQuestion,
+                   MessageButtons::kOk);
+    return;
+  }
+  QTextCursor cursor(text_->document());
+  cursor.setPosition(static_cast<int>(*step.hit));
+  cursor.setPosition(static_cast<int>(*step.hit + step.length), QTextCursor::KeepAnchor);
+  text_->setTextCursor(cursor);
+  text_->ensureCursorVisible();
+}
+
+void LogViewerWindow::AskFindText() {
+  FindState& find = *context_.find;
+  if (zvk::AskFindText(context_.main_window, find, *context_.ui) && find.text != find_text_) {
+    // This window takes the new string; its recorded hits were of the old one.
+    find_text_ = find.text;
+    hits_.Reset();
+  }
+  text_->setFocus();
+}
+
+void LogViewerWindow::ChooseFont() {
+  color_dialog_start_ = font_.color;
+  const std::optional<FontChoice> choice = FontColorDialog::Ask(font_, this);
+  if (!choice) return;
+  FontChoice chosen = *choice;
+  chosen.strikethru = false;  // the viewer's text has no strikeout
+  color_dialog_start_ = chosen.color;
+  ApplyFont(chosen);
+  WriteLogSheetFont(*context_.settings, chosen);
+}
+
+void LogViewerWindow::ChooseBackgroundColor() {
+  const QColor start = ColorFromNumber(color_dialog_start_, palette());
+  const QColor color = QColorDialog::getColor(start, this, ToQString(msg::kColorDialogTitle),
+                                              QColorDialog::DontUseNativeDialog);
+  if (!color.isValid()) return;
+  color_dialog_start_ = NumberFromColor(color);
+  QPalette pal = text_->palette();
+  pal.setColor(QPalette::Base, color);
+  text_->setPalette(pal);
+  WriteLogSheetBackColor(*context_.settings, color_dialog_start_);
+}
+
+bool LogViewerWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    // The first activation finds the window's string from the top.
+    if (!find_text_.empty()) FindInViewer(FindDirection::kDown);
+  }
+  return handled;
+}
+
+void LogViewerWindow::closeEvent(QCloseEvent* event) {
+  WriteViewerPlacement(*context_.settings,
+                       {ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())});
+  event->accept();
+}
+
+}  // namespace zvk
