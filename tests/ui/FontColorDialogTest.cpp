@@ -15,9 +15,9 @@
 #include <functional>
 #include <optional>
 
+#include "app/mainwindow/HistoryGrid.h"
 #include "app/settings/FontColorDialog.h"
 #include "app/settings/FontSetup.h"
-#include "app/mainwindow/HistoryGrid.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "program/ShutDown.h"

@@ -11,10 +11,10 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/settings/FontSetup.h"
 #include "app/history/HistoryFindDialog.h"
 #include "app/history/ReadHistoryDialog.h"
 #include "app/history/SplitSaveDialog.h"
+#include "app/settings/FontSetup.h"
 #include "common/Cp932.h"
 #include "history/HistoryFile.h"
 #include "history/SavedHistory.h"

@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/settings/FontSetup.h"
+#include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
-#include "app/common/ScreenUnits.h"
+#include "app/settings/FontSetup.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 

@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/common/QtText.h"
 #include "app/logs/LogTextSearchWindow.h"
-#include "app/viewer/LogViewerWindow.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/common/QtText.h"
+#include "app/viewer/LogViewerWindow.h"
 #include "program/AppState.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"

@@ -15,13 +15,13 @@
 #include <ctime>
 #include <fstream>
 
-#include "app/logs/FindTextDialog.h"
-#include "app/settings/FontSetup.h"
-#include "app/mainwindow/HistoryGrid.h"
-#include "app/mainwindow/HistoryTableModel.h"
-#include "app/viewer/LogViewerWindow.h"
 #include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
+#include "app/logs/FindTextDialog.h"
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/HistoryTableModel.h"
+#include "app/settings/FontSetup.h"
+#include "app/viewer/LogViewerWindow.h"
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"

@@ -10,13 +10,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "app/common/QtText.h"
 #include "app/history/ColumnOrderDialog.h"
-#include "app/settings/FontSetup.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/common/QtText.h"
+#include "app/settings/FontSetup.h"
 #include "history/HistoryTexts.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"

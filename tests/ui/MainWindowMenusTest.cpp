@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 #include "app/mainwindow/CommandTable.h"
-#include "app/settings/FontSetup.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "app/settings/FontSetup.h"
 #include "program/ProgramTexts.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"

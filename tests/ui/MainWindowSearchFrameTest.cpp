@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/settings/FontSetup.h"
+#include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/common/ScreenUnits.h"
+#include "app/settings/FontSetup.h"
 #include "scan/SearchDisplay.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"

@@ -7,10 +7,10 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "app/settings/FontSetup.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "app/settings/FontSetup.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingUserInterface.h"
 

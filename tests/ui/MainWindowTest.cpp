@@ -15,17 +15,17 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/settings/FontColorDialog.h"
-#include "app/settings/FontSetup.h"
+#include "app/common/ScreenUnits.h"
 #include "app/help/HelpWindow.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/settings/SaveDirDialog.h"
-#include "app/common/ScreenUnits.h"
 #include "app/mainwindow/SearchPanels.h"
 #include "app/mainwindow/StatusPanels.h"
+#include "app/settings/FontColorDialog.h"
+#include "app/settings/FontSetup.h"
+#include "app/settings/SaveDirDialog.h"
 #include "app/start/VersionDialog.h"
 #include "program/ProgramTexts.h"
 #include "support/MainWindowFixture.h"

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/settings/FontSetup.h"
 #include "app/common/OpenFileDialog.h"
 #include "app/common/Translations.h"
+#include "app/settings/FontSetup.h"
 #include "scan/LogFilesDialogs.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"

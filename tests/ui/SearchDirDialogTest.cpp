@@ -10,9 +10,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/settings/FontSetup.h"
 #include "app/common/ScreenUnits.h"
 #include "app/logs/SearchDirDialog.h"
+#include "app/settings/FontSetup.h"
 #include "common/Text.h"
 #include "program/AppState.h"
 #include "support/QtChecks.h"

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/settings/FontSetup.h"
 #include "app/common/QtUserInterface.h"
+#include "app/settings/FontSetup.h"
 #include "app/start/SplashWindow.h"
 #include "support/QtChecks.h"
 

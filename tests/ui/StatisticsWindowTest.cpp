@@ -14,8 +14,8 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "app/settings/FontSetup.h"
 #include "app/history/StatisticsWindow.h"
+#include "app/settings/FontSetup.h"
 #include "support/MainWindowFixture.h"
 
 using namespace zvk;

@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "app/archive/CompressDialog.h"
-#include "app/settings/FontSetup.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "app/settings/FontSetup.h"
 #include "app/start/ZovekaProgram.h"
 #include "common/FileIo.h"
 #include "common/SettingKeys.h"

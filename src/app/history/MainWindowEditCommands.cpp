@@ -1,10 +1,10 @@
 // The Edit menu on the table (undo, cut, copy, paste, clear all) and the
 // column order of the View menu.
-#include "app/mainwindow/CellEditBox.h"
 #include "app/history/ColumnOrderDialog.h"
+#include "app/history/QtClipboard.h"
+#include "app/mainwindow/CellEditBox.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/history/QtClipboard.h"
 #include "program/AppState.h"
 #include "program/ColumnOrder.h"
 #include "program/RangeEditCommands.h"

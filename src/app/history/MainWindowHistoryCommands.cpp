@@ -3,11 +3,11 @@
 #include <QListWidget>
 
 #include "app/history/HistoryFindDialog.h"
+#include "app/history/ReadHistoryDialog.h"
+#include "app/history/SplitSaveDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/history/ReadHistoryDialog.h"
-#include "app/history/SplitSaveDialog.h"
 #include "history/HistoryFind.h"
 #include "history/SavedHistory.h"
 #include "history/SplitSave.h"

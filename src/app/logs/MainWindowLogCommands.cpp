@@ -1,9 +1,9 @@
 // The File menu's commands on the logs a search reads: the search directory
 // and the designated log, chosen or cleared. Each ends by showing the panels
 // and counts as they now are.
-#include "app/mainwindow/MainWindow.h"
 #include "app/common/QtText.h"
 #include "app/logs/SearchDirDialog.h"
+#include "app/mainwindow/MainWindow.h"
 #include "program/AppState.h"
 #include "program/ChoiceSettings.h"
 #include "scan/LogFiles.h"

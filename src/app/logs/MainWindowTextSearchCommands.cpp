@@ -1,10 +1,10 @@
 // The string search across logs: 「ログファイル中の文字列検索」 of the Run menu,
 // which wants a search directory, and its toolbar button, which opens the
 // window without asking.
+#include "app/common/QtText.h"
 #include "app/logs/FindTextDialog.h"
 #include "app/logs/LogTextSearchWindow.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/common/QtText.h"
 #include "app/mainwindow/SearchPanels.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"

@@ -2,9 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "app/common/QtText.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/common/QtText.h"
 #include "program/GridEditing.h"
 
 namespace zvk {

@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "app/mainwindow/MainWindowControls.h"
 #include "app/common/QtText.h"
+#include "app/mainwindow/MainWindowControls.h"
 #include "app/mainwindow/ToolbarIcons.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"

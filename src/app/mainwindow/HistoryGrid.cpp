@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
-#include "app/mainwindow/HistoryTableModel.h"
-#include "app/mainwindow/MainWindowControls.h"
 #include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
+#include "app/mainwindow/HistoryTableModel.h"
+#include "app/mainwindow/MainWindowControls.h"
 #include "history/HistoryTable.h"
 #include "program/GridEditing.h"
 

@@ -21,9 +21,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/common/OpenFileDialog.h"
 #include "app/help/HelpWindow.h"
 #include "app/logs/LogTextSearchWindow.h"
-#include "app/common/OpenFileDialog.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
 #include "viewer/ExternalViewerStart.h"

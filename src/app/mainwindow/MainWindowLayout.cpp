@@ -2,13 +2,13 @@
 #include <QLabel>
 #include <QToolBar>
 
+#include "app/common/QtText.h"
+#include "app/common/ScreenUnits.h"
 #include "app/mainwindow/CellEditBox.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/mainwindow/ProgressFrame.h"
-#include "app/common/QtText.h"
-#include "app/common/ScreenUnits.h"
 #include "app/mainwindow/SearchPanels.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "program/AppState.h"

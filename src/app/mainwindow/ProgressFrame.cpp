@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "app/mainwindow/MainWindowControls.h"
 #include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
+#include "app/mainwindow/MainWindowControls.h"
 #include "app/mainwindow/SearchPanels.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "program/ColorNumber.h"

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/mainwindow/MainWindowControls.h"
 #include "app/common/QtText.h"
+#include "app/mainwindow/MainWindowControls.h"
 #include "scan/LogFiles.h"
 #include "scan/ScanTexts.h"
 

@@ -2,13 +2,13 @@
 // background colour, help, version, save destination and save style.
 #include <QColorDialog>
 
+#include "app/common/QtText.h"
+#include "app/common/ScreenUnits.h"
 #include "app/mainwindow/CommandTable.h"
-#include "app/settings/FontColorDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/common/QtText.h"
+#include "app/settings/FontColorDialog.h"
 #include "app/settings/SaveDirDialog.h"
-#include "app/common/ScreenUnits.h"
 #include "app/start/VersionDialog.h"
 #include "common/Text.h"
 #include "program/AppState.h"

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "app/mainwindow/MainWindow.h"
 #include "app/common/QtText.h"
 #include "app/common/SignalBridge.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/start/SplashWindow.h"
 #include "history/Columns.h"
 #include "program/LogArchiving.h"

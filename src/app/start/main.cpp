@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <iostream>
 
+#include "app/common/Translations.h"
 #include "app/settings/FontSetup.h"
 #include "app/start/InstanceChannel.h"
-#include "app/common/Translations.h"
 #include "app/start/ZovekaProgram.h"
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"

@@ -14,10 +14,10 @@
 #include <QTextBlock>
 #include <QToolBar>
 
-#include "app/logs/FindTextDialog.h"
-#include "app/settings/FontColorDialog.h"
 #include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
+#include "app/logs/FindTextDialog.h"
+#include "app/settings/FontColorDialog.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"

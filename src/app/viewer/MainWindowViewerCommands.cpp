@@ -1,9 +1,9 @@
 // The commands that open logs: 「ログファイルの表示」, the grid's double-click
 // on a record, and the choice of the viewer program.
-#include "app/mainwindow/HistoryGrid.h"
-#include "app/viewer/LogViewerWindow.h"
-#include "app/mainwindow/MainWindow.h"
 #include "app/common/QtText.h"
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/viewer/LogViewerWindow.h"
 #include "app/viewer/ViewerChoiceDialog.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
