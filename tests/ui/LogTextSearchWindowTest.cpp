@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/Features.h"
 #include "app/common/QtText.h"
 #include "app/logs/LogTextSearchWindow.h"
 #include "app/mainwindow/MainWindow.h"
@@ -60,7 +61,7 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
   void closingDuringASearchStopsItFirst();
 
  private:
-  LogTextSearchWindow* Form() const { return window().log_text_search(); }
+  LogTextSearchWindow* Form() const { return window().features().text_search.window(); }
   template <typename T>
   T* FormChild(const char* name) const {
     return test::Child<T>(Form(), name);
@@ -113,11 +114,11 @@ void LogTextSearchWindowTest::init() {
   state().search_path = FromPath(logs_) + u"/*.LOG";
   state().target_log_file = u"/before/x.LOG";
 
-  LogTextSearchHooks& hooks = window().log_text_search_hooks();
+  LogTextSearchHooks& hooks = window().features().text_search.hooks();
   hooks.ask_find_text = [this] {
     ++asked_;
     shown_when_asked_.push_back(Form() && Form()->isVisible());
-    window().find_state().text = u"検索";
+    window().features().find.text = u"検索";
   };
   real_open_log_ = hooks.open_log;
   hooks.open_log = [this](const std::u16string& path) { opened_.push_back(path); };
@@ -174,7 +175,7 @@ void LogTextSearchWindowTest::listsTheLogsHoldingTheText() {
 
   // Pattern mode upper-cases the search string, never the log.
   Write("f.LOG", "ABC");
-  window().find_state() = {u"abc", FindMode::kPattern};
+  window().features().find = {u"abc", FindMode::kPattern};
   Start();
   QCOMPARE(Hits(), QStringList());  // the list was made when the window opened
   QCOMPARE(status->text(), QString("検索結果:該当無し"));
@@ -196,9 +197,9 @@ void LogTextSearchWindowTest::opensTheSelectedHit() {
 }
 
 void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
-  window().log_text_search_hooks().open_log = real_open_log_;
+  window().features().text_search.hooks().open_log = real_open_log_;
   std::vector<std::string> started;
-  window().SetViewerLauncher(std::make_unique<RecordingLauncher>(&started));
+  window().features().viewer.SetLauncher(std::make_unique<RecordingLauncher>(&started));
   OpenForm();
   Start();
   FormChild<QListWidget>("List1")->setCurrentRow(1);
@@ -217,7 +218,7 @@ void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
 void LogTextSearchWindowTest::asksForATextAndAHit() {
   OpenForm();
   QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
-  window().find_state().text.clear();
+  window().features().find.text.clear();
   Start();
   QCOMPARE(ui_.messages.size(), std::size_t{2});
   QCOMPARE(ToQString(ui_.messages[0].text), QString("検索文字を含むログファイルが有りません。"));

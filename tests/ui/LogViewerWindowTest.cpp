@@ -15,6 +15,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "app/Features.h"
 #include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/logs/FindTextDialog.h"
@@ -125,7 +126,7 @@ void LogViewerWindowTest::init() {
   ui_ = {};
   started_.clear();
   QVERIFY(SetUp(&ui_));
-  window().SetViewerLauncher(std::make_unique<ScriptedLauncher>(0, &started_));
+  window().features().viewer.SetLauncher(std::make_unique<ScriptedLauncher>(0, &started_));
   log_ = WriteLog("0521.log", kLog);
 }
 
@@ -185,7 +186,7 @@ void LogViewerWindowTest::gridDoubleClickOpensTheRecordsLogWithItsTextSelected()
   QCOMPARE(viewer->windowTitle(), QString::fromStdString(log_.string()));
   QCOMPARE(state().target_log_file, FromPath(log_));
   QCOMPARE(Child<QLabel>(control::kTargetFilePanel)->text(), QString::fromStdString(log_.string()));
-  QCOMPARE(window().find_state().text, selected.toStdU16String());
+  QCOMPARE(window().features().find.text, selected.toStdU16String());
   const int current =
       field == kFieldDate ? table().Columns().ColumnOfField(kFieldDataName) : column;
   QCOMPARE(table().CurrentColumn(), current);
@@ -216,8 +217,8 @@ void LogViewerWindowTest::gridDoubleClickWithoutADateOrAListedLog() {
 }
 
 void LogViewerWindowTest::findDownAndUpWalkTheOccurrences() {
-  window().find_state().text = u"tool.lzh";
-  window().OpenLog(log_);
+  window().features().find.text = u"tool.lzh";
+  window().features().viewer.OpenLog(log_);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   // The first activation selected the first occurrence.
@@ -254,13 +255,13 @@ void LogViewerWindowTest::findDownAndUpWalkTheOccurrences() {
   QTest::keyClick(viewer->text_area(), Qt::Key_L, Qt::ControlModifier);
   QCOMPARE(SelectionStart(viewer), PositionOf(u"tool.lzh", 2));
   // The window keeps its string when the program's changes.
-  window().find_state().text = u"ID";
+  window().features().find.text = u"ID";
   Trigger(viewer, viewer_control::kFindDown);
   QCOMPARE(Selected(viewer), "TOOL.LZH");
 }
 
 void LogViewerWindowTest::withoutASearchStringNothingIsFound() {
-  window().OpenLog(log_);
+  window().features().viewer.OpenLog(log_);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   QTest::qWait(20);
@@ -277,8 +278,8 @@ void LogViewerWindowTest::withoutASearchStringNothingIsFound() {
 }
 
 void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
-  window().find_state().text = u"データ名";
-  window().OpenLog(log_);
+  window().features().find.text = u"データ名";
+  window().features().viewer.OpenLog(log_);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   QTRY_COMPARE(Selected(viewer), "データ名");
@@ -291,7 +292,7 @@ void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
     test::Child<QPushButton>(dialog, "SSCommand1")->click();
   });
   Trigger(viewer, viewer_control::kButtonFindSetup);
-  QCOMPARE(window().find_state().text, u"バイト");
+  QCOMPARE(window().features().find.text, u"バイト");
   QCOMPARE(viewer->find_text(), u"バイト");
   QVERIFY(viewer->hits().hits().empty());
   // Centred on the main window, not on the viewer.
@@ -305,8 +306,8 @@ void LogViewerWindowTest::viewLogCommandOpensTheDesignatedLogOrAsks() {
   std::vector<QString> asked;
   std::optional<QString> answer;
   std::vector<QString> titles;
-  window().SetOpenFileChooser(
-      [&](QWidget*, const OpenFileRequest& request) -> std::optional<QString> {
+  window().features().choosers.open_file =
+      ([&](QWidget*, const OpenFileRequest& request) -> std::optional<QString> {
         asked.push_back(request.start);
         titles.push_back(request.title);
         return answer;
@@ -356,7 +357,7 @@ void LogViewerWindowTest::externalViewerOpensTheLogInstead() {
   QVERIFY(Viewers().isEmpty());
   QVERIFY(ui_.messages.empty());
 
-  window().SetViewerLauncher(std::make_unique<ScriptedLauncher>(ENOENT, &started_));
+  window().features().viewer.SetLauncher(std::make_unique<ScriptedLauncher>(ENOENT, &started_));
   Click(Command::kViewLog);
   QCOMPARE(ui_.calls.front(), "sound");
   QCOMPARE(ui_.messages.size(), std::size_t{1});
@@ -370,7 +371,7 @@ void LogViewerWindowTest::storedFontAndPanels() {
   QVERIFY(settings.Write(setting::kLogFontBold, u"True").ok());
   QVERIFY(settings.Write(setting::kLogFontForeColor, u" 128").ok());
   QVERIFY(settings.Write(setting::kLogBkColor, u" 65535").ok());
-  window().OpenLog(log_);
+  window().features().viewer.OpenLog(log_);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   QPlainTextEdit* text = viewer->text_area();
@@ -403,7 +404,7 @@ void LogViewerWindowTest::placementCascadesAndClosingStoresIt() {
   QVERIFY(settings.Write(setting::kViewerTop, u" 150").ok());
   QVERIFY(settings.Write(setting::kViewerWidth, u" 6000").ok());
   QVERIFY(settings.Write(setting::kViewerHeight, u" 4500").ok());
-  for (int i = 0; i < 6; ++i) window().OpenLog(log_);
+  for (int i = 0; i < 6; ++i) window().features().viewer.OpenLog(log_);
   QList<LogViewerWindow*> viewers = Viewers();
   QCOMPARE(viewers.size(), 6);
   for (int i = 0; i < 6; ++i) {
@@ -420,7 +421,7 @@ void LogViewerWindowTest::placementCascadesAndClosingStoresIt() {
   QCOMPARE(settings.Read(setting::kViewerWidth), u"7500");
   QCOMPARE(settings.Read(setting::kViewerHeight), u"3000");
   // The next opening starts from there, at the cascade's next step.
-  window().OpenLog(log_);
+  window().features().viewer.OpenLog(log_);
   QCOMPARE(Viewers().last()->pos(), QPoint(ToPixels(1500 + 2 * 400), ToPixels(900 + 2 * 300)));
 }
 
@@ -440,12 +441,12 @@ void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
   text += u"データ名：NEEDLE.LZH\r\n";
   const std::filesystem::path big = WriteLog("big.log", text);
   const auto bytes = std::filesystem::file_size(big);
-  window().find_state().text = u"needle.lzh";
+  window().features().find.text = u"needle.lzh";
   QElapsedTimer timer;
   timer.start();
   // The processor time too: the machine may be busy with other work.
   const std::clock_t processor_start = std::clock();
-  window().OpenLog(big);
+  window().features().viewer.OpenLog(big);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   QTRY_COMPARE(Selected(viewer), "NEEDLE.LZH");

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/Features.h"
 #include "app/archive/CompressDialog.h"
 #include "app/archive/ExtractDialog.h"
 #include "app/common/OpenFileDialog.h"
@@ -199,7 +200,7 @@ void MainWindowLogCommandsTest::targetLogThroughTheOpenFileDialog() {
   state().search_path = FromQString(search_path);
   state().target_log_file = FromQString(target_before);
   std::optional<OpenFileRequest> asked;
-  window().SetOpenFileChooser([&](QWidget* parent, const OpenFileRequest& request) {
+  window().features().choosers.open_file = ([&](QWidget* parent, const OpenFileRequest& request) {
     asked = request;
     [&] { QCOMPARE(parent, &window()); }();
     return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/Features.h"
 #include "app/common/ScreenUnits.h"
 #include "app/help/HelpWindow.h"
 #include "app/mainwindow/HistoryGrid.h"
@@ -393,7 +394,7 @@ void MainWindowTest::helpOpensAtContentsAndClosesWithTheWindow() {
   int closed = 0;
   window().SetCloseHandler([&closed] { ++closed; });
   window().RunCommand(Command::kShowHelpContents);
-  HelpWindow* help = window().help_window();
+  HelpWindow* help = window().features().help.help_window();
   QVERIFY(help);
   QVERIFY(help->isVisible());
   QCOMPARE(help->browser()->source().toLocalFile(),
@@ -406,8 +407,8 @@ void MainWindowTest::helpOpensAtContentsAndClosesWithTheWindow() {
 }
 
 void MainWindowTest::missingHelpFileIsSaidInTheHelpWindow() {
-  window().OpenHelp();
-  QVERIFY(window().help_window()->browser()->toPlainText().startsWith(
+  window().features().help.OpenHelp();
+  QVERIFY(window().features().help.help_window()->browser()->toPlainText().startsWith(
       QString::fromStdU16String(std::u16string(msg::kHelpFileMissing))));
 }
 

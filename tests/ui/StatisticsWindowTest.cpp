@@ -14,6 +14,7 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include "app/Features.h"
 #include "app/history/StatisticsWindow.h"
 #include "app/settings/FontSetup.h"
 #include "support/MainWindowFixture.h"
@@ -86,7 +87,7 @@ class StatisticsWindowTest : public QObject, private test::MainWindowFixture {
   }
   StatisticsWindow* Open() {
     Click(Command::kShowStatistics);
-    return window().statistics_window();
+    return window().features().help.statistics_window();
   }
 };
 

@@ -2,12 +2,10 @@
 
 #include <QCloseEvent>
 
+#include "app/Features.h"
 #include "app/common/QtText.h"
 #include "app/common/QtUserInterface.h"
 #include "app/common/ScreenUnits.h"
-#include "app/help/HelpWindow.h"
-#include "app/history/QtClipboard.h"
-#include "app/history/StatisticsWindow.h"
 #include "app/mainwindow/CellEditBox.h"
 #include "app/mainwindow/CommandTable.h"
 #include "app/mainwindow/HistoryGrid.h"
@@ -18,9 +16,7 @@
 #include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/ToolbarIcons.h"
 #include "history/HistoryTexts.h"
-#include "history/Statistics.h"
 #include "program/AppState.h"
-#include "program/HelpFile.h"
 #include "program/MainLayout.h"
 
 namespace zvk {
@@ -39,26 +35,17 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
       own_ui_(std::move(own_ui)),
       ui_(ui ? ui : own_ui_.get()),
       state_(state),
-      model_(new HistoryTableModel(state_.table, this)),
-      clipboard_(std::make_unique<QtClipboard>()) {
+      model_(new HistoryTableModel(state_.table, this)) {
   setObjectName(control::kMainWindow);
   setWindowTitle(ToQString(msg::kHistoryWindowTitle));
   setWindowIcon(ProgramIcon());
   CreateControls();
   SetUpWriteBack();
   commands_ = new CommandTable(menuBar(), toolbar_, *ui_, this);
-  BindWindowCommands();
-  BindLogCommands();
-  BindSortCommands();
-  BindSearchCommands();
-  BindHistoryFileCommands();
-  BindEditCommands();
-  BindArchiveCommands();
-  BindViewerCommands();
-  BindTextSearchCommands();
+  SetCommand(Command::kExit, [this] { close(); });
+  features_ = std::make_unique<Features>(state_, *ui_, *this);
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);
-  color_dialog_start_ = grid_->appearance().back_color;
   resize(800, 600);
 }
 
@@ -99,8 +86,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  CloseHelp();
-  if (statistics_) statistics_->close();
+  features_->CloseWindows();
   if (on_close_) on_close_();
   event->accept();
 }
@@ -130,27 +116,6 @@ void MainWindow::RefreshLogPanels() {
 
 void MainWindow::SetEditBoxVisible(bool visible) { edit_box_->setVisible(visible); }
 
-void MainWindow::OpenHelp() {
-  if (!help_) help_ = new HelpWindow(this);
-  help_->ShowContents(FindHelpFile(state_.program_dir), HelpFilePath(state_.program_dir));
-}
-
-StatisticsWindow* MainWindow::statistics_window() const { return statistics_; }
-
-void MainWindow::OpenStatistics() {
-  if (statistics_) {
-    statistics_->Refresh();
-  } else {
-    statistics_ = new StatisticsWindow([this] { return CountDownloads(state_.table); }, this);
-    statistics_->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  statistics_->show();
-  statistics_->raise();
-  statistics_->activateWindow();
-}
-
-void MainWindow::CloseHelp() {
-  if (help_) help_->close();
-}
+void MainWindow::CloseHelp() { features_->help.CloseHelp(); }
 
 }  // namespace zvk

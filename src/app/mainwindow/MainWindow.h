@@ -1,34 +1,24 @@
 #pragma once
 // The main window (Form1): the history grid with the edit box above it, the
 // search panels and the progress frame below it, the status bar, the menu
-// bar and the toolbar. It places its controls by the resize rule and holds
-// the commands of the window itself; the rest is in its collaborators:
+// bar and the toolbar. It places its controls by the resize rule, runs the
+// commands and writes the history back after them; the commands themselves
+// belong to the features (app/Features.h), one controller each. Its
+// collaborators:
 //
 // - CommandTable: the QActions of the menus and the toolbar, the function
 //   bound to each command, the check marks and the pressed buttons.
 // - CellEditBox: the edit box, following the current cell.
-// - QtClipboard: the clipboard of the range commands.
 // - HistoryGrid over HistoryTableModel: the grid.
 // - SearchPanels: the search directory and the designated log.
 // - ProgressFrame: what a search run shows (SearchDisplay).
 // - StatusPanels: the log counts.
-//
-// The commands of later parts of the program are plugged in with SetCommand,
-// in a MainWindow<Topic>Commands.cpp of their own.
 #include <QMainWindow>
-#include <QPointer>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "app/common/OpenFileDialog.h"
-#include "app/help/HelpWindow.h"
-#include "app/logs/LogTextSearchWindow.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
-#include "viewer/ExternalViewerStart.h"
-#include "viewer/FindState.h"
-#include "viewer/ViewerPlacement.h"
 
 class QLabel;
 class QTimer;
@@ -37,16 +27,14 @@ class QToolBar;
 namespace zvk {
 
 struct AppState;
+struct Features;
 class CellEditBox;
-class Clipboard;
 class CommandTable;
-class HistoryFindDialog;
 class HistoryGrid;
 class HistoryTableModel;
 class ProgressFrame;
 class QtUserInterface;
 class SearchDisplay;
-class StatisticsWindow;
 class SearchPanels;
 class StatusPanels;
 class UserInterface;
@@ -62,10 +50,13 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   ~MainWindow() override;
 
   // Running a command with nothing bound does nothing; a command that
-  // throws is reported to the user.
+  // throws is reported to the user. Whatever a command changed is written
+  // back once it has ended.
   void SetCommand(Command command, std::function<void()> function);
   void RunCommand(Command command);
   CommandTable& commands() const { return *commands_; }
+  // The features' controllers, and what they share.
+  Features& features() const { return *features_; }
 
   // Runs when the window closes (the close box or the exit command), after
   // the help window has been closed.
@@ -73,6 +64,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   HistoryGrid* grid() const { return grid_; }
   HistoryTableModel* model() const { return model_; }
+  CellEditBox* edit_box() const { return edit_box_; }
   SearchPanels* search_panels() const { return search_panels_; }
   StatusPanels* status_panels() const { return status_panels_; }
   // The progress frame, as a search run sees the window.
@@ -94,41 +86,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // Both search panels and the status-bar counts as the state has them; a
   // count never shown yet leaves its panel as it is.
   void RefreshLogPanels();
-
-  // The open-file dialog of the target-log command; tests put their own here.
-  void SetOpenFileChooser(OpenFileChooser chooser) { open_file_chooser_ = std::move(chooser); }
-  // The dialog of the compression dialog's "参照"; tests put their own here.
-  void SetArchivePlaceChooser(OpenFileChooser chooser) {
-    archive_place_chooser_ = std::move(chooser);
-  }
   void SetEditBoxVisible(bool visible);
 
-  // The program's search string and match mode, for the run.
-  FindState& find_state() { return find_; }
   // Where the window's commands reach the user.
   UserInterface& ui() const { return *ui_; }
-
-  // Opens a log by its real path: it becomes the designated log (the panel
-  // is left as it is), and opens in the external viewer when one is chosen,
-  // otherwise in a new built-in viewer window that finds the search string
-  // at its first activation (MainWindowViewerCommands.cpp).
-  void OpenLog(const std::filesystem::path& real_path);
-  // What starts the external viewer; tests put their own here.
-  void SetViewerLauncher(std::unique_ptr<ViewerLauncher> launcher) {
-    viewer_launcher_ = std::move(launcher);
-  }
-
-  void OpenHelp();
-  HelpWindow* help_window() const { return help_; }
-  // The statistics window, opened (or brought forward and counted again).
-  void OpenStatistics();
-  StatisticsWindow* statistics_window() const;
-
-  // The string search window while it is open; what it asks of the program
-  // (tests and later features replace the search-string dialog and the
-  // opening of a log here).
-  LogTextSearchWindow* log_text_search() const { return log_text_search_; }
-  LogTextSearchHooks& log_text_search_hooks() { return log_text_search_hooks_; }
 
   // Places the controls by the resize rule.
   void ApplyLayout();
@@ -151,17 +112,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   // MainWindowLayout.cpp
   void CreateControls();
-  // MainWindowCommands.cpp, MainWindowLogCommands.cpp, ...
-  void BindWindowCommands();
-  void BindLogCommands();
-  void BindSortCommands();
-  void BindSearchCommands();
-  void BindHistoryFileCommands();
-  void BindEditCommands();
-  void BindArchiveCommands();
-  void BindTextSearchCommands();
-  void BindViewerCommands();
-  void OpenLogOfRecord();
   // MainWindowWriteBack.cpp
   void SetUpWriteBack();
   void WriteBackIfDue();
@@ -179,7 +129,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   ProgressFrame* progress_frame_ = nullptr;
   StatusPanels* status_panels_ = nullptr;
   CommandTable* commands_ = nullptr;
-  std::unique_ptr<Clipboard> clipboard_;
 
   QTimer* write_back_timer_ = nullptr;
   // Commands running (nested when one runs another); a write-back waits for
@@ -188,25 +137,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   bool writing_back_ = false;
 
   std::function<void()> on_close_;
-  OpenFileChooser open_file_chooser_;
-  OpenFileChooser archive_place_chooser_;
-  QPointer<HelpWindow> help_;
-  QPointer<StatisticsWindow> statistics_;
-  // The history search stays open beside the window; the row of its last
-  // hit is kept for the whole run, so reopening it goes on from there.
-  QPointer<HistoryFindDialog> find_dialog_;
-  int find_last_hit_row_ = 0;
-  // The string search across logs (Form10) while it is open, and what it
-  // needs of the program.
-  QPointer<LogTextSearchWindow> log_text_search_;
-  LogTextSearchHooks log_text_search_hooks_;
-  // Where the colour dialog starts: the colour last chosen in it, or the
-  // text colour the font command last preset.
-  std::int64_t color_dialog_start_ = 0;
-
-  FindState find_;
-  ViewerCascade viewer_cascade_;
-  std::unique_ptr<ViewerLauncher> viewer_launcher_ = std::make_unique<SpawningViewerLauncher>();
+  std::unique_ptr<Features> features_;
 };
 
 }  // namespace zvk

@@ -1,0 +1,49 @@
+#pragma once
+// The main window's features, one controller each, made with the window.
+// A new feature adds its controller here; the window itself does not change.
+#include "app/archive/ArchiveCommands.h"
+#include "app/help/HelpCommands.h"
+#include "app/history/EditCommands.h"
+#include "app/history/HistoryFileCommands.h"
+#include "app/history/HistoryFindCommands.h"
+#include "app/history/SortCommands.h"
+#include "app/logs/LogChoiceCommands.h"
+#include "app/logs/SearchCommands.h"
+#include "app/logs/TextSearchCommands.h"
+#include "app/mainwindow/FeatureContext.h"
+#include "app/settings/AppearanceCommands.h"
+#include "app/settings/SaveDestinationCommands.h"
+#include "app/viewer/ViewerCommands.h"
+#include "viewer/FindState.h"
+
+namespace zvk {
+
+struct Features {
+  Features(AppState& state, UserInterface& ui, MainWindow& window);
+  Features(const Features&) = delete;
+  Features& operator=(const Features&) = delete;
+
+  // The windows that stay open beside the main window and close with it
+  // (viewers and the string search are its children and go with it).
+  void CloseWindows();
+
+  // What the features share.
+  FindState find;
+  FileChoosers choosers;
+  FeatureContext context;
+
+  AppearanceCommands appearance;
+  HelpCommands help;
+  SaveDestinationCommands save_destination;
+  LogChoiceCommands log_choice;
+  SortCommands sort;
+  SearchCommands search;
+  HistoryFileCommands history_files;
+  HistoryFindCommands history_find;
+  EditCommands edit;
+  ArchiveCommands archive;
+  ViewerCommands viewer;
+  TextSearchCommands text_search;
+};
+
+}  // namespace zvk

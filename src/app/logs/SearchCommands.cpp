@@ -1,0 +1,24 @@
+#include "app/logs/SearchCommands.h"
+
+#include "app/mainwindow/MainWindow.h"
+#include "program/AppState.h"
+#include "scan/SearchRun.h"
+
+namespace zvk {
+
+SearchCommands::SearchCommands(const FeatureContext& context) : context_(context) {
+  for (const bool forced : {false, true}) {
+    context_.window.SetCommand(forced ? Command::kForcedSearch : Command::kSearch, [this, forced] {
+      AppState& state = context_.state;
+      MainWindow& window = context_.window;
+      SearchRunContext ctx = SearchRunOver(state, context_.ui, window.search_display());
+      RunSearchCommand(ctx, forced);
+      if (state.ended) return;
+      // The run's records and the logs it read go to the disk together.
+      window.WriteBackNow();
+      window.RefreshLogPanels();
+    });
+  }
+}
+
+}  // namespace zvk

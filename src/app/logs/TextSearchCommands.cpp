@@ -1,0 +1,52 @@
+#include "app/logs/TextSearchCommands.h"
+
+#include "app/logs/FindTextDialog.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/SearchPanels.h"
+#include "app/viewer/ViewerCommands.h"
+#include "common/CommonTexts.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "program/AppState.h"
+#include "scan/ScanTexts.h"
+#include "viewer/LogSearchTexts.h"
+
+namespace zvk {
+
+TextSearchCommands::TextSearchCommands(const FeatureContext& context, ViewerCommands& viewer)
+    : context_(context) {
+  MainWindow& window = context_.window;
+  // The search-string dialog over the string search window, and opening a
+  // hit as every other window opens a log.
+  hooks_.ask_find_text = [this] { AskFindText(&context_.window, context_.find, context_.ui); };
+  hooks_.open_log = [&viewer](const std::u16string& path) { viewer.OpenLog(ToPath(path)); };
+  hooks_.show_reading = [&window](std::u16string_view text) {
+    window.search_panels()->SetTargetFileText(text);
+  };
+  window.SetCommand(Command::kSearchLogsForText, [this] {
+    if (context_.state.search_path.empty()) {
+      context_.ui.PlayWarningSound();
+      context_.ui.ShowMessage(msg::kNoSearchTarget, msg::kTitleCaution, MessageIcon::kQuestion,
+                              MessageButtons::kOk);
+      return;
+    }
+    ShowWindow();
+  });
+  window.SetCommand(Command::kOpenLogTextSearch, [this] { ShowWindow(); });
+}
+
+void TextSearchCommands::ShowWindow() {
+  if (window_) {
+    window_->raise();
+    window_->activateWindow();
+    return;
+  }
+  LogTextSearchHooks hooks{[this] { hooks_.ask_find_text(); },
+                           [this](const std::u16string& path) { hooks_.open_log(path); },
+                           [this](std::u16string_view text) { hooks_.show_reading(text); }};
+  window_ = new LogTextSearchWindow(context_.state, context_.find, context_.ui, std::move(hooks),
+                                    &context_.window);
+  window_->Open(context_.window.frameGeometry().topLeft());
+}
+
+}  // namespace zvk

@@ -1,0 +1,36 @@
+#pragma once
+// What a feature's commands are given. A feature lives in a controller of
+// its own (ViewerCommands, SortCommands, ...), made with the main window in
+// app/Features.cpp: it binds its commands through the window, owns its
+// dialogs and whatever it keeps between commands, and reaches the user only
+// through `ui`.
+#include "app/common/OpenFileDialog.h"
+
+namespace zvk {
+
+struct AppState;
+struct FindState;
+class MainWindow;
+class UserInterface;
+
+// The file dialogs that several commands open; tests put their own here.
+struct FileChoosers {
+  // The designated log's (and 「ログファイルの表示」 without one).
+  OpenFileChooser open_file = ShowOpenFileDialog;
+  // The compression dialog's 「参照」; none: the dialog's own.
+  OpenFileChooser archive_place;
+};
+
+struct FeatureContext {
+  AppState& state;
+  UserInterface& ui;
+  // The parent of the feature's dialogs and windows; its grid, panels and
+  // command table; where commands are bound (SetCommand).
+  MainWindow& window;
+  // The program's search string and match mode: the viewer's find, the
+  // string search and the opening of a record's log share it.
+  FindState& find;
+  FileChoosers& choosers;
+};
+
+}  // namespace zvk

@@ -1,0 +1,47 @@
+#include "app/settings/AppearanceCommands.h"
+
+#include <QColorDialog>
+
+#include "app/common/QtText.h"
+#include "app/common/ScreenUnits.h"
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/settings/FontColorDialog.h"
+#include "program/FontChoice.h"
+#include "program/ProgramTexts.h"
+
+namespace zvk {
+
+AppearanceCommands::AppearanceCommands(const FeatureContext& context) : context_(context) {
+  MainWindow& window = context_.window;
+  color_dialog_start_ = window.grid()->appearance().back_color;
+  window.SetCommand(Command::kChooseFont, [this] { ChooseFont(); });
+  window.SetCommand(Command::kChooseBackgroundColor, [this] { ChooseBackgroundColor(); });
+}
+
+void AppearanceCommands::ChooseFont() {
+  HistoryGrid& grid = *context_.window.grid();
+  const TableAppearance appearance = grid.appearance();
+  color_dialog_start_ = appearance.fore_color;
+  const std::optional<FontChoice> choice =
+      FontColorDialog::Ask(FontChoiceOf(appearance), &context_.window);
+  if (!choice) return;
+  color_dialog_start_ = choice->color;
+  grid.SetAppearance(WithFontChoice(appearance, *choice));
+}
+
+void AppearanceCommands::ChooseBackgroundColor() {
+  QWidget* parent = &context_.window;
+  HistoryGrid& grid = *context_.window.grid();
+  const QColor start = ColorFromNumber(color_dialog_start_, parent->palette());
+  const QColor color = QColorDialog::getColor(start, parent, ToQString(msg::kColorDialogTitle),
+                                              QColorDialog::DontUseNativeDialog);
+  // Cancel leaves the background as it is.
+  if (!color.isValid()) return;
+  TableAppearance appearance = grid.appearance();
+  appearance.back_color = NumberFromColor(color);
+  color_dialog_start_ = appearance.back_color;
+  grid.SetAppearance(appearance);
+}
+
+}  // namespace zvk

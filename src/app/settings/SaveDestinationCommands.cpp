@@ -1,0 +1,43 @@
+#include "app/settings/SaveDestinationCommands.h"
+
+#include "app/common/QtText.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/settings/SaveDirDialog.h"
+#include "common/Text.h"
+#include "program/AppState.h"
+#include "program/ChoiceSettings.h"
+#include "program/SaveDestination.h"
+
+namespace zvk {
+
+SaveDestinationCommands::SaveDestinationCommands(const FeatureContext& context)
+    : context_(context) {
+  MainWindow& window = context_.window;
+  window.SetCommand(Command::kChooseSaveDirectory, [this] { ChooseSaveDirectory(); });
+  for (const SaveStyle style : {SaveStyle::kTab, SaveStyle::kCsv}) {
+    window.SetCommand(SaveStyleCommand(style), [this, style] {
+      // Nothing is converted now; the next write of a history file uses it.
+      AppState& state = context_.state;
+      const bool changed = state.save_style != style;
+      state.save_style = style;
+      context_.window.ShowSaveStyle(style);
+      if (changed) StoreSaveStyle(state, context_.ui);
+    });
+  }
+}
+
+void SaveDestinationCommands::ChooseSaveDirectory() {
+  AppState& state = context_.state;
+  // "Original" shows as the directory it stands for now.
+  const auto original = state.OriginalDirectory();
+  const auto start = InitialSaveDirectory(state.save_dir_setting, original);
+  SaveDirDialog dialog(ToQString(FromPath(start)), &context_.window);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (auto setting = SaveDirSettingFromChoice(FromQString(dialog.ChosenDirectory()), original)) {
+    if (*setting == state.save_dir_setting) return;
+    state.save_dir_setting = *setting;
+    StoreSaveDirectory(state, context_.ui);
+  }
+}
+
+}  // namespace zvk

@@ -1,0 +1,88 @@
+#include "app/viewer/ViewerCommands.h"
+
+#include "app/common/QtText.h"
+#include "app/mainwindow/HistoryGrid.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/viewer/LogViewerWindow.h"
+#include "app/viewer/ViewerChoiceDialog.h"
+#include "common/CommonTexts.h"
+#include "common/Text.h"
+#include "common/UserInterface.h"
+#include "history/Columns.h"
+#include "program/AppState.h"
+#include "scan/LogFilesDialogs.h"
+#include "scan/ScanTexts.h"
+#include "viewer/ViewerLog.h"
+
+namespace zvk {
+
+ViewerCommands::ViewerCommands(const FeatureContext& context) : context_(context) {
+  MainWindow& window = context_.window;
+  window.SetCommand(Command::kViewLog, [this] { ViewLog(); });
+  window.SetCommand(Command::kChooseLogViewer, [this] {
+    ViewerChoiceDialog dialog(&context_.window, context_.state, context_.ui);
+    dialog.exec();
+  });
+  QObject::connect(window.grid(), &QAbstractItemView::doubleClicked, &window,
+                   [this] { OpenLogOfRecord(); });
+}
+
+void ViewerCommands::ViewLog() {
+  AppState& state = context_.state;
+  if (state.target_log_file.empty()) {
+    OpenFileRequest request;
+    request.title = ToQString(msg::kTargetLogDialogTitle);
+    request.start = ToQString(state.search_path);
+    request.name_filters = NameFilters(TargetLogFilters());
+    const std::optional<QString> chosen = context_.choosers.open_file(&context_.window, request);
+    if (!chosen) return;
+    state.target_log_file = FromQString(*chosen);
+    context_.window.RefreshLogPanels();
+    if (state.target_log_file.empty()) return;
+  }
+  OpenLog(ToPath(state.target_log_file));
+}
+
+void ViewerCommands::OpenLogOfRecord() {
+  AppState& state = context_.state;
+  UserInterface& ui = context_.ui;
+  HistoryTable& table = state.table;
+  const int row = table.CurrentRow();
+  const int clicked = table.CurrentColumn();
+  table.SetCurrentCell(row, table.Columns().ColumnOfField(kFieldDate));
+  const RecordLog log = LogOfRecord(table, row, clicked, state.log_lists.log_files);
+  if (std::holds_alternative<RecordLogNoDate>(log)) {
+    ui.Beep();
+    return;
+  }
+  if (std::holds_alternative<RecordLogNotListed>(log)) {
+    ui.PlayWarningSound();
+    ui.ShowMessage(msg::kFileNotFound, msg::kTitleCaution, MessageIcon::kQuestion,
+                   MessageButtons::kOk);
+    return;
+  }
+  const auto& found = std::get<RecordLogFound>(log);
+  state.target_log_file = found.path;
+  context_.window.RefreshLogPanels();
+  table.SetCurrentCell(row, found.column);
+  context_.find.text = found.find_text;
+  OpenLog(ToPath(found.path));
+}
+
+void ViewerCommands::OpenLog(const std::filesystem::path& real_path) {
+  AppState& state = context_.state;
+  state.target_log_file = FromPath(real_path);
+  if (!state.external_viewer.empty()) {
+    StartExternalViewer(state.external_viewer, real_path, *launcher_, context_.ui);
+    return;
+  }
+  ViewerContext viewer;
+  viewer.main_window = &context_.window;
+  viewer.settings = &state.settings;
+  viewer.find = &context_.find;
+  viewer.ui = &context_.ui;
+  viewer.cascade = &cascade_;
+  LogViewerWindow::Open(viewer, real_path);
+}
+
+}  // namespace zvk

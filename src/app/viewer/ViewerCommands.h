@@ -1,0 +1,37 @@
+#pragma once
+// The commands that open logs: 「ログファイルの表示」, the grid's double-click
+// on a record, and the choice of the viewer program. Viewer windows cascade
+// from one another and find the program's search string when they open.
+#include <filesystem>
+#include <memory>
+
+#include "app/mainwindow/FeatureContext.h"
+#include "viewer/ExternalViewerStart.h"
+#include "viewer/ViewerPlacement.h"
+
+namespace zvk {
+
+class ViewerCommands {
+ public:
+  explicit ViewerCommands(const FeatureContext& context);
+  ViewerCommands(const ViewerCommands&) = delete;
+  ViewerCommands& operator=(const ViewerCommands&) = delete;
+
+  // Opens a log by its real path: it becomes the designated log (the panel
+  // is left as it is), and opens in the external viewer when one is chosen,
+  // otherwise in a new built-in viewer window that finds the search string
+  // at its first activation.
+  void OpenLog(const std::filesystem::path& real_path);
+  // What starts the external viewer; tests put their own here.
+  void SetLauncher(std::unique_ptr<ViewerLauncher> launcher) { launcher_ = std::move(launcher); }
+
+ private:
+  void ViewLog();
+  void OpenLogOfRecord();
+
+  FeatureContext context_;
+  ViewerCascade cascade_;
+  std::unique_ptr<ViewerLauncher> launcher_ = std::make_unique<SpawningViewerLauncher>();
+};
+
+}  // namespace zvk
