@@ -1,6 +1,10 @@
 #pragma once
-// The one way the core reaches the user. The Qt programs implement it with
-// real message boxes and widgets; zvk prints; tests record and script answers.
+// The one way the core reaches the user, in two roles: messages (a message
+// box, the warning sound, the beep) and the activity of a long operation
+// (letting window events run, progress, the phase text, the window's title,
+// the busy pointer). The Qt programs implement them with real message boxes
+// and widgets; zvk prints; tests record and script answers. What needs
+// both takes a UserInterface.
 #include <string_view>
 
 namespace zvk {
@@ -11,9 +15,9 @@ enum class MessageAnswer { kOk, kCancel };
 // The answers to "a file of this name is there: overwrite it?".
 enum class OverwriteAnswer { kOverwrite, kSkip, kOverwriteAll, kCancel };
 
-class UserInterface {
+class UserMessages {
  public:
-  virtual ~UserInterface() = default;
+  virtual ~UserMessages() = default;
 
   virtual MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title,
                                     MessageIcon icon, MessageButtons buttons) = 0;
@@ -26,6 +30,12 @@ class UserInterface {
   // "Pin2.wav", played to its end; silent when it cannot be played.
   virtual void PlayWarningSound() = 0;
   virtual void Beep() = 0;
+};
+
+class UserActivity {
+ public:
+  virtual ~UserActivity() = default;
+
   // Lets pending window events run (repaint, input).
   virtual void LetEventsRun() = 0;
   // The progress bar of the current long operation (splash window, search frame).
@@ -37,6 +47,47 @@ class UserInterface {
   virtual void SetTitle(std::u16string_view text) = 0;
   // Busy pointer on or off.
   virtual void SetBusy(bool busy) = 0;
+};
+
+class UserInterface : public UserMessages, public UserActivity {};
+
+// Shows no activity.
+class SilentActivity : public UserActivity {
+ public:
+  void LetEventsRun() override {}
+  void ShowProgress(bool) override {}
+  void SetProgress(int) override {}
+  void SetPhaseText(std::u16string_view) override {}
+  void SetTitle(std::u16string_view) override {}
+  void SetBusy(bool) override {}
+};
+
+// The two roles from two places: a dialog shows a run's progress on its own
+// bar while its messages are the program's.
+class CombinedUserInterface : public UserInterface {
+ public:
+  CombinedUserInterface(UserMessages& messages, UserActivity& activity)
+      : messages_(messages), activity_(activity) {}
+
+  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
+                            MessageButtons buttons) override {
+    return messages_.ShowMessage(text, title, icon, buttons);
+  }
+  OverwriteAnswer AskOverwrite(std::u16string_view text, std::u16string_view title) override {
+    return messages_.AskOverwrite(text, title);
+  }
+  void PlayWarningSound() override { messages_.PlayWarningSound(); }
+  void Beep() override { messages_.Beep(); }
+  void LetEventsRun() override { activity_.LetEventsRun(); }
+  void ShowProgress(bool visible) override { activity_.ShowProgress(visible); }
+  void SetProgress(int percent) override { activity_.SetProgress(percent); }
+  void SetPhaseText(std::u16string_view text) override { activity_.SetPhaseText(text); }
+  void SetTitle(std::u16string_view text) override { activity_.SetTitle(text); }
+  void SetBusy(bool busy) override { activity_.SetBusy(busy); }
+
+ private:
+  UserMessages& messages_;
+  UserActivity& activity_;
 };
 
 // Answers OK to everything and shows nothing.

@@ -13,7 +13,7 @@
 namespace zvk {
 
 MonitorProgram::MonitorProgram(Settings& settings, std::filesystem::path program_dir,
-                               UserInterface& ui, ProgramStarter& starter, Clock now)
+                               UserMessages& ui, ProgramStarter& starter, Clock now)
     : settings_(settings),
       program_dir_(std::move(program_dir)),
       ui_(ui),

@@ -13,7 +13,7 @@ namespace zvk {
 
 class ProgramStarter;
 class Settings;
-class UserInterface;
+class UserMessages;
 
 // ZOVEKA's file in the program's directory, and the name its single-instance
 // lock goes by.
@@ -26,7 +26,7 @@ class MonitorProgram {
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
   MonitorProgram(
-      Settings& settings, std::filesystem::path program_dir, UserInterface& ui,
+      Settings& settings, std::filesystem::path program_dir, UserMessages& ui,
       ProgramStarter& starter, Clock now = [] { return std::chrono::system_clock::now(); });
 
   // The start-up check: reads LastTimeSearch and NextSpace (kept for the
@@ -58,7 +58,7 @@ class MonitorProgram {
 
   Settings& settings_;
   std::filesystem::path program_dir_;
-  UserInterface& ui_;
+  UserMessages& ui_;
   ProgramStarter& starter_;
   Clock now_;
   MonitorSettings values_;

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <cstdio>
 
-#include "veskora/VeskoraText.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

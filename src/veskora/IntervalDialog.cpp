@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "monitor/MonitorTexts.h"
-#include "veskora/VeskoraText.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

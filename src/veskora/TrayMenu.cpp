@@ -4,8 +4,8 @@
 #include <QCursor>
 
 #include "monitor/MonitorTexts.h"
+#include "qt/QtText.h"
 #include "veskora/VeskoraIcon.h"
-#include "veskora/VeskoraText.h"
 
 namespace zvk {
 

@@ -11,13 +11,13 @@
 #include "common/UserInterface.h"
 #include "monitor/LoginStart.h"
 #include "monitor/MonitorTexts.h"
+#include "qt/QtText.h"
 #include "veskora/DesktopNotice.h"
-#include "veskora/VeskoraText.h"
 
 namespace zvk {
 
 VeskoraProgram::VeskoraProgram(std::filesystem::path settings_path,
-                               std::filesystem::path program_dir, UserInterface& ui,
+                               std::filesystem::path program_dir, UserMessages& ui,
                                ProgramStarter& starter, QObject* parent)
     : QObject(parent),
       settings_(std::move(settings_path)),

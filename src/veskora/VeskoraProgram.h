@@ -14,7 +14,7 @@
 namespace zvk {
 
 class ProgramStarter;
-class UserInterface;
+class UserMessages;
 
 class VeskoraProgram : public QObject {
   Q_OBJECT
@@ -25,7 +25,7 @@ class VeskoraProgram : public QObject {
   static constexpr std::chrono::milliseconds kNotificationAreaWait{5000};
 
   VeskoraProgram(std::filesystem::path settings_path, std::filesystem::path program_dir,
-                 UserInterface& ui, ProgramStarter& starter, QObject* parent = nullptr);
+                 UserMessages& ui, ProgramStarter& starter, QObject* parent = nullptr);
   ~VeskoraProgram() override;
 
   // Puts the icon into the notification area and runs the start-up check.
@@ -53,7 +53,7 @@ class VeskoraProgram : public QObject {
 
   Settings settings_;
   std::filesystem::path program_dir_;
-  UserInterface& ui_;
+  UserMessages& ui_;
   MonitorProgram monitor_;
   TrayMenu tray_;
   QPointer<IntervalDialog> dialog_;

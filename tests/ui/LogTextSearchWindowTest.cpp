@@ -12,12 +12,12 @@
 #include <fstream>
 
 #include "app/Features.h"
-#include "app/common/QtText.h"
 #include "app/logs/LogTextSearchWindow.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/viewer/LogViewerWindow.h"
 #include "program/AppState.h"
+#include "qt/QtText.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"

@@ -16,7 +16,6 @@
 #include <fstream>
 
 #include "app/Features.h"
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/logs/FindTextDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
@@ -27,6 +26,7 @@
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"
 #include "history/Columns.h"
+#include "qt/QtText.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/common/QtText.h"
 #include "app/history/ColumnOrderDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
@@ -18,6 +17,7 @@
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/settings/FontSetup.h"
 #include "history/HistoryTexts.h"
+#include "qt/QtText.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingUserInterface.h"

@@ -9,13 +9,13 @@
 #include <QTreeView>
 
 #include "app/common/DirectoryTree.h"
-#include "app/common/QtText.h"
 #include "app/common/ScreenPlacement.h"
 #include "archive/ArchiveTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
 #include "program/LogArchiving.h"
+#include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
 
 namespace zvk {

@@ -1,7 +1,7 @@
 #include "app/common/DirectoryTree.h"
-#include "app/common/QtText.h"
 #include "common/Text.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
 
 #include <QDir>

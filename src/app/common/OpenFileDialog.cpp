@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "app/common/QtText.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

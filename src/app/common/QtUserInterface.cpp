@@ -10,27 +10,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/common/QtText.h"
 #include "common/CommonTexts.h"
+#include "qt/MessageBox.h"
+#include "qt/QtText.h"
 #include "scan/WarningSound.h"
 
 namespace zvk {
-namespace {
-
-QMessageBox::Icon ToQtIcon(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::kQuestion:
-      return QMessageBox::Question;
-    case MessageIcon::kStop:
-      return QMessageBox::Critical;
-    case MessageIcon::kNone:
-      break;
-  }
-  return QMessageBox::NoIcon;
-}
-
-}  // namespace
-
 QtUserInterface::~QtUserInterface() { SetBusy(false); }
 
 MessageAnswer QtUserInterface::ShowMessage(std::u16string_view text, std::u16string_view title,
@@ -42,18 +27,11 @@ MessageAnswer QtUserInterface::ShowMessage(std::u16string_view text, std::u16str
     preset_answers_.pop_front();
     return answer;
   }
-  const auto qt_buttons = buttons == MessageButtons::kOkCancel
-                              ? QMessageBox::Ok | QMessageBox::Cancel
-                              : QMessageBox::StandardButtons(QMessageBox::Ok);
-  QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), qt_buttons,
-                  main_window_.data());
-  box.setDefaultButton(QMessageBox::Ok);
   // A message must be readable even while the busy pointer is on.
   if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int result = box.exec();
+  const MessageAnswer answer = ShowMessageBox(text, title, icon, buttons, main_window_.data());
   if (busy_) QApplication::restoreOverrideCursor();
-  if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
-  return result == QMessageBox::Ok ? MessageAnswer::kOk : MessageAnswer::kCancel;
+  return answer;
 }
 
 OverwriteAnswer QtUserInterface::AskOverwrite(std::u16string_view text, std::u16string_view title) {

@@ -6,10 +6,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "common/Text.h"
 #include "program/HelpFile.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

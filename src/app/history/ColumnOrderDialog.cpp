@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenPlacement.h"
 #include "program/ColumnOrder.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

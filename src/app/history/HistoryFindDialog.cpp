@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenPlacement.h"
 #include "history/Columns.h"
 #include "history/HistoryTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "app/common/QtText.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

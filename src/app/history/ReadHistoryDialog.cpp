@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "history/HistoryTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

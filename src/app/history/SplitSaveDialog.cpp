@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "common/UserInterface.h"
 #include "history/HistoryTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

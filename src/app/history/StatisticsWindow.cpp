@@ -14,9 +14,9 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "app/common/QtText.h"
 #include "program/ProgramTexts.h"
 #include "program/StatisticsReport.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

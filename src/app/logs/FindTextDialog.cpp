@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "common/CommonTexts.h"
 #include "common/UserInterface.h"
+#include "qt/QtText.h"
 #include "viewer/FindState.h"
 #include "viewer/ViewerTexts.h"
 

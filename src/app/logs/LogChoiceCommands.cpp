@@ -1,10 +1,10 @@
 #include "app/logs/LogChoiceCommands.h"
 
-#include "app/common/QtText.h"
 #include "app/logs/SearchDirDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "program/AppState.h"
 #include "program/ChoiceSettings.h"
+#include "qt/QtText.h"
 #include "scan/LogFiles.h"
 #include "scan/LogFilesDialogs.h"
 #include "scan/ScanTexts.h"

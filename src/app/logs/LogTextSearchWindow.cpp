@@ -11,11 +11,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "app/mainwindow/ToolbarIcons.h"
 #include "common/CommonTexts.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
+#include "qt/QtText.h"
 #include "viewer/FindState.h"
 #include "viewer/LogSearchTexts.h"
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/DirectoryTree.h"
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
 #include "scan/ScanTexts.h"
 

@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 
-#include "app/common/QtText.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "program/GridEditing.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

@@ -10,12 +10,12 @@
 #include <map>
 #include <string>
 
-#include "app/common/QtText.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/mainwindow/ToolbarIcons.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

@@ -8,12 +8,12 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "history/HistoryTable.h"
 #include "program/GridEditing.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/QtText.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

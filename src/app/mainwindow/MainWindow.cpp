@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 
 #include "app/Features.h"
-#include "app/common/QtText.h"
 #include "app/common/QtUserInterface.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/CellEditBox.h"
@@ -18,6 +17,7 @@
 #include "history/HistoryTexts.h"
 #include "program/AppState.h"
 #include "program/MainLayout.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QToolBar>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/CellEditBox.h"
 #include "app/mainwindow/HistoryGrid.h"
@@ -16,6 +15,7 @@
 #include "program/MainLayout.h"
 #include "program/ProgramTexts.h"
 #include "program/TableAppearance.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

@@ -2,12 +2,12 @@
 // twips, the table's focus and a directory to rescue the history into.
 #include <QDir>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/settings/SaveDirDialog.h"
 #include "common/Text.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

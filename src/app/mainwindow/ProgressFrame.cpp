@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/mainwindow/SearchPanels.h"
 #include "app/mainwindow/StatusPanels.h"
 #include "program/ColorNumber.h"
+#include "qt/QtText.h"
 #include "scan/LogFiles.h"
 #include "scan/ScanTexts.h"
 

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

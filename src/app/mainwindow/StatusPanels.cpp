@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/common/QtText.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "qt/QtText.h"
 #include "scan/LogFiles.h"
 #include "scan/ScanTexts.h"
 

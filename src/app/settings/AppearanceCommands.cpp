@@ -2,13 +2,13 @@
 
 #include <QColorDialog>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/settings/FontColorDialog.h"
 #include "program/FontChoice.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QStringList>
 
-#include "app/common/QtText.h"
 #include "program/TableAppearance.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

@@ -1,12 +1,12 @@
 #include "app/settings/SaveDestinationCommands.h"
 
-#include "app/common/QtText.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/settings/SaveDirDialog.h"
 #include "common/Text.h"
 #include "program/AppState.h"
 #include "program/ChoiceSettings.h"
 #include "program/SaveDestination.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

@@ -6,10 +6,10 @@
 #include <QTreeView>
 
 #include "app/common/DirectoryTree.h"
-#include "app/common/QtText.h"
 #include "app/common/ScreenPlacement.h"
 #include "program/ProgramTexts.h"
 #include "program/SaveDestination.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

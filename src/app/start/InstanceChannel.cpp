@@ -18,9 +18,9 @@
 #include <cstring>
 #include <memory>
 
-#include "app/common/QtText.h"
 #include "common/InstanceLock.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 

@@ -4,11 +4,11 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenPlacement.h"
 #include "program/ColorNumber.h"
 #include "program/ProgramTexts.h"
 #include "program/TableAppearance.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

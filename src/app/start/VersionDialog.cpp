@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenPlacement.h"
 #include "app/mainwindow/ToolbarIcons.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 namespace {

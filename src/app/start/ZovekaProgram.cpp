@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "app/common/QtText.h"
 #include "app/common/SignalBridge.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/start/SplashWindow.h"
 #include "history/Columns.h"
 #include "program/LogArchiving.h"
 #include "program/StartUp.h"
+#include "qt/QtText.h"
 #include "scan/WarningSound.h"
 
 namespace zvk {

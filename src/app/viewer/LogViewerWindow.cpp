@@ -14,7 +14,6 @@
 #include <QTextBlock>
 #include <QToolBar>
 
-#include "app/common/QtText.h"
 #include "app/common/ScreenUnits.h"
 #include "app/logs/FindTextDialog.h"
 #include "app/settings/FontColorDialog.h"
@@ -22,6 +21,7 @@
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/ProgramTexts.h"
+#include "qt/QtText.h"
 #include "viewer/FindState.h"
 #include "viewer/LogSheetFont.h"
 #include "viewer/ViewerLog.h"

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/common/QtText.h"
 #include "common/CommonTexts.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
 #include "program/ExternalViewer.h"
+#include "qt/QtText.h"
 #include "viewer/ViewerTexts.h"
 
 namespace zvk {

@@ -1,6 +1,5 @@
 #include "app/viewer/ViewerCommands.h"
 
-#include "app/common/QtText.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/viewer/LogViewerWindow.h"
@@ -10,6 +9,7 @@
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "program/AppState.h"
+#include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
 #include "scan/ScanTexts.h"
 #include "viewer/ViewerLog.h"
