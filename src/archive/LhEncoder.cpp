@@ -30,14 +30,15 @@ LhParams ParamsOf(LhMethod method) {
 // four-byte strings is followed for kChainLimit positions at most (a quarter
 // of that when the match in hand is already kGoodMatch long), and a search
 // stops at a match of kNiceMatch bytes. A match of kLazyLimit bytes or more
-// is taken at once; a shorter one only once the next position has been
-// searched and offers no better (lazy evaluation). The positions inside a
+// is taken at once; a shorter one only once the next kLazySteps positions
+// have been searched and offer no better (lazy evaluation). The positions inside a
 // match taken are entered into the tables without a search, so a run of one
 // byte or of one line costs a search per match, not per byte.
-constexpr int kChainLimit = 12;
+constexpr int kChainLimit = 16;
 constexpr std::size_t kGoodMatch = 16;
 constexpr std::size_t kNiceMatch = 128;
 constexpr std::size_t kLazyLimit = 32;
+constexpr std::size_t kLazySteps = 2;
 // Prices are estimated anew every kChunk bytes, from the codes of the chunk
 // before.
 constexpr std::size_t kChunk = std::size_t{1} << 16;
@@ -247,17 +248,27 @@ class Parser {
         ++i;
         continue;
       }
-      std::size_t entered = i + 1;  // positions before this are in the tables
-      if (cur.length < kLazyLimit && i + 1 < size_) {
-        const Choice next = Search(i + 1, cur.length >= kGoodMatch ? kChainLimit / 4 : kChainLimit);
-        if (next.saving > cur.saving) {
-          codes_.push_back(LiteralCode(data_[i]));
-          ++i;
-          cur = next;
+      std::size_t entered = i + 1;  // the positions before this are in the tables
+      if (cur.length < kLazyLimit) {
+        // Put off by one literal, or two, if a match there saves more.
+        const int chain = cur.length >= kGoodMatch ? kChainLimit / 4 : kChainLimit;
+        std::size_t put_off = 0;
+        Choice later;
+        for (std::size_t k = 1; k <= kLazySteps && i + k < size_; ++k) {
+          later = Search(i + k, chain);
+          entered = i + k + 1;
+          if (later.saving > cur.saving) {
+            put_off = k;
+            break;
+          }
+        }
+        if (put_off > 0) {
+          for (std::size_t k = 0; k < put_off; ++k) codes_.push_back(LiteralCode(data_[i + k]));
+          i += put_off;
+          cur = later;
           carried = true;
           continue;
         }
-        entered = i + 2;
       }
       codes_.push_back(MatchCode(cur.length, std::size_t{cur.dist} + 1));
       for (std::size_t p = entered; p < i + cur.length; ++p) finder_.Enter(p);
