@@ -232,6 +232,13 @@ std::vector<std::size_t> BlockEnds(std::span<const LhCode> codes, const LhParams
   return ends;
 }
 
+// The input bytes the codes stand for.
+std::uint64_t BytesOf(std::span<const LhCode> codes) {
+  std::uint64_t bytes = 0;
+  for (const LhCode& c : codes) bytes += c.symbol < 256 ? 1 : c.symbol - 256 + kMinMatch;
+  return bytes;
+}
+
 }  // namespace
 
 void BitWriter::Finish() {
@@ -265,12 +272,21 @@ BlockSink::BlockSink(const LhParams& params, std::string& out) : params_(params)
 }
 
 void BlockSink::NextBlocks() {
-  std::size_t begin = 0;
-  for (const std::size_t end : BlockEnds(pending_, params_)) {
+  auto push = [&](std::size_t begin, std::size_t end) {
     if (!before_.empty()) EncodeBlock(before_, params_, out_);
     before_.swap(last_);
     last_.assign(pending_.begin() + static_cast<std::ptrdiff_t>(begin),
                  pending_.begin() + static_cast<std::ptrdiff_t>(end));
+  };
+  std::size_t begin = 0;
+  for (const std::size_t end : BlockEnds(pending_, params_)) {
+    const std::span<const LhCode> block(pending_.data() + begin, end - begin);
+    // A block packed tighter than kMaxRatio goes in equal parts.
+    const std::uint64_t parts = std::min<std::uint64_t>(
+        block.size(), 1 + 8 * BytesOf(block) / (kMaxRatio * BlockBits(block, params_)));
+    for (std::uint64_t k = 0; k < parts; ++k) {
+      push(begin + block.size() * k / parts, begin + block.size() * (k + 1) / parts);
+    }
     begin = end;
   }
   pending_.clear();
@@ -278,9 +294,25 @@ void BlockSink::NextBlocks() {
 
 void BlockSink::Finish() {
   if (!pending_.empty()) NextBlocks();
-  if (!before_.empty() && BlockBits(last_, params_) < 64) {
-    before_.insert(before_.end(), last_.begin(), last_.end());
-    last_.clear();
+  if (BlockBits(last_, params_) < 64) {
+    // Joined to the block before, unless that packs it tighter than
+    // kMaxRatio while a match of its own can be cut in two instead (two
+    // matches of the same distance: another length code, more bits).
+    auto last_match = std::find_if(last_.rbegin(), last_.rend(), [](const LhCode& c) {
+      return c.symbol >= 256 + 2 * kMinMatch - kMinMatch;
+    });
+    std::vector<LhCode> joined = before_;
+    joined.insert(joined.end(), last_.begin(), last_.end());
+    if (!before_.empty() && (last_match == last_.rend() ||
+                             8 * BytesOf(joined) <= kMaxRatio * BlockBits(joined, params_))) {
+      before_.swap(joined);
+      last_.clear();
+    } else if (last_match != last_.rend()) {
+      const LhCode whole = *last_match;
+      const LhCode tail = MatchCode(kMinMatch, std::size_t{whole.dist} + 1);
+      last_match->symbol = static_cast<std::uint16_t>(whole.symbol - kMinMatch);
+      last_.insert(last_match.base(), tail);
+    }
   }
   if (!before_.empty()) EncodeBlock(before_, params_, out_);
   if (!last_.empty()) EncodeBlock(last_, params_, out_);

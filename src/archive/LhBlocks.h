@@ -71,15 +71,20 @@ void EncodeBlock(std::span<const LhCode> codes, const LhParams& params, BitWrite
 
 // Collects codes into blocks and writes them. The codes are cut into blocks
 // kBlockCodes at a time, wherever smaller blocks (each with its own tables)
-// take fewer bits. The last two blocks are held back until the end: a final
-// block under 64 bits is merged into the one before, since some readers fail
-// on so short a last block.
+// take fewer bits. The last two blocks are held back until the end: some
+// readers fail on a last block under 64 bits, so such a block is merged into
+// the one before or, where that would pack it too tight, its last match is
+// sent as two.
 class BlockSink {
  public:
   // Codes cut at a time; two blocks' worth fit the block's 16-bit count.
   static constexpr std::size_t kBlockCodes = 32767;
   // Blocks are made of pieces of this many codes.
   static constexpr std::size_t kPiece = 1024;
+  // No block stands for more than this many times its own size: a run of
+  // one code packs to next to nothing, and readers (ours too, at 10,000)
+  // take a member packed far tighter for a bomb.
+  static constexpr std::uint64_t kMaxRatio = 8000;
 
   BlockSink(const LhParams& params, std::string& out);
   void Add(LhCode code) {
