@@ -69,29 +69,39 @@ inline int DistanceSlot(std::uint32_t dist) { return std::bit_width(dist); }
 // Writes one block of 1..65535 codes.
 void EncodeBlock(std::span<const LhCode> codes, const LhParams& params, BitWriter& out);
 
-// Collects codes into blocks and writes them. The last block is held back
-// until the next one is known: a final block under 64 bits is merged into
-// the one before, since some readers fail on so short a last block.
+// Collects codes into blocks and writes them. The codes are cut into blocks
+// kBlockCodes at a time, wherever smaller blocks (each with its own tables)
+// take fewer bits. The last two blocks are held back until the end: some
+// readers fail on a last block under 64 bits, so such a block is merged into
+// the one before or, where that would pack it too tight, its last match is
+// sent as two.
 class BlockSink {
  public:
-  // Codes per block; two blocks' worth fit the block's 16-bit count.
+  // Codes cut at a time; two blocks' worth fit the block's 16-bit count.
   static constexpr std::size_t kBlockCodes = 32767;
+  // Blocks are made of pieces of this many codes.
+  static constexpr std::size_t kPiece = 1024;
+  // No block stands for more than this many times its own size: a run of
+  // one code packs to next to nothing, and readers (ours too, at 10,000)
+  // take a member packed far tighter for a bomb.
+  static constexpr std::uint64_t kMaxRatio = 8000;
 
   BlockSink(const LhParams& params, std::string& out);
   void Add(LhCode code) {
-    current_.push_back(code);
-    if (current_.size() == kBlockCodes) NextBlock();
+    pending_.push_back(code);
+    if (pending_.size() == kBlockCodes) NextBlocks();
   }
   // Writes what is left and pads the stream to a byte.
   void Finish();
 
  private:
-  void NextBlock();
+  void NextBlocks();
 
   LhParams params_;
   BitWriter out_;
-  std::vector<LhCode> held_;
-  std::vector<LhCode> current_;
+  std::vector<LhCode> pending_;  // not yet cut into blocks
+  std::vector<LhCode> before_;   // the last two blocks cut, not yet written
+  std::vector<LhCode> last_;
 };
 
 }  // namespace zvk::lzh

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -27,18 +26,22 @@ LhParams ParamsOf(LhMethod method) {
   }
 }
 
-// Search effort: the hash chain of four-byte strings is followed for
-// kChainLimit positions at most. Inside a match of kLongMatch bytes or more
-// only the first kLongMatchHead positions after its start and its last
-// kLongMatchTail are searched (a match that starts just after a long one, or
-// one that goes on past its end, is found there); the positions between are
-// entered without a search and keep the long match, one byte shorter at
-// each. The input is parsed kChunk bytes at a time.
-constexpr int kChainLimit = 12;
-constexpr std::size_t kLongMatch = 32;
-constexpr std::size_t kLongMatchHead = 6;
-constexpr std::size_t kLongMatchTail = 8;
-constexpr std::size_t kChunk = std::size_t{1} << 18;
+// Search effort, bounded per position as zlib bounds it: the hash chain of
+// four-byte strings is followed for kChainLimit positions at most (a quarter
+// of that when the match in hand is already kGoodMatch long), and a search
+// stops at a match of kNiceMatch bytes. A match of kLazyLimit bytes or more
+// is taken at once; a shorter one only once the next kLazySteps positions
+// have been searched and offer no better (lazy evaluation). The positions inside a
+// match taken are entered into the tables without a search, so a run of one
+// byte or of one line costs a search per match, not per byte.
+constexpr int kChainLimit = 16;
+constexpr std::size_t kGoodMatch = 16;
+constexpr std::size_t kNiceMatch = 128;
+constexpr std::size_t kLazyLimit = 32;
+constexpr std::size_t kLazySteps = 2;
+// Prices are estimated anew every kChunk bytes, from the codes of the chunk
+// before.
+constexpr std::size_t kChunk = std::size_t{1} << 16;
 // Matches kept per position: at most one per distance slot.
 constexpr std::size_t kMaxCandidates = 20;
 
@@ -81,8 +84,9 @@ class MatchFinder {
 
   // Enters `pos` and writes to `out` the nearest match of each length at
   // `pos`, shortest first, at most `max_len` long; of several in the same
-  // distance slot only the longest. Returns how many.
-  std::size_t Find(std::size_t pos, std::size_t max_len, Candidate* out) {
+  // distance slot only the longest. Follows the chain `chain` steps at most
+  // and stops at a match of kNiceMatch bytes. Returns how many.
+  std::size_t Find(std::size_t pos, std::size_t max_len, int chain, Candidate* out) {
     if (pos + kMinMatch > size_) return 0;
     const std::uint8_t* s = data_ + pos;
     const auto here = static_cast<std::uint32_t>(pos);
@@ -112,7 +116,8 @@ class MatchFinder {
     std::uint32_t cand = head4_[h4];
     head4_[h4] = here;
     prev_[pos & (window_ - 1)] = cand;
-    for (int steps = kChainLimit; steps > 0 && best < max_len; --steps) {
+    const std::size_t enough = std::min(max_len, kNiceMatch);
+    for (int steps = chain; steps > 0 && best < enough; --steps) {
       if (cand == kNone || pos - cand >= window_) break;
       const std::uint8_t* m = data_ + cand;
       if (m[best] == s[best] && Load32(m) == Load32(s)) {
@@ -164,7 +169,16 @@ class MatchFinder {
 // were used.
 class Prices {
  public:
-  explicit Prices(const LhParams& params) : slot_(static_cast<std::size_t>(params.np), 0) {}
+  explicit Prices(const LhParams& params) : slot_(static_cast<std::size_t>(params.np), 0) {
+    // Before any codes: a literal 8 bits, a match length 4 to 10 bits, a
+    // distance slot 4 bits and its extra bits.
+    for (std::size_t s = 0; s < 256; ++s) symbol_[s] = 8 * 16;
+    for (std::size_t s = 256; s < kNc; ++s) {
+      symbol_[s] = static_cast<std::uint32_t>(16 * std::min<std::size_t>(10, 4 + (s - 256) / 4));
+    }
+    for (std::size_t s = 0; s < slot_.size(); ++s) slot_[s] = 16 * 4;
+    AddExtraBits();
+  }
 
   void Estimate(std::span<const LhCode> codes) {
     std::vector<std::uint32_t> c_count(kNc, 0);
@@ -175,9 +189,7 @@ class Prices {
     }
     Fill(c_count, symbol_);
     Fill(p_count, slot_);
-    // A distance in slot s also takes s - 1 extra bits.
-    for (std::size_t s = 2; s < slot_.size(); ++s)
-      slot_[s] += 16 * static_cast<std::uint32_t>(s - 1);
+    AddExtraBits();
   }
 
   [[nodiscard]] std::uint32_t Literal(std::uint8_t byte) const { return symbol_[byte]; }
@@ -189,6 +201,12 @@ class Prices {
   }
 
  private:
+  // A distance in slot s also takes s - 1 extra bits.
+  void AddExtraBits() {
+    for (std::size_t s = 2; s < slot_.size(); ++s)
+      slot_[s] += 16 * static_cast<std::uint32_t>(s - 1);
+  }
+
   // -log2 of the share, at most 16 bits; an unused code as if used a third
   // of a time.
   static void Fill(const std::vector<std::uint32_t>& count, std::span<std::uint32_t> price) {
@@ -204,165 +222,118 @@ class Prices {
   std::vector<std::uint32_t> slot_;
 };
 
-// Parses the input a chunk at a time into the cheapest series of codes
-// under the prices: every position's matches are found first, then the
-// cheapest path through the chunk is searched (each position reached by a
-// literal or by a match, possibly cut short, from an earlier one). The
-// prices come from the previous chunk; the first chunk is parsed twice,
-// after a greedy parse has given first prices.
+// A lazy parse under the prices: at each position the match that saves the
+// most bits against literals is chosen among those found; a short one is
+// put off by a literal when the next position's saves more.
 class Parser {
  public:
-  Parser(std::string_view data, const LhParams& params)
+  Parser(std::string_view data, const LhParams& params, BlockSink& sink,
+         const PackProgress& progress)
       : data_(reinterpret_cast<const std::uint8_t*>(data.data())),
+        size_(data.size()),
         finder_(data, params.window_bits),
-        prices_(params) {}
+        prices_(params),
+        sink_(sink),
+        progress_(progress) {}
 
-  void ParseChunk(std::size_t begin, std::size_t end, BlockSink& sink) {
-    FindMatches(begin, end);
-    FindBreaks();
-    if (begin == 0) {
-      GreedyParse();
-      prices_.Estimate(codes_);
-      CheapestPath();
+  void Run() {
+    Choice cur;
+    bool carried = false;  // cur is the search at i made while looking ahead
+    for (std::size_t i = 0; i < size_;) {
+      if (i >= chunk_end_) NextChunk(i);
+      if (!carried) cur = Search(i, kChainLimit);
+      carried = false;
+      if (cur.length == 0) {
+        codes_.push_back(LiteralCode(data_[i]));
+        ++i;
+        continue;
+      }
+      std::size_t entered = i + 1;  // the positions before this are in the tables
+      if (cur.length < kLazyLimit) {
+        // Put off by one literal, or two, if a match there saves more.
+        const int chain = cur.length >= kGoodMatch ? kChainLimit / 4 : kChainLimit;
+        std::size_t put_off = 0;
+        Choice later;
+        for (std::size_t k = 1; k <= kLazySteps && i + k < size_; ++k) {
+          later = Search(i + k, chain);
+          entered = i + k + 1;
+          if (later.saving > cur.saving) {
+            put_off = k;
+            break;
+          }
+        }
+        if (put_off > 0) {
+          for (std::size_t k = 0; k < put_off; ++k) codes_.push_back(LiteralCode(data_[i + k]));
+          i += put_off;
+          cur = later;
+          carried = true;
+          continue;
+        }
+      }
+      codes_.push_back(MatchCode(cur.length, std::size_t{cur.dist} + 1));
+      for (std::size_t p = entered; p < i + cur.length; ++p) finder_.Enter(p);
+      i += cur.length;
     }
-    prices_.Estimate(codes_);
-    CheapestPath();
-    for (const LhCode& c : codes_) sink.Add(c);
+    for (const LhCode& c : codes_) sink_.Add(c);
+    if (progress_) progress_(size_);
   }
 
  private:
-  void FindMatches(std::size_t begin, std::size_t end) {
-    begin_ = begin;
-    size_ = end - begin;
-    first_.resize(size_ + 1);
-    matches_.resize(size_ * 2 + kMaxCandidates);
-    std::size_t used = 0;
-    // The long match the positions are in: where it ends, its distance, and
-    // the positions that are not searched.
-    std::size_t long_end = 0;
-    std::uint16_t long_dist = 0;
-    std::size_t skip_from = 0;
-    std::size_t skip_to = 0;
-    for (std::size_t i = 0; i < size_; ++i) {
-      first_[i] = static_cast<std::uint32_t>(used);
-      if (matches_.size() < used + kMaxCandidates + 1) matches_.resize(2 * matches_.size());
-      if (i >= skip_from && i < skip_to) {
-        matches_[used++] = {static_cast<std::uint16_t>(long_end - i), long_dist};
-        finder_.Enter(begin + i);
-        continue;
-      }
-      const std::size_t found =
-          finder_.Find(begin + i, std::min(kMaxMatch, size_ - i), &matches_[used]);
-      used += found;
-      // The search may miss the rest of the long match (the chain is cut
-      // short): keep it where it is longer than what was found.
-      if (i < long_end && long_end - i >= kMinMatch &&
-          (found == 0 || matches_[used - 1].length < long_end - i)) {
-        const Candidate rest{static_cast<std::uint16_t>(long_end - i), long_dist};
-        if (found > 0 && DistanceSlot(matches_[used - 1].dist) == DistanceSlot(rest.dist)) --used;
-        matches_[used++] = rest;
-      }
-      if (used == first_[i] || matches_[used - 1].length < kLongMatch) continue;
-      const std::size_t match_end = i + matches_[used - 1].length;
-      if (match_end <= long_end) continue;
-      long_end = match_end;
-      long_dist = matches_[used - 1].dist;
-      skip_from = i + 1 + kLongMatchHead;
-      skip_to = long_end - kLongMatchTail;
+  struct Choice {
+    std::size_t length = 0;  // 0: none worth taking
+    std::uint32_t dist = 0;
+    std::int32_t saving = 0;  // bits (in sixteenths) saved against literals
+  };
+
+  // Hands the codes so far on, prices them for the chunk that starts at
+  // `begin` and sums the literal prices over it and the longest match past
+  // its end.
+  void NextChunk(std::size_t begin) {
+    if (!codes_.empty()) {
+      prices_.Estimate(codes_);
+      for (const LhCode& c : codes_) sink_.Add(c);
+      codes_.clear();
+      if (progress_) progress_(begin);
     }
-    first_[size_] = static_cast<std::uint32_t>(used);
-  }
-
-  // The longest match at a position, or {0, 0}.
-  [[nodiscard]] Candidate Longest(std::size_t i) const {
-    return first_[i] == first_[i + 1] ? Candidate{0, 0} : matches_[first_[i + 1] - 1];
-  }
-
-  // A position is a break where its longest match is not the one of the
-  // position before, one byte on: only there can cutting a match pay.
-  void FindBreaks() {
-    next_break_.resize(size_ + 2);
-    next_break_[size_] = next_break_[size_ + 1] = static_cast<std::uint32_t>(size_ + 1);
-    for (std::size_t i = size_; i-- > 0;) {
-      const Candidate here = Longest(i);
-      const Candidate before = i > 0 ? Longest(i - 1) : Candidate{0, 0};
-      const bool continues =
-          here.length != 0 && before.dist == here.dist && before.length == here.length + 1;
-      const bool is_break = here.length != 0 && !continues;
-      next_break_[i] = is_break ? static_cast<std::uint32_t>(i) : next_break_[i + 1];
+    chunk_begin_ = begin;
+    chunk_end_ = std::min(size_, begin + kChunk);
+    // Searches reach one byte past the chunk, their matches kMaxMatch on.
+    const std::size_t sum_end = std::min(size_, chunk_end_ + 1 + kMaxMatch);
+    literal_sum_.resize(sum_end - begin + 1);
+    std::uint32_t sum = 0;
+    literal_sum_[0] = 0;
+    for (std::size_t p = begin; p < sum_end; ++p) {
+      sum += prices_.Literal(data_[p]);
+      literal_sum_[p - begin + 1] = sum;
     }
   }
 
-  void GreedyParse() {
-    codes_.clear();
-    for (std::size_t i = 0; i < size_;) {
-      const Candidate c = Longest(i);
-      if (c.length == 0) {
-        codes_.push_back(LiteralCode(data_[begin_ + i]));
-        ++i;
-      } else {
-        codes_.push_back({static_cast<std::uint16_t>(256 + c.length - kMinMatch), c.dist});
-        i += c.length;
-      }
+  // Searches `pos` (and enters it) and picks the match that saves the most.
+  Choice Search(std::size_t pos, int chain) {
+    Candidate found[kMaxCandidates];
+    const std::size_t n = finder_.Find(pos, std::min(kMaxMatch, size_ - pos), chain, found);
+    Choice best;
+    const std::uint32_t* sum = literal_sum_.data() + (pos - chunk_begin_);
+    for (std::size_t k = 0; k < n; ++k) {
+      const Candidate c = found[k];
+      const auto saving =
+          static_cast<std::int32_t>(sum[c.length] - sum[0]) -
+          static_cast<std::int32_t>(prices_.Length(c.length) + prices_.Distance(c.dist));
+      if (saving > 0 && saving >= best.saving) best = {c.length, c.dist, saving};
     }
-  }
-
-  void CheapestPath() {
-    constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
-    cost_.assign(size_ + 1, kUnreached);
-    step_.resize(size_ + 1);
-    cost_[0] = 0;
-    for (std::size_t i = 0; i < size_; ++i) {
-      const std::uint32_t here = cost_[i];
-      const std::uint32_t literal = here + prices_.Literal(data_[begin_ + i]);
-      if (literal < cost_[i + 1]) {
-        cost_[i + 1] = literal;
-        step_[i + 1] = {1, 0};
-      }
-      std::size_t shorter = kMinMatch - 1;
-      for (std::uint32_t k = first_[i]; k < first_[i + 1]; ++k) {
-        const Candidate c = matches_[k];
-        const std::uint32_t start = here + prices_.Distance(c.dist);
-        auto relax = [&](std::size_t len) {
-          const std::uint32_t total = start + prices_.Length(len);
-          if (total < cost_[i + len]) {
-            cost_[i + len] = total;
-            step_[i + len] = {static_cast<std::uint16_t>(len), c.dist};
-          }
-        };
-        // Cut short only where another match takes over; whole.
-        for (std::size_t e = next_break_[i + shorter + 1]; e < i + c.length;
-             e = next_break_[e + 1]) {
-          relax(e - i);
-        }
-        relax(c.length);
-        shorter = c.length;
-      }
-    }
-    codes_.clear();
-    for (std::size_t i = size_; i > 0;) {
-      const Candidate s = step_[i];
-      if (s.length == 1) {
-        codes_.push_back(LiteralCode(data_[begin_ + i - 1]));
-      } else {
-        codes_.push_back({static_cast<std::uint16_t>(256 + s.length - kMinMatch), s.dist});
-      }
-      i -= s.length;
-    }
-    std::reverse(codes_.begin(), codes_.end());
+    return best;
   }
 
   const std::uint8_t* data_;
+  std::size_t size_;
   MatchFinder finder_;
   Prices prices_;
-  std::size_t begin_ = 0;             // of the chunk in the input
-  std::size_t size_ = 0;              // of the chunk
-  std::vector<std::uint32_t> first_;  // per position: its first match in matches_
-  std::vector<Candidate> matches_;
-  std::vector<std::uint32_t> next_break_;  // per position: the next break at or after it
-  std::vector<LhCode> codes_;              // the chunk's parse
-  std::vector<std::uint32_t> cost_;        // per position: cheapest cost to get there
-  std::vector<Candidate> step_;            // per position: the last step of that path
+  BlockSink& sink_;
+  const PackProgress& progress_;
+  std::size_t chunk_begin_ = 0;
+  std::size_t chunk_end_ = 0;
+  std::vector<std::uint32_t> literal_sum_;  // over the chunk: prices of the literals before
+  std::vector<LhCode> codes_;               // of the chunk so far
 };
 
 }  // namespace
@@ -385,12 +356,7 @@ std::string PackLh(std::string_view data, LhMethod method, const PackProgress& p
   out.reserve(data.size() / 3 + 64);
   const LhParams params = ParamsOf(method);
   BlockSink sink(params, out);
-  Parser parser(data, params);
-  for (std::size_t begin = 0; begin < data.size(); begin += kChunk) {
-    const std::size_t end = std::min(data.size(), begin + kChunk);
-    parser.ParseChunk(begin, end, sink);
-    if (progress) progress(end);
-  }
+  Parser(data, params, sink, progress).Run();
   sink.Finish();
   return out;
 }

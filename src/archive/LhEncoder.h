@@ -1,11 +1,12 @@
 #pragma once
 // The -lh5- compressor: LZ77 over an 8 KiB window, Huffman-coded blocks.
-// The window is small, so the parse does the work: the matches of every
-// position are found (inside a long match, only of those near its start and
-// its end), and the cheapest series of literals and (possibly shortened)
-// matches under the code lengths seen so far is sent. -lh6- and
-// -lh7- are the same stream with a larger window; tests use them to build
-// archives for the reader.
+// A lazy parse with a bounded search at each position it looks at: of the
+// matches found, the one that saves the most bits under the code lengths
+// seen so far is sent, a short one only if the next position has none
+// better. Inside a match no position is searched, so runs and repeated lines
+// cost no more per byte than varied text. -lh6- and -lh7- are the same
+// stream with a larger window; tests use them to build archives for the
+// reader.
 #include <cstddef>
 #include <functional>
 #include <string>

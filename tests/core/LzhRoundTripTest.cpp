@@ -206,5 +206,71 @@ TEST(LzhRoundTrip, LongMatchesMeetingOtherMatchesAndTheirLimits) {
   }
 }
 
+// Input where every position matches: runs of one byte (around the window's
+// size too), periodic text of periods up to and past the window, a line
+// repeated, and runs after and before text, where the blocks are cut so the
+// run's codes take no bits. The packer searches only where a match ends, so
+// a wrong length or distance shows as wrong bytes; the sizes show the runs
+// were found and their blocks cut.
+TEST(LzhRoundTrip, RunsPeriodicTextAndRepeatedLines) {
+  auto periodic = [](std::size_t period, std::size_t n) {
+    const std::string unit = test::RandomBytes(period, period);
+    std::string s;
+    while (s.size() < n) s += unit;
+    s.resize(n);
+    return s;
+  };
+  auto repeated = [](const std::string& line, std::size_t times) {
+    std::string s;
+    for (std::size_t k = 0; k < times; ++k) s += line;
+    return s;
+  };
+  const std::string text = test::LogText(200000, 9);
+  const std::string separator = std::string(78, '-') + "\r\n";
+  const std::string prompt = "\x91\xB1\x82\xAB (\x89\xFC\x8D\x73\x82\xC5\x95\x5C\x8E\xA6)\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::size_t most_packed;
+  } kCases[] = {
+      {"a run one byte shorter than the window", std::string(8191, '-'), 40},
+      {"a run as long as the window", std::string(8192, '-'), 40},
+      {"a run one byte longer than the window", std::string(8193, '-'), 40},
+      {"8 MB of one byte", std::string(8000000, '-'), 1500},
+      {"text, a run across three windows, text",
+       text.substr(0, 5000) + std::string(3 * 8192 + 1, '=') + text.substr(5000, 5000), 4000},
+      {"period 2", periodic(2, 300000), 300},
+      {"period 3", periodic(3, 300000), 400},
+      {"period 255", periodic(255, 300000), 2000},
+      {"period 257", periodic(257, 300000), 2000},
+      {"a period one byte shorter than the window", periodic(8191, 300000), 10500},
+      // The farthest copy the packer makes is 8191 bytes back.
+      {"a period as long as the window", periodic(8192, 300000), 301000},
+      {"a period one byte longer than the window", periodic(8193, 300000), 301000},
+      {"a separator line 20000 times", repeated(separator, 20000), 8000},
+      {"a Shift-JIS prompt 30000 times", repeated(prompt, 30000), 2000},
+      {"text, then one line until the end", text + repeated(separator, 8000), 30000},
+      {"one line, then text", repeated(prompt, 8000) + text, 30000},
+  };
+  std::vector<test::CraftMember> members;
+  for (const auto& c : kCases) {
+    test::CraftMember m;
+    m.method = "-lh5-";
+    m.name = "R" + std::to_string(members.size()) + ".LOG";
+    m.data = c.bytes;
+    m.packed = PackLh(c.bytes);
+    members.push_back(m);
+  }
+  test::TempDir dir;
+  test::PutFile(dir / "RUNS.LZH", test::CraftArchive(members));
+  const ExtractResult result = ExtractArchive(dir / "RUNS.LZH", dir / "out");
+  ASSERT_TRUE(result.ok()) << ToUtf8(Describe(result.error));
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    SCOPED_TRACE(kCases[i].what);
+    EXPECT_EQ(Slurp(dir.path() / "out" / members[i].name), members[i].data);
+    EXPECT_LE(members[i].packed->size(), kCases[i].most_packed);
+  }
+}
+
 }  // namespace
 }  // namespace zvk::lzh
