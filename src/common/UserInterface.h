@@ -51,6 +51,19 @@ class UserActivity {
 
 class UserInterface : public UserMessages, public UserActivity {};
 
+// The busy pointer for as long as it lives, so that it comes back whatever
+// the command does, a throw included.
+class BusyPointer {
+ public:
+  explicit BusyPointer(UserActivity& activity) : activity_(activity) { activity_.SetBusy(true); }
+  ~BusyPointer() { activity_.SetBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  UserActivity& activity_;
+};
+
 // Shows no activity.
 class SilentActivity : public UserActivity {
  public:

@@ -99,17 +99,6 @@ bool WriteBack(const HistoryTable& table, HistoryFileState& state,
   return true;
 }
 
-class BusyPointer {
- public:
-  explicit BusyPointer(UserInterface& ui) : ui_(ui) { ui_.SetBusy(true); }
-  ~BusyPointer() { ui_.SetBusy(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  UserInterface& ui_;
-};
-
 }  // namespace
 
 std::vector<std::u16string> ListSplitFiles(const std::filesystem::path& save_dir) {

@@ -104,7 +104,7 @@ int CompareSortText(std::u16string_view a, std::u16string_view b) {
 void SortHistory(HistoryTable& table, SortKind kind, bool ascending, UserInterface& ui) {
   const int n = table.RecordCount();
   if (n == 0) return;
-  ui.SetBusy(true);
+  BusyPointer busy(ui);
   const int sort_column = table.Columns().ColumnOfField(SortField(kind));
   table.SetCurrentCell(table.CurrentRow(), sort_column);
 
@@ -143,7 +143,6 @@ void SortHistory(HistoryTable& table, SortKind kind, bool ascending, UserInterfa
   // cell.
   table.SetCurrentCell(n, 1);
   table.SetSelection({n, 1, n, 1});
-  ui.SetBusy(false);
 }
 
 SortCommandResult ChooseSortKind(SortState& state, SortKind kind, HistoryTable& table,

@@ -18,20 +18,6 @@ void ShowCaution(UserInterface& ui, std::u16string_view text) {
   ui.ShowMessage(text, msg::kTitleCaution, MessageIcon::kQuestion, MessageButtons::kOk);
 }
 
-// The busy pointer for as long as it lives.
-class BusyPointer {
- public:
-  explicit BusyPointer(UserInterface& ui) : ui_(ui) { ui_.SetBusy(true); }
-  ~BusyPointer() { ui_.SetBusy(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-  BusyPointer(BusyPointer&&) = delete;
-  BusyPointer& operator=(BusyPointer&&) = delete;
-
- private:
-  UserInterface& ui_;
-};
-
 }  // namespace
 
 bool DeleteRowRange(const RangeEditContext& context, DeleteMode mode) {
