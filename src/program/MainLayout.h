@@ -3,7 +3,7 @@
 // pixels into twips, asks for the rectangles and places its controls.
 #include <optional>
 
-#include "program/Twips.h"
+#include "common/Twips.h"
 
 namespace zvk {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "common/Twips.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
 #include "program/TableAppearance.h"
-#include "program/Twips.h"
 
 namespace zvk {
 

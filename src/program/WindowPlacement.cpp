@@ -6,10 +6,13 @@
 #include "common/SettingKeys.h"
 #include "common/SettingRules.h"
 #include "common/Settings.h"
+#include "common/WindowRecords.h"
 
 namespace zvk {
-
 namespace {
+
+const PlacementKeys kMainWindowPlacement{setting::kLeft, setting::kTop, setting::kWidth,
+                                         setting::kHeight};
 
 int ToTwips(double value) {
   if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -38,17 +41,14 @@ TwipsRect PlaceMainWindow(std::u16string_view left, std::u16string_view top,
 }
 
 TwipsRect ReadMainWindowPlacement(const Settings& settings, int screen_width, int screen_height) {
-  return PlaceMainWindow(settings.Read(setting::kLeft), settings.Read(setting::kTop),
-                         settings.Read(setting::kWidth), settings.Read(setting::kHeight),
-                         screen_width, screen_height);
+  const StoredPlacement stored = ReadPlacementRecord(settings, kMainWindowPlacement);
+  return PlaceMainWindow(stored.left, stored.top, stored.width, stored.height, screen_width,
+                         screen_height);
 }
 
 FileStatus WriteMainWindowPlacement(Settings& settings, const TwipsRect& placement) {
   SettingsWriter w(settings);
-  w.Write(setting::kLeft, NumberText(placement.left));
-  w.Write(setting::kTop, NumberText(placement.top));
-  w.Write(setting::kWidth, NumberText(placement.width));
-  w.Write(setting::kHeight, NumberText(placement.height));
+  WritePlacementRecord(w, kMainWindowPlacement, placement);
   return w.FirstFailure();
 }
 

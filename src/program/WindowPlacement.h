@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/FileStatus.h"
-#include "program/Twips.h"
+#include "common/Twips.h"
 
 namespace zvk {
 

@@ -3,29 +3,14 @@
 #include "common/SettingKeys.h"
 #include "common/SettingRules.h"
 #include "common/Settings.h"
-#include "common/Text.h"
 
 namespace zvk {
-
 namespace {
 
-std::optional<std::u16string> Present(const Settings& settings, const SettingKey& key) {
-  std::u16string value = settings.Read(key);
-  if (value.empty()) return std::nullopt;
-  return value;
-}
-
-std::optional<bool> Truth(const Settings& settings, const SettingKey& key) {
-  const auto value = Present(settings, key);
-  if (!value) return std::nullopt;
-  return ReadTruth(*value);
-}
-
-std::optional<std::int64_t> Color(const Settings& settings, const SettingKey& key) {
-  const auto value = Present(settings, key);
-  if (!value) return std::nullopt;
-  return static_cast<std::int64_t>(LeadingNumber(*value));
-}
+const FontRecordKeys kViewerFont{setting::kLogFontName,      setting::kLogFontSize,
+                                 setting::kLogFontBold,      setting::kLogFontItalic,
+                                 setting::kLogFontUnderline, nullptr,
+                                 setting::kLogFontForeColor};
 
 }  // namespace
 
@@ -39,37 +24,28 @@ FontChoice DefaultLogFont() {
 
 LogSheetFont ReadLogSheetFont(const Settings& settings) {
   LogSheetFont f;
-  f.name = Present(settings, setting::kLogFontName);
-  if (const auto size = Present(settings, setting::kLogFontSize)) {
-    // A size no font can take (0, negative) leaves the size as it was.
-    if (const double points = LeadingNumber(*size); points > 0) f.size = points;
-  }
-  f.bold = Truth(settings, setting::kLogFontBold);
-  f.italic = Truth(settings, setting::kLogFontItalic);
-  f.underline = Truth(settings, setting::kLogFontUnderline);
-  f.fore_color = Color(settings, setting::kLogFontForeColor);
-  f.back_color = Color(settings, setting::kLogBkColor);
+  f.font = ReadFontRecord(settings, kViewerFont);
+  // A size no font can take (0, negative) leaves the size as it was.
+  if (f.font.size && *f.font.size <= 0) f.font.size.reset();
+  const std::u16string back = settings.Read(setting::kLogBkColor);
+  if (!back.empty()) f.back_color = static_cast<std::int64_t>(LeadingNumber(back));
   return f;
 }
 
 FontChoice ApplyLogSheetFont(FontChoice font, const LogSheetFont& stored) {
-  if (stored.name) font.name = *stored.name;
-  if (stored.size) font.size = *stored.size;
-  if (stored.bold) font.bold = *stored.bold;
-  if (stored.italic) font.italic = *stored.italic;
-  if (stored.underline) font.underline = *stored.underline;
-  if (stored.fore_color) font.color = *stored.fore_color;
+  const StoredFont& s = stored.font;
+  if (s.name) font.name = *s.name;
+  if (s.size) font.size = *s.size;
+  if (s.bold) font.bold = *s.bold;
+  if (s.italic) font.italic = *s.italic;
+  if (s.underline) font.underline = *s.underline;
+  if (s.fore_color) font.color = *s.fore_color;
   return font;
 }
 
 FileStatus WriteLogSheetFont(Settings& settings, const FontChoice& font) {
   SettingsWriter w(settings);
-  w.Write(setting::kLogFontName, font.name);
-  w.Write(setting::kLogFontSize, NumberText(font.size));
-  w.Write(setting::kLogFontBold, TruthText(font.bold));
-  w.Write(setting::kLogFontItalic, TruthText(font.italic));
-  w.Write(setting::kLogFontUnderline, TruthText(font.underline));
-  w.Write(setting::kLogFontForeColor, NumberText(font.color));
+  WriteFontRecord(w, kViewerFont, font);
   return w.FirstFailure();
 }
 

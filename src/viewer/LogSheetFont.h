@@ -6,7 +6,8 @@
 #include <string>
 
 #include "common/FileStatus.h"
-#include "program/FontChoice.h"
+#include "common/FontChoice.h"
+#include "common/WindowRecords.h"
 
 namespace zvk {
 
@@ -16,12 +17,7 @@ class Settings;
 FontChoice DefaultLogFont();
 
 struct LogSheetFont {
-  std::optional<std::u16string> name;
-  std::optional<double> size;
-  std::optional<bool> bold;
-  std::optional<bool> italic;
-  std::optional<bool> underline;
-  std::optional<std::int64_t> fore_color;
+  StoredFont font;  // no strikethrough: the viewer keeps none
   std::optional<std::int64_t> back_color;
   bool operator==(const LogSheetFont&) const = default;
 };

@@ -6,10 +6,13 @@
 #include "common/SettingKeys.h"
 #include "common/SettingRules.h"
 #include "common/Settings.h"
+#include "common/WindowRecords.h"
 
 namespace zvk {
-
 namespace {
+
+const PlacementKeys kViewerPlacement{setting::kViewerLeft, setting::kViewerTop,
+                                     setting::kViewerWidth, setting::kViewerHeight};
 
 int ToTwips(double value) {
   if (!(value < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
@@ -54,18 +57,14 @@ TwipsRect PlaceViewerWindow(std::u16string_view left, std::u16string_view top,
 
 TwipsRect ReadViewerPlacement(const Settings& settings, int step, int screen_width,
                               int screen_height) {
-  return PlaceViewerWindow(settings.Read(setting::kViewerLeft), settings.Read(setting::kViewerTop),
-                           settings.Read(setting::kViewerWidth),
-                           settings.Read(setting::kViewerHeight), step, screen_width,
+  const StoredPlacement stored = ReadPlacementRecord(settings, kViewerPlacement);
+  return PlaceViewerWindow(stored.left, stored.top, stored.width, stored.height, step, screen_width,
                            screen_height);
 }
 
 FileStatus WriteViewerPlacement(Settings& settings, const TwipsRect& placement) {
   SettingsWriter w(settings);
-  w.Write(setting::kViewerLeft, NumberText(placement.left));
-  w.Write(setting::kViewerTop, NumberText(placement.top));
-  w.Write(setting::kViewerWidth, NumberText(placement.width));
-  w.Write(setting::kViewerHeight, NumberText(placement.height));
+  WritePlacementRecord(w, kViewerPlacement, placement);
   return w.FirstFailure();
 }
 

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "program/ColorNumber.h"
-#include "program/Twips.h"
+#include "common/ColorNumber.h"
+#include "common/Twips.h"
 
 namespace zvk {
 namespace {

@@ -78,13 +78,13 @@ TEST(SettingRecords, EveryRecordReadsItsEntries) {
   EXPECT_EQ(r.table.ColumnWidth(8), 1000);
   EXPECT_TRUE(r.converted);
   EXPECT_TRUE(r.appearance_stored);
-  EXPECT_EQ(r.appearance, (TableAppearance{.name = u"ＭＳ Ｐ明朝",
-                                           .size = 10.5,
-                                           .bold = true,
-                                           .italic = false,
-                                           .underline = true,
-                                           .strikethru = false,
-                                           .fore_color = 255,
+  EXPECT_EQ(r.appearance, (TableAppearance{.font = {.name = u"ＭＳ Ｐ明朝",
+                                                    .size = 10.5,
+                                                    .bold = true,
+                                                    .italic = false,
+                                                    .underline = true,
+                                                    .strikethru = false,
+                                                    .color = 255},
                                            .back_color = 12632256}));
   EXPECT_EQ(r.sort.kind, SortKind::kForum);
   EXPECT_TRUE(r.sort.ascending);

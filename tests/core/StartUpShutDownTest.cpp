@@ -116,7 +116,7 @@ TEST(StartUpShutDown, AFailedSettingsWriteIsToldOnceAndTheLaterWritesStillHappen
   p.StartUp();
   // CP932 cannot hold these: the first and the fifth record fail.
   p.state.search_path = u"/logs/\U0001F600/*.LOG";
-  p.window.appearance.name = u"\U0001F600";
+  p.window.appearance.font.name = u"\U0001F600";
   p.ShutDown();
   ASSERT_EQ(p.ui.messages.size(), 1u);
   EXPECT_EQ(p.ui.messages[0].title, u"エラー");
@@ -166,10 +166,10 @@ TEST(StartUpShutDown, StoredSettingsComeBack) {
   EXPECT_EQ(p.window.shown_ascending, true);
   EXPECT_EQ(p.window.shown_kind, SortKind::kForum);
   EXPECT_EQ(p.window.style_mark, SaveStyle::kCsv);
-  EXPECT_EQ(p.window.appearance.name, u"ＭＳ Ｐ明朝");
-  EXPECT_DOUBLE_EQ(p.window.appearance.size, 10.2);
-  EXPECT_TRUE(p.window.appearance.bold);
-  EXPECT_EQ(p.window.appearance.fore_color, 255);
+  EXPECT_EQ(p.window.appearance.font.name, u"ＭＳ Ｐ明朝");
+  EXPECT_DOUBLE_EQ(p.window.appearance.font.size, 10.2);
+  EXPECT_TRUE(p.window.appearance.font.bold);
+  EXPECT_EQ(p.window.appearance.font.color, 255);
   EXPECT_EQ(p.window.appearance.back_color, TableAppearance{}.back_color);  // no BkColor stored
   EXPECT_EQ(p.state.external_viewer, u"/usr/bin/my viewer.sh");
 

@@ -153,11 +153,11 @@ TEST(LogSheetFont, EachStoredEntryCountsOnItsOwn) {
   expected.italic = true;
   EXPECT_EQ(ApplyLogSheetFont(defaults, stored), expected);
   EXPECT_EQ(stored.back_color, 255);
-  EXPECT_FALSE(stored.fore_color.has_value());
+  EXPECT_FALSE(stored.font.fore_color.has_value());
 
   // A size no font can take leaves the size as it was.
   ASSERT_TRUE(settings.Write(setting::kLogFontSize, u"abc").ok());
-  EXPECT_FALSE(ReadLogSheetFont(settings).size.has_value());
+  EXPECT_FALSE(ReadLogSheetFont(settings).font.size.has_value());
 }
 
 TEST(LogSheetFont, FontCommandAndBackgroundColourWriteTheirEntries) {

@@ -396,7 +396,7 @@ void FontColorDialogTest::fontCommandSetsTheTextColourThatShutDownWrites() {
   });
   window().RunCommand(Command::kChooseFont);
   QVERIFY(opened);
-  QCOMPARE(window().Appearance().fore_color, 255);
+  QCOMPARE(window().Appearance().font.color, 255);
   QCOMPARE(window().grid()->palette().color(QPalette::Text), QColor(255, 0, 0));
   // The cells are drawn in it.
   QVERIFY(HasPixelNear(window().grid()->grab().toImage(), QColor(255, 0, 0)));
@@ -421,9 +421,9 @@ void FontColorDialogTest::fontCommandSetsTheTextColourThatShutDownWrites() {
 void FontColorDialogTest::fontCommandKeepsTheStoredNameAndTheBackground() {
   QVERIFY(SetUp());
   TableAppearance look;
-  look.name = u"ＭＳ Ｐ明朝";
-  look.size = 11;
-  look.fore_color = 128;
+  look.font.name = u"ＭＳ Ｐ明朝";
+  look.font.size = 11;
+  look.font.color = 128;
   look.back_color = 65536 * 255;
   window().ApplyAppearance(look);
   test::WhenModalOpens<FontColorDialog>([](FontColorDialog* dialog) {
@@ -434,7 +434,7 @@ void FontColorDialogTest::fontCommandKeepsTheStoredNameAndTheBackground() {
   });
   window().RunCommand(Command::kChooseFont);
   TableAppearance expected = look;
-  expected.underline = true;
+  expected.font.underline = true;
   QCOMPARE(window().Appearance(), expected);
   QVERIFY(window().grid()->font().underline());
 }

@@ -173,11 +173,11 @@ void HistoryGridTest::rowsInViewReportedOnResize() {
 
 void HistoryGridTest::appearanceSetsFontAndColours() {
   TableAppearance look;
-  look.name = u"ＭＳ Ｐ明朝";
-  look.size = 12.0;
-  look.bold = true;
-  look.strikethru = true;
-  look.fore_color = 255;                // red
+  look.font.name = u"ＭＳ Ｐ明朝";
+  look.font.size = 12.0;
+  look.font.bold = true;
+  look.font.strikethru = true;
+  look.font.color = 255;                // red
   look.back_color = 65536 * 255 + 255;  // magenta
   const int row_height_before = grid_->verticalHeader()->defaultSectionSize();
   grid_->SetAppearance(look);
@@ -194,7 +194,7 @@ void HistoryGridTest::appearanceSetsFontAndColours() {
 
 void HistoryGridTest::systemColourNumbersFollowThePalette() {
   TableAppearance look;
-  look.fore_color = -2147483640;  // window text
+  look.font.color = -2147483640;  // window text
   look.back_color = -2147483643;  // window
   grid_->SetAppearance(look);
   QCOMPARE(grid_->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));

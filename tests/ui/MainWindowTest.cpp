@@ -253,10 +253,10 @@ void MainWindowTest::downScrollsBeforeTheBottomButNotAtTheLastRecord() {
 
 void MainWindowTest::fontDialogCancelledLeavesTheTable() {
   TableAppearance look;
-  look.name = u"ＭＳ Ｐ明朝";
-  look.size = 11.0;
-  look.italic = true;
-  look.fore_color = 255;
+  look.font.name = u"ＭＳ Ｐ明朝";
+  look.font.size = 11.0;
+  look.font.italic = true;
+  look.font.color = 255;
   look.back_color = 12632256;
   window().ApplyAppearance(look);
   const QFont font_before = window().grid()->font();
@@ -283,22 +283,22 @@ void MainWindowTest::fontDialogAppliesTheChosenFont() {
   });
   window().RunCommand(Command::kChooseFont);
   const TableAppearance look = window().Appearance();
-  QCOMPARE(look.size, 14.0);
-  QVERIFY(look.underline);
-  QVERIFY(look.strikethru);
-  QVERIFY(!look.bold);
-  QVERIFY(!look.italic);
+  QCOMPARE(look.font.size, 14.0);
+  QVERIFY(look.font.underline);
+  QVERIFY(look.font.strikethru);
+  QVERIFY(!look.font.bold);
+  QVERIFY(!look.font.italic);
   // The font left as it was keeps the name the settings know it by.
-  QCOMPARE(look.name, u"ＭＳ Ｐゴシック");
+  QCOMPARE(look.font.name, u"ＭＳ Ｐゴシック");
   QCOMPARE(window().grid()->font().pointSizeF(), 14.0);
   QVERIFY(window().grid()->font().underline());
 }
 
 void MainWindowTest::fontDialogPresetsTheTablesFont() {
   TableAppearance look = window().Appearance();
-  look.size = 12.0;
-  look.underline = true;
-  look.fore_color = 128;
+  look.font.size = 12.0;
+  look.font.underline = true;
+  look.font.color = 128;
   window().ApplyAppearance(look);
   FontChoice preset;
   test::WhenModalOpens<FontColorDialog>([&preset](FontColorDialog* dialog) {
@@ -338,7 +338,7 @@ void MainWindowTest::backColorCancelledOrChosen() {
 
 void MainWindowTest::colorDialogStartsOnTheTextColourAfterTheFontCommand() {
   TableAppearance look = window().Appearance();
-  look.fore_color = 128;  // dark red
+  look.font.color = 128;  // dark red
   window().ApplyAppearance(look);
   test::WhenModalOpens<FontColorDialog>([](FontColorDialog* dialog) { dialog->reject(); });
   window().RunCommand(Command::kChooseFont);

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <cstdint>
 
-#include "program/Twips.h"
+#include "common/Twips.h"
 
 namespace zvk {
 

@@ -86,18 +86,19 @@ HistoryTable& HistoryGrid::table() { return model_->table(); }
 
 void HistoryGrid::SetAppearance(const TableAppearance& appearance) {
   appearance_ = appearance;
-  QFont font(ToQString(appearance.name));
-  font.setPointSizeF(appearance.size > 0 ? appearance.size : 9.0);
-  font.setBold(appearance.bold);
-  font.setItalic(appearance.italic);
-  font.setUnderline(appearance.underline);
-  font.setStrikeOut(appearance.strikethru);
+  const FontChoice& choice = appearance.font;
+  QFont font(ToQString(choice.name));
+  font.setPointSizeF(choice.size > 0 ? choice.size : 9.0);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
+  font.setUnderline(choice.underline);
+  font.setStrikeOut(choice.strikethru);
   setFont(font);
   horizontalHeader()->setFont(font);
   verticalHeader()->setFont(font);
 
   QPalette pal = palette();
-  pal.setColor(QPalette::Text, ColorFromNumber(appearance.fore_color, QApplication::palette()));
+  pal.setColor(QPalette::Text, ColorFromNumber(choice.color, QApplication::palette()));
   pal.setColor(QPalette::Base, ColorFromNumber(appearance.back_color, QApplication::palette()));
   setPalette(pal);
 

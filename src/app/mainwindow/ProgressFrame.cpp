@@ -6,7 +6,7 @@
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/mainwindow/SearchPanels.h"
 #include "app/mainwindow/StatusPanels.h"
-#include "program/ColorNumber.h"
+#include "common/ColorNumber.h"
 #include "qt/QtText.h"
 #include "scan/LogFiles.h"
 #include "scan/ScanTexts.h"

@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <string_view>
 
-#include "program/Twips.h"
+#include "common/Twips.h"
 
 class QLabel;
 

@@ -6,8 +6,7 @@
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/settings/FontColorDialog.h"
-#include "program/FontChoice.h"
-#include "program/ProgramTexts.h"
+#include "common/FontTexts.h"
 #include "qt/QtText.h"
 
 namespace zvk {
@@ -22,12 +21,13 @@ AppearanceCommands::AppearanceCommands(const FeatureContext& context) : context_
 void AppearanceCommands::ChooseFont() {
   HistoryGrid& grid = *context_.window.grid();
   const TableAppearance appearance = grid.appearance();
-  color_dialog_start_ = appearance.fore_color;
-  const std::optional<FontChoice> choice =
-      FontColorDialog::Ask(FontChoiceOf(appearance), &context_.window);
+  color_dialog_start_ = appearance.font.color;
+  const std::optional<FontChoice> choice = FontColorDialog::Ask(appearance.font, &context_.window);
   if (!choice) return;
   color_dialog_start_ = choice->color;
-  grid.SetAppearance(WithFontChoice(appearance, *choice));
+  TableAppearance chosen = appearance;
+  chosen.font = *choice;
+  grid.SetAppearance(chosen);
 }
 
 void AppearanceCommands::ChooseBackgroundColor() {

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/common/ScreenUnits.h"
+#include "common/FontTexts.h"
 #include "program/ProgramTexts.h"
 #include "qt/QtText.h"
 

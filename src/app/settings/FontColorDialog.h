@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "program/FontChoice.h"
+#include "common/FontChoice.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/ScreenPlacement.h"
-#include "program/ColorNumber.h"
+#include "common/ColorNumber.h"
 #include "program/ProgramTexts.h"
 #include "program/TableAppearance.h"
 #include "qt/QtText.h"

@@ -18,6 +18,7 @@
 #include "app/logs/FindTextDialog.h"
 #include "app/settings/FontColorDialog.h"
 #include "common/CommonTexts.h"
+#include "common/FontTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/ProgramTexts.h"

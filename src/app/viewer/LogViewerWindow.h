@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "program/FontChoice.h"
+#include "common/FontChoice.h"
 #include "viewer/ViewerFind.h"
 
 class QLabel;

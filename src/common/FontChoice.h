@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "program/ColorNumber.h"
-#include "program/TableAppearance.h"
+#include "common/ColorNumber.h"
 
 namespace zvk {
+
+inline constexpr std::u16string_view kGothicFont = u"ＭＳ Ｐゴシック";
+inline constexpr std::u16string_view kMinchoFont = u"ＭＳ Ｐ明朝";
 
 struct FontChoice {
   std::u16string name{kGothicFont};
@@ -24,12 +26,6 @@ struct FontChoice {
   std::int64_t color = ColorNumber({0, 0, 0});  // text colour, a colour number
   bool operator==(const FontChoice&) const = default;
 };
-
-// The history table's font and text colour.
-FontChoice FontChoiceOf(const TableAppearance& appearance);
-// `appearance` with the font and text colour of `choice`; its background
-// colour stays.
-TableAppearance WithFontChoice(TableAppearance appearance, const FontChoice& choice);
 
 // The four styles, in the order the dialog lists them. Every font offers
 // all four: a face the font lacks is drawn slanted or thickened.

@@ -1,4 +1,4 @@
-#include "program/Twips.h"
+#include "common/Twips.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "program/FontChoice.h"
+#include "common/FontChoice.h"
 
 #include <array>
 
+#include "common/FontTexts.h"
 #include "common/SettingRules.h"
-#include "program/ProgramTexts.h"
 
 namespace zvk {
 namespace {
@@ -43,22 +43,6 @@ constexpr std::array<NamedColor, 16> kColors{{
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
-
-FontChoice FontChoiceOf(const TableAppearance& appearance) {
-  const TableAppearance& a = appearance;
-  return {a.name, a.size, a.bold, a.italic, a.underline, a.strikethru, a.fore_color};
-}
-
-TableAppearance WithFontChoice(TableAppearance appearance, const FontChoice& choice) {
-  appearance.name = choice.name;
-  appearance.size = choice.size;
-  appearance.bold = choice.bold;
-  appearance.italic = choice.italic;
-  appearance.underline = choice.underline;
-  appearance.strikethru = choice.strikethru;
-  appearance.fore_color = choice.color;
-  return appearance;
-}
 
 std::span<const FontStyle> FontStyles() { return kStyles; }
 

@@ -1,4 +1,4 @@
-#include "program/ColorNumber.h"
+#include "common/ColorNumber.h"
 
 namespace zvk {
 
