@@ -1,5 +1,6 @@
 #include "history/RangeEdit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Text.h"
@@ -18,6 +19,27 @@ std::u16string_view WithoutTrailingLineEnd(std::u16string_view text) {
   if (text.ends_with(u"\r\n")) return text.substr(0, text.size() - 2);
   if (text.ends_with(u'\r') || text.ends_with(u'\n')) return text.substr(0, text.size() - 1);
   return text;
+}
+
+CellRange PasteRange(const CellRange& selection, std::u16string_view text) {
+  if (selection.row1 != selection.row2 || selection.col1 != selection.col2) return selection;
+  int rows = 1;
+  int columns = 1;
+  int column = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\t') {
+      columns = std::max(columns, ++column);
+    } else if (text[i] == u'\r' || text[i] == u'\n') {
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      ++rows;
+      column = 1;
+    }
+  }
+  CellRange range = selection;
+  range.col1 = std::max(range.col1, 1);
+  range.row2 = std::min(range.row1 + rows - 1, kMaxRecords);
+  range.col2 = std::min(range.col1 + columns - 1, kLastColumn);
+  return range;
 }
 
 void RemoveRange(HistoryTable& table, const CellRange& range) {

@@ -40,6 +40,11 @@ std::u16string_view WithoutTrailingLineEnd(std::u16string_view text);
 // already show positions 1..N.
 void RemoveRange(HistoryTable& table, const CellRange& range);
 
+// The cells a paste of `text` (without its trailing line end) writes: the
+// selection, or, when the selection is one cell and the text holds more,
+// the text's rectangle from that cell, as far as the table reaches.
+CellRange PasteRange(const CellRange& selection, std::u16string_view text);
+
 // Writes `text` (when there is any) into `range` as ClipText; the record
 // count grows to the range's last row, and rows 1..N are numbered with
 // PlainRowNumber.

@@ -63,11 +63,14 @@ void CopySelection(const RangeEditContext& context) {
 
 void PasteClipboard(const RangeEditContext& context) {
   HistoryTable& table = context.table;
-  const CellRange range = table.Selection();
   const std::optional<std::u16string> text = context.clipboard.Text();
+  // Nothing to paste changes nothing: no blank records appear.
+  if (!text || WithoutTrailingLineEnd(*text).empty()) return;
+  const CellRange range = PasteRange(table.Selection(), WithoutTrailingLineEnd(*text));
   std::optional<UndoStep> step;
   if (context.undo) step = BeforePaste(table, range);
-  PasteIntoRange(table, range, text ? &*text : nullptr);
+  PasteIntoRange(table, range, &*text);
+  if (range != table.Selection()) table.SetSelection(range);
   if (step) context.undo->Push(std::move(*step), table);
 }
 

@@ -263,8 +263,10 @@ TEST_P(PasteInto10, FillsTheSelectionAndNumbersEveryRecord) {
   EXPECT_EQ(ColumnLine(desk.table, 1, 14), c.column1);
   EXPECT_EQ(ColumnLine(desk.table, 2, 14), c.column2);
   EXPECT_EQ(desk.table.RecordCount(), c.record_count);
-  // Plain digits, without the blank of the number form.
-  for (int row = 1; row <= c.record_count; ++row) {
+  // Plain digits, without the blank of the number form, once anything was
+  // pasted.
+  const bool pasted = c.clipboard && !WithoutTrailingLineEnd(*c.clipboard).empty();
+  for (int row = 1; pasted && row <= c.record_count; ++row) {
     ASSERT_EQ(desk.table.Cell(row, 0), FromUtf8(std::to_string(row))) << "row " << row;
   }
   EXPECT_EQ(desk.table.Cell(c.record_count + 1, 0), u"");
@@ -285,12 +287,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "1 2 3 4 5 6 7 8 9 10 2 3 4 -",
                               "1 2 3 4 5 6 7 8 9 10 2 3 4 -",
                               20},
-                    PasteCase{"no text still numbers and raises the count",
+                    PasteCase{"no text changes nothing: no blank records",
                               {11, 1, 12, 8},
                               std::nullopt,
                               "1 2 3 4 5 6 7 8 9 10 - - - -",
                               "1 2 3 4 5 6 7 8 9 10 - - - -",
-                              12},
+                              10},
+                    PasteCase{"an empty text, or a line end alone, changes nothing",
+                              {11, 1, 12, 8},
+                              u"\r\n",
+                              "1 2 3 4 5 6 7 8 9 10 - - - -",
+                              "1 2 3 4 5 6 7 8 9 10 - - - -",
+                              10},
+                    PasteCase{"rows onto one cell fill the clipboard's rectangle from it",
+                              {11, 1, 11, 1},
+                              RowsText(2, 4),
+                              "1 2 3 4 5 6 7 8 9 10 2 3 4 -",
+                              "1 2 3 4 5 6 7 8 9 10 2 3 4 -",
+                              13},
                     PasteCase{"what falls outside is dropped, what is not reached stays",
                               {2, 1, 3, 1},
                               u"a\tb\rc\rd",
@@ -309,6 +323,25 @@ INSTANTIATE_TEST_SUITE_P(
                               "1 2 3 4 5 6 7 8 9 10 - - - -",
                               "1 x y 4 5 6 7 8 9 10 - - - -",
                               10}));
+
+TEST(PasteRange, OneCellTakesTheTextsRectangleAsFarAsTheTableReaches) {
+  struct Case {
+    const char* what;
+    CellRange selection;
+    std::u16string_view text;
+    CellRange expected;
+  };
+  const Case cases[] = {
+      {"a range stays the range", {2, 1, 3, 8}, u"a\tb\rc", {2, 1, 3, 8}},
+      {"one cell, one cell of text", {2, 3, 2, 3}, u"a", {2, 3, 2, 3}},
+      {"one cell, two rows of three", {2, 3, 2, 3}, u"a\tb\tc\r\nd", {2, 3, 3, 5}},
+      {"the widest row counts", {5, 1, 5, 1}, u"a\nb\tc\td\ne", {5, 1, 7, 3}},
+      {"cut at the last column", {2, 7, 2, 7}, u"a\tb\tc", {2, 7, 2, 8}},
+      {"cut at the last row", {1299, 1, 1299, 1}, u"a\rb\rc", {1299, 1, 1300, 1}},
+      {"the No column is not written", {4, 0, 4, 0}, u"a\tb", {4, 1, 4, 2}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PasteRange(c.selection, c.text), c.expected) << c.what;
+}
 
 TEST(ClearHistory, EmptiesEverythingAndAsksNothing) {
   Desk desk(30, {12, 3, 14, 5});

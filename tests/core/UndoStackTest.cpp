@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                                e.clipboard.text = u"x\ty";
                                PasteClipboard(e.context());
                              }},
-                    UndoCase{"paste with no text",
-                             {1, 1, 1, 1},
+                    UndoCase{"paste of rows onto one cell",
+                             {3, 2, 3, 2},
                              [](Editor& e) {
-                               e.clipboard.text.reset();
+                               e.clipboard.text = u"x\ty\rz\tw";
                                PasteClipboard(e.context());
                              }},
                     UndoCase{
