@@ -286,10 +286,10 @@ void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
   QRect placed;
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
     placed = dialog->frameGeometry();
-    auto* text = test::Child<QLineEdit>(dialog, "Text1");
+    auto* text = test::Child<QLineEdit>(dialog, find_text_control::kTextBox);
     QCOMPARE(text->text(), "データ名");
     text->setText("バイト");
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QPushButton>(dialog, find_text_control::kOkButton)->click();
   });
   Trigger(viewer, viewer_control::kButtonFindSetup);
   QCOMPARE(window().features().find.text, u"バイト");

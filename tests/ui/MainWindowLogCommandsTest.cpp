@@ -89,9 +89,9 @@ void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
   test::WhenModalOpens<SearchDirDialog>([this, &opened](SearchDirDialog* dialog) {
     opened = true;
     dialog->SetDirectory(Logs());
-    auto* patterns = test::Child<QListWidget>(dialog, "List1");
+    auto* patterns = test::Child<QListWidget>(dialog, search_dir_control::kPatternList);
     patterns->findItems("*.LOG", Qt::MatchExactly).first()->setSelected(true);
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QPushButton>(dialog, search_dir_control::kOkButton)->click();
   });
   Click(how);
   QVERIFY(opened);
@@ -154,7 +154,7 @@ void MainWindowLogCommandsTest::searchDirectoryCancelledChangesNothing() {
   window().RefreshLogPanels();
   test::WhenModalOpens<SearchDirDialog>([this](SearchDirDialog* dialog) {
     dialog->SetDirectory(Logs());
-    test::Child<QPushButton>(dialog, "SSCommand2")->click();
+    test::Child<QPushButton>(dialog, search_dir_control::kCancelButton)->click();
   });
   Click(Command::kChooseSearchDirectory);
   QCOMPARE(state().search_path, u"/before/*.LOG");
@@ -258,8 +258,8 @@ void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {
   test::WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
     title = dialog->windowTitle();
     directory = dialog->directory().absolutePath();
-    filter_label = test::Child<QComboBox>(dialog, "fileTypeCombo")->currentText();
-    auto* view = dialog->findChild<QAbstractItemView*>("listView");
+    filter_label = test::Child<QComboBox>(dialog, file_dialog_part::kFileTypeBox)->currentText();
+    auto* view = dialog->findChild<QAbstractItemView*>(file_dialog_part::kListView);
     if (!view || !view->model()) {
       static_cast<QDialog*>(dialog)->reject();
       QFAIL("the file dialog has no list view \"listView\"");
@@ -269,7 +269,7 @@ void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {
       shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
     }
     // As typed: the name box holds the starting pattern and has the focus.
-    test::Child<QLineEdit>(dialog, "fileNameEdit")->setText("0523.Log");
+    test::Child<QLineEdit>(dialog, file_dialog_part::kFileNameBox)->setText("0523.Log");
     static_cast<QDialog*>(dialog)->accept();
   });
   const std::optional<QString> chosen = ShowOpenFileDialog(nullptr, request);
