@@ -14,29 +14,25 @@
 #include "app/history/HistoryFindDialog.h"
 #include "app/history/ReadHistoryDialog.h"
 #include "app/history/SplitSaveDialog.h"
-#include "app/settings/FontSetup.h"
 #include "common/Cp932.h"
 #include "history/HistoryFile.h"
 #include "history/SavedHistory.h"
 #include "program/ShutDown.h"
 #include "support/FileBytes.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingUserInterface.h"
 
 using namespace zvk;
 
-class HistoryFileDialogsTest : public QObject, private test::MainWindowFixture {
+class HistoryFileDialogsTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
   void init() {
-    ui_ = {};
-    QVERIFY(SetUp(&ui_));
+    QVERIFY(SetUpRecorded());
     state().save_dir_setting = FromPath(dir());
   }
-  void cleanup() { TearDown(); }
 
   void splitSaveTakesTheNameAndSavesTheSelectedRows();
   void splitSaveOfEverythingEmptiesTheTable();
@@ -59,7 +55,6 @@ class HistoryFileDialogsTest : public QObject, private test::MainWindowFixture {
     for (const auto& m : ui_.messages) all += m.text + u"|";
     return all;
   }
-  test::RecordingUserInterface ui_;
 };
 
 void HistoryFileDialogsTest::splitSaveTakesTheNameAndSavesTheSelectedRows() {

@@ -18,7 +18,7 @@
 #include "app/viewer/LogViewerWindow.h"
 #include "program/AppState.h"
 #include "qt/QtText.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 #include "viewer/ExternalViewerStart.h"
@@ -42,12 +42,11 @@ class RecordingLauncher : public ViewerLauncher {
 
 }  // namespace
 
-class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture {
+class LogTextSearchWindowTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup() { TearDown(); }
 
   void menuWantsASearchDirectory();
   void toolbarOpensWithoutOne();
@@ -86,7 +85,6 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
   }
 
   std::filesystem::path logs_;
-  test::RecordingUserInterface ui_;
   int asked_ = 0;
   std::vector<bool> shown_when_asked_;
   std::vector<std::u16string> opened_;
@@ -96,13 +94,12 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
 };
 
 void LogTextSearchWindowTest::init() {
-  ui_ = {};
   asked_ = 0;
   shown_when_asked_.clear();
   opened_.clear();
   reading_.clear();
   on_reading_ = nullptr;
-  QVERIFY(SetUp(&ui_));
+  QVERIFY(SetUpRecorded());
   logs_ = dir() / "logs";
   std::filesystem::create_directories(logs_);
   const std::string word = "\x8C\x9F\x8D\xF5";  // 検索

@@ -15,29 +15,25 @@
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/settings/FontSetup.h"
 #include "history/HistoryTexts.h"
 #include "qt/QtText.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TableCells.h"
 
 using namespace zvk;
 
-class MainWindowEditTest : public QObject, private test::MainWindowFixture {
+class MainWindowEditTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
   void init() {
-    ui_ = {};
-    QVERIFY(SetUp(&ui_));
+    QVERIFY(SetUpRecorded());
     window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QApplication::clipboard()->clear();
   }
-  void cleanup() { TearDown(); }
 
   void keysCutCopyPasteAndUndoThroughTheClipboard();
   void toolbarButtonsRunTheirCommands_data();
@@ -72,8 +68,6 @@ class MainWindowEditTest : public QObject, private test::MainWindowFixture {
     }
     return captions;
   }
-
-  test::RecordingUserInterface ui_;
 };
 
 void MainWindowEditTest::keysCutCopyPasteAndUndoThroughTheClipboard() {

@@ -22,9 +22,8 @@
 #include "app/logs/SearchDirDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/settings/FontSetup.h"
 #include "qt/QtText.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
@@ -34,13 +33,11 @@ using namespace zvk;
 using test::MenuOrButton;
 Q_DECLARE_METATYPE(MenuOrButton)
 
-class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixture {
+class MainWindowLogCommandsTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
   void init();
-  void cleanup() { TearDown(); }
 
   void searchDirectoryChosenShowsPathAndCounts_data();
   void searchDirectoryChosenShowsPathAndCounts();
@@ -60,12 +57,10 @@ class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixtur
   QString Logs() const { return QString::fromStdString(logs_.string()); }
 
   std::filesystem::path logs_;
-  test::RecordingUserInterface ui_;
 };
 
 void MainWindowLogCommandsTest::init() {
-  ui_ = {};
-  QVERIFY(SetUp(&ui_));
+  QVERIFY(SetUpRecorded());
   logs_ = dir() / "logs";
   std::filesystem::create_directories(logs_);
   const auto long_ago =
