@@ -62,19 +62,30 @@ void FindTextDialogTest::showsTheStringAndTheControls() {
   QCOMPARE(find.mode, FindMode::kPattern);
 }
 
-// Tabs from the text box past the mode buttons; O K acts as the focus
-// reaches it.
-void TabToOk(QDialog* dialog, QPushButton* ok) {
-  for (int i = 0; i < 4 && QApplication::focusWidget() != ok; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  }
-  QCOMPARE(QApplication::focusWidget(), ok);
-  Q_UNUSED(dialog);
-}
-
 // How the user reaches O K.
 enum class Reach { kClick, kEnter, kTab };
 Q_DECLARE_METATYPE(Reach)
+
+// Reaches O K as the user does: a click on it, Enter in the text box, or
+// Tab from the text box past the mode buttons (O K acts as the focus
+// reaches it).
+void ReachOk(FindTextDialog* dialog, Reach reach) {
+  auto* ok = test::Child<QPushButton>(dialog, find_text_control::kOkButton);
+  switch (reach) {
+    case Reach::kClick:
+      QTest::mouseClick(ok, Qt::LeftButton);
+      break;
+    case Reach::kEnter:
+      QTest::keyClick(test::Child<QLineEdit>(dialog, find_text_control::kTextBox), Qt::Key_Return);
+      break;
+    case Reach::kTab:
+      for (int i = 0; i < 4 && QApplication::focusWidget() != ok; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(QApplication::focusWidget(), ok);
+      break;
+  }
+}
 
 void FindTextDialogTest::okTakesTheTypedString_data() {
   QTest::addColumn<Reach>("reach");
@@ -92,18 +103,7 @@ void FindTextDialogTest::okTakesTheTypedString() {
     QTRY_VERIFY(text->hasFocus());
     text->selectAll();
     text->insert("ダウンロード");
-    auto* ok = test::Child<QPushButton>(dialog, find_text_control::kOkButton);
-    switch (reach) {
-      case Reach::kClick:
-        QTest::mouseClick(ok, Qt::LeftButton);
-        break;
-      case Reach::kEnter:
-        QTest::keyClick(text, Qt::Key_Return);
-        break;
-      case Reach::kTab:
-        TabToOk(dialog, ok);
-        break;
-    }
+    ReachOk(dialog, reach);
     QTRY_VERIFY(!dialog->isVisible());
     closed_by_ok = dialog->result() == QDialog::Accepted;
   });
@@ -124,18 +124,7 @@ void FindTextDialogTest::anEmptyStringIsRefusedAndTheDialogStays() {
     auto* text = test::Child<QLineEdit>(dialog, find_text_control::kTextBox);
     QTRY_VERIFY(text->hasFocus());
     text->clear();
-    auto* ok = test::Child<QPushButton>(dialog, find_text_control::kOkButton);
-    switch (reach) {
-      case Reach::kClick:
-        QTest::mouseClick(ok, Qt::LeftButton);
-        break;
-      case Reach::kEnter:
-        QTest::keyClick(text, Qt::Key_Return);
-        break;
-      case Reach::kTab:
-        TabToOk(dialog, ok);
-        break;
-    }
+    ReachOk(dialog, reach);
     QTRY_COMPARE(ui_.messages.size(), std::size_t{1});
     QVERIFY(dialog->isVisible());
     QTRY_VERIFY(text->hasFocus());
