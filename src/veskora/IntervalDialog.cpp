@@ -30,26 +30,27 @@ IntervalDialog::IntervalDialog(QString interval, bool login_start, QWidget* pare
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       interval_(std::move(interval)) {
-  setObjectName("frmview");
+  using namespace interval_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kIntervalDialogTitle));
   setAttribute(Qt::WA_DeleteOnClose);
 
-  QLabel* heading = MakeLabel("Label1", msg::kIntervalDialogHeading, this);
+  QLabel* heading = MakeLabel(kHeadingLabel, msg::kIntervalDialogHeading, this);
   QFont heading_font = heading->font();
   heading_font.setPointSizeF(heading_font.pointSizeF() * 1.5);
   heading_font.setBold(true);
   heading->setFont(heading_font);
   heading->setAlignment(Qt::AlignCenter);
-  QLabel* credit = MakeLabel("Label2", msg::kCredit, this);
+  QLabel* credit = MakeLabel(kCreditLabel, msg::kCredit, this);
   credit->setAlignment(Qt::AlignCenter);
 
   auto* frame = new QFrame(this);
-  frame->setObjectName("Frame1");
+  frame->setObjectName(kFrame);
   frame->setFrameShape(QFrame::Box);
   frame->setFrameShadow(QFrame::Sunken);
-  QLabel* label = MakeLabel("Label3", msg::kIntervalLabel, frame);
+  QLabel* label = MakeLabel(kIntervalLabel, msg::kIntervalLabel, frame);
   interval_box_ = new QLineEdit(frame);
-  interval_box_->setObjectName("Text1");
+  interval_box_->setObjectName(kIntervalBox);
   interval_box_->setAlignment(Qt::AlignCenter);
   interval_box_->setFrame(false);
   interval_box_->setFixedWidth(interval_box_->fontMetrics().horizontalAdvance(u'0') * 6);
@@ -57,9 +58,9 @@ IntervalDialog::IntervalDialog(QString interval, bool login_start, QWidget* pare
   grey.setColor(QPalette::Base, grey.color(QPalette::Button));
   interval_box_->setPalette(grey);
   interval_box_->installEventFilter(this);
-  QLabel* unit = MakeLabel("Label4", msg::kIntervalUnit, frame);
+  QLabel* unit = MakeLabel(kUnitLabel, msg::kIntervalUnit, frame);
   ok_button_ = new QPushButton(ToQString(msg::kIntervalOk), frame);
-  ok_button_->setObjectName("Command1");
+  ok_button_->setObjectName(kOkButton);
   auto* row = new QHBoxLayout(frame);
   row->addWidget(label);
   row->addWidget(interval_box_);
@@ -68,10 +69,10 @@ IntervalDialog::IntervalDialog(QString interval, bool login_start, QWidget* pare
   row->addWidget(ok_button_);
 
   login_start_ = new QCheckBox(ToQString(msg::kStartAtLogin), this);
-  login_start_->setObjectName("LoginStart");
+  login_start_->setObjectName(kLoginStartCheck);
   login_start_->setChecked(login_start);
   cancel_button_ = new QPushButton(ToQString(msg::kIntervalCancel), this);
-  cancel_button_->setObjectName("Command2");
+  cancel_button_->setObjectName(kCancelButton);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(login_start_);
   bottom->addStretch();

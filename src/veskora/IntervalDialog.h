@@ -13,6 +13,20 @@ class QPushButton;
 
 namespace zvk {
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace interval_control {
+inline constexpr char kDialog[] = "frmview";
+inline constexpr char kHeadingLabel[] = "Label1";
+inline constexpr char kCreditLabel[] = "Label2";
+inline constexpr char kFrame[] = "Frame1";
+inline constexpr char kIntervalLabel[] = "Label3";
+inline constexpr char kIntervalBox[] = "Text1";
+inline constexpr char kUnitLabel[] = "Label4";
+inline constexpr char kOkButton[] = "Command1";
+inline constexpr char kLoginStartCheck[] = "LoginStart";
+inline constexpr char kCancelButton[] = "Command2";
+}  // namespace interval_control
+
 class IntervalDialog : public QDialog {
   Q_OBJECT
 

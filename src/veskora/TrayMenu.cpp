@@ -10,21 +10,22 @@
 namespace zvk {
 
 TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
-  setObjectName("frmKansi");
-  menu_.setObjectName("mnuPopup");
+  using namespace tray_control;
+  setObjectName(kForm);
+  menu_.setObjectName(kMenu);
   menu_.setTitle(ToQString(msg::kPopupMenuTitle));
   QAction* call = menu_.addAction(ToQString(msg::kMenuCallHistory));
-  call->setObjectName("mnuCall");
+  call->setObjectName(kCallHistoryEntry);
   QAction* interval = menu_.addAction(ToQString(msg::kMenuSetInterval));
-  interval->setObjectName("mnuKansi");
+  interval->setObjectName(kIntervalEntry);
   menu_.addSeparator();
   QAction* exit = menu_.addAction(ToQString(msg::kMenuExit));
-  exit->setObjectName("mnuEXIT");
+  exit->setObjectName(kExitEntry);
   connect(call, &QAction::triggered, this, &TrayMenu::callHistoryChosen);
   connect(interval, &QAction::triggered, this, &TrayMenu::setIntervalChosen);
   connect(exit, &QAction::triggered, this, &TrayMenu::exitChosen);
 
-  icon_.setObjectName("TrayIcon");
+  icon_.setObjectName(kIcon);
   icon_.setIcon(VeskoraIcon());
   icon_.setToolTip(ToQString(msg::kTrayTip));
   // No context menu of Qt's own: the right button does nothing.

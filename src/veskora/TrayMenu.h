@@ -9,6 +9,17 @@
 
 namespace zvk {
 
+// Qt object names of the icon's form, its menu and entries, and the icon,
+// by which tests find them.
+namespace tray_control {
+inline constexpr char kForm[] = "frmKansi";
+inline constexpr char kMenu[] = "mnuPopup";
+inline constexpr char kCallHistoryEntry[] = "mnuCall";
+inline constexpr char kIntervalEntry[] = "mnuKansi";
+inline constexpr char kExitEntry[] = "mnuEXIT";
+inline constexpr char kIcon[] = "TrayIcon";
+}  // namespace tray_control
+
 class TrayMenu : public QObject {
   Q_OBJECT
 

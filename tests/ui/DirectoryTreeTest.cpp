@@ -30,12 +30,12 @@ class DirectoryTreeTest : public QObject {
 void DirectoryTreeTest::controlsAreChildrenOfTheDialog() {
   QWidget dialog;
   DirectoryTree directory_tree(&dialog);
-  auto* home = test::Child<QPushButton>(&dialog, "cmdHome");
+  auto* home = test::Child<QPushButton>(&dialog, directory_tree_control::kHomeButton);
   QVERIFY(home);
   QCOMPARE(home, directory_tree.home_button());
   QCOMPARE(home->text(), "ホーム");
   QCOMPARE(home->toolTip(), QDir::homePath());
-  auto* tree = test::Child<QTreeView>(&dialog, "Dir1");
+  auto* tree = test::Child<QTreeView>(&dialog, directory_tree_control::kTree);
   QVERIFY(tree);
   QCOMPARE(tree, directory_tree.tree());
   QVERIFY(tree->isHeaderHidden());

@@ -51,29 +51,41 @@ void FindTextDialogTest::showsTheStringAndTheControls() {
   FindState find{u"TOOL.LZH", FindMode::kPattern};
   FindTextDialog dialog(main_, find, ui_);
   QCOMPARE(dialog.windowTitle(), "検索文字");
-  QCOMPARE(test::Child<QLineEdit>(&dialog, "Text1")->text(), "TOOL.LZH");
+  QCOMPARE(test::Child<QLineEdit>(&dialog, find_text_control::kTextBox)->text(), "TOOL.LZH");
   // Whatever the mode, 「全体一致」 shows selected.
-  QVERIFY(test::Child<QRadioButton>(&dialog, "SSOption1")->isChecked());
-  QVERIFY(!test::Child<QRadioButton>(&dialog, "SSOption2")->isChecked());
-  QCOMPARE(test::Child<QRadioButton>(&dialog, "SSOption2")->text(), "パターン一致");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand1")->text(), "O   K");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand2")->text(), "Cancel");
+  QVERIFY(test::Child<QRadioButton>(&dialog, find_text_control::kWholeOption)->isChecked());
+  QVERIFY(!test::Child<QRadioButton>(&dialog, find_text_control::kPatternOption)->isChecked());
+  QCOMPARE(test::Child<QRadioButton>(&dialog, find_text_control::kPatternOption)->text(),
+           "パターン一致");
+  QCOMPARE(test::Child<QPushButton>(&dialog, find_text_control::kOkButton)->text(), "O   K");
+  QCOMPARE(test::Child<QPushButton>(&dialog, find_text_control::kCancelButton)->text(), "Cancel");
   QCOMPARE(find.mode, FindMode::kPattern);
-}
-
-// Tabs from the text box past the mode buttons; O K acts as the focus
-// reaches it.
-void TabToOk(QDialog* dialog, QPushButton* ok) {
-  for (int i = 0; i < 4 && QApplication::focusWidget() != ok; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  }
-  QCOMPARE(QApplication::focusWidget(), ok);
-  Q_UNUSED(dialog);
 }
 
 // How the user reaches O K.
 enum class Reach { kClick, kEnter, kTab };
 Q_DECLARE_METATYPE(Reach)
+
+// Reaches O K as the user does: a click on it, Enter in the text box, or
+// Tab from the text box past the mode buttons (O K acts as the focus
+// reaches it).
+void ReachOk(FindTextDialog* dialog, Reach reach) {
+  auto* ok = test::Child<QPushButton>(dialog, find_text_control::kOkButton);
+  switch (reach) {
+    case Reach::kClick:
+      QTest::mouseClick(ok, Qt::LeftButton);
+      break;
+    case Reach::kEnter:
+      QTest::keyClick(test::Child<QLineEdit>(dialog, find_text_control::kTextBox), Qt::Key_Return);
+      break;
+    case Reach::kTab:
+      for (int i = 0; i < 4 && QApplication::focusWidget() != ok; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(QApplication::focusWidget(), ok);
+      break;
+  }
+}
 
 void FindTextDialogTest::okTakesTheTypedString_data() {
   QTest::addColumn<Reach>("reach");
@@ -87,22 +99,11 @@ void FindTextDialogTest::okTakesTheTypedString() {
   FindState find{u"old", FindMode::kAsTyped};
   bool closed_by_ok = false;
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
-    auto* text = test::Child<QLineEdit>(dialog, "Text1");
+    auto* text = test::Child<QLineEdit>(dialog, find_text_control::kTextBox);
     QTRY_VERIFY(text->hasFocus());
     text->selectAll();
     text->insert("ダウンロード");
-    auto* ok = test::Child<QPushButton>(dialog, "SSCommand1");
-    switch (reach) {
-      case Reach::kClick:
-        QTest::mouseClick(ok, Qt::LeftButton);
-        break;
-      case Reach::kEnter:
-        QTest::keyClick(text, Qt::Key_Return);
-        break;
-      case Reach::kTab:
-        TabToOk(dialog, ok);
-        break;
-    }
+    ReachOk(dialog, reach);
     QTRY_VERIFY(!dialog->isVisible());
     closed_by_ok = dialog->result() == QDialog::Accepted;
   });
@@ -120,21 +121,10 @@ void FindTextDialogTest::anEmptyStringIsRefusedAndTheDialogStays() {
   QFETCH(Reach, reach);
   FindState find{u"old", FindMode::kAsTyped};
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
-    auto* text = test::Child<QLineEdit>(dialog, "Text1");
+    auto* text = test::Child<QLineEdit>(dialog, find_text_control::kTextBox);
     QTRY_VERIFY(text->hasFocus());
     text->clear();
-    auto* ok = test::Child<QPushButton>(dialog, "SSCommand1");
-    switch (reach) {
-      case Reach::kClick:
-        QTest::mouseClick(ok, Qt::LeftButton);
-        break;
-      case Reach::kEnter:
-        QTest::keyClick(text, Qt::Key_Return);
-        break;
-      case Reach::kTab:
-        TabToOk(dialog, ok);
-        break;
-    }
+    ReachOk(dialog, reach);
     QTRY_COMPARE(ui_.messages.size(), std::size_t{1});
     QVERIFY(dialog->isVisible());
     QTRY_VERIFY(text->hasFocus());
@@ -154,19 +144,19 @@ void FindTextDialogTest::anEmptyStringIsRefusedAndTheDialogStays() {
 void FindTextDialogTest::cancelKeepsTheStringButTheModeChangedAtOnce() {
   FindState find{u"old", FindMode::kAsTyped};
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
-    test::Child<QLineEdit>(dialog, "Text1")->setText("new");
-    test::Child<QRadioButton>(dialog, "SSOption2")->click();
+    test::Child<QLineEdit>(dialog, find_text_control::kTextBox)->setText("new");
+    test::Child<QRadioButton>(dialog, find_text_control::kPatternOption)->click();
     QCOMPARE(find.mode, FindMode::kPattern);
-    test::Child<QPushButton>(dialog, "SSCommand2")->click();
+    test::Child<QPushButton>(dialog, find_text_control::kCancelButton)->click();
   });
   QVERIFY(!AskFindText(main_, find, ui_));
   QCOMPARE(find.text, u"old");
   QCOMPARE(find.mode, FindMode::kPattern);
 
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
-    QVERIFY(test::Child<QRadioButton>(dialog, "SSOption1")->isChecked());
-    test::Child<QRadioButton>(dialog, "SSOption1")->click();
-    test::Child<QPushButton>(dialog, "SSCommand2")->click();
+    QVERIFY(test::Child<QRadioButton>(dialog, find_text_control::kWholeOption)->isChecked());
+    test::Child<QRadioButton>(dialog, find_text_control::kWholeOption)->click();
+    test::Child<QPushButton>(dialog, find_text_control::kCancelButton)->click();
   });
   AskFindText(main_, find, ui_);
   QCOMPARE(find.mode, FindMode::kWhole);

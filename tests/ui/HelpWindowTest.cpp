@@ -11,6 +11,7 @@
 #include "common/Text.h"
 
 #include "app/help/HelpWindow.h"
+#include "support/QtChecks.h"
 
 using namespace zvk;
 
@@ -36,7 +37,7 @@ class HelpWindowTest : public QObject {
     const std::filesystem::path file = std::filesystem::path(ZVK_PROGRAM_DIR) / "ZOVEKA.html";
     HelpWindow help(nullptr);
     help.ShowContents(file, file);
-    auto* browser = help.findChild<QTextBrowser*>("helpBrowser");
+    auto* browser = test::Child<QTextBrowser>(&help, help_control::kBrowser);
     QVERIFY(browser);
     QTextDocument* document = browser->document();
     int pictures = 0;

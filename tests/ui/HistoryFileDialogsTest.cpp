@@ -14,29 +14,25 @@
 #include "app/history/HistoryFindDialog.h"
 #include "app/history/ReadHistoryDialog.h"
 #include "app/history/SplitSaveDialog.h"
-#include "app/settings/FontSetup.h"
 #include "common/Cp932.h"
 #include "history/HistoryFile.h"
 #include "history/SavedHistory.h"
 #include "program/ShutDown.h"
 #include "support/FileBytes.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingUserInterface.h"
 
 using namespace zvk;
 
-class HistoryFileDialogsTest : public QObject, private test::MainWindowFixture {
+class HistoryFileDialogsTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
   void init() {
-    ui_ = {};
-    QVERIFY(SetUp(&ui_));
+    QVERIFY(SetUpRecorded());
     state().save_dir_setting = FromPath(dir());
   }
-  void cleanup() { TearDown(); }
 
   void splitSaveTakesTheNameAndSavesTheSelectedRows();
   void splitSaveOfEverythingEmptiesTheTable();
@@ -59,7 +55,6 @@ class HistoryFileDialogsTest : public QObject, private test::MainWindowFixture {
     for (const auto& m : ui_.messages) all += m.text + u"|";
     return all;
   }
-  test::RecordingUserInterface ui_;
 };
 
 void HistoryFileDialogsTest::splitSaveTakesTheNameAndSavesTheSelectedRows() {
@@ -68,14 +63,16 @@ void HistoryFileDialogsTest::splitSaveTakesTheNameAndSavesTheSelectedRows() {
   bool ran = false;
   test::WhenModalOpens<SplitSaveDialog>([&](SplitSaveDialog* dialog) {
     ran = true;
-    QCOMPARE(dialog->objectName(), QStringLiteral("Form11"));
+    QCOMPARE(dialog->objectName(), split_save_control::kDialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("履歴の分割保存"));
-    QCOMPARE(test::Child<QLabel>(dialog, "Label1")->text(), QStringLiteral("( 5行 ～  9行)"));
-    QVERIFY(test::Child<QRadioButton>(dialog, "SSOption1")->isChecked());
-    auto* name = test::Child<QLineEdit>(dialog, "Text1");
+    QCOMPARE(test::Child<QLabel>(dialog, split_save_control::kRowsLabel)->text(),
+             QStringLiteral("( 5行 ～  9行)"));
+    QVERIFY(
+        test::Child<QRadioButton>(dialog, split_save_control::kSelectedRowsOption)->isChecked());
+    auto* name = test::Child<QLineEdit>(dialog, split_save_control::kNameBox);
     QCOMPARE(name->text(), QStringLiteral(".DLO"));
     QCOMPARE(dialog->focusWidget(), name);
-    auto* ok = test::Child<QPushButton>(dialog, "SSCommand1");
+    auto* ok = test::Child<QPushButton>(dialog, split_save_control::kOkButton);
 
     // The extension alone asks for a name; the dialog stays.
     ok->click();
@@ -110,11 +107,11 @@ void HistoryFileDialogsTest::splitSaveOfEverythingEmptiesTheTable() {
   bool ran = false;
   test::WhenModalOpens<SplitSaveDialog>([&](SplitSaveDialog* dialog) {
     ran = true;
-    test::Child<QPushButton>(dialog, "SSCommand2")->setFocus();
-    test::Child<QRadioButton>(dialog, "SSOption2")->click();
-    QCOMPARE(dialog->focusWidget(), test::Child<QLineEdit>(dialog, "Text1"));
-    test::Child<QLineEdit>(dialog, "Text1")->setText("all.dlo");
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QPushButton>(dialog, split_save_control::kCancelButton)->setFocus();
+    test::Child<QRadioButton>(dialog, split_save_control::kAllRowsOption)->click();
+    QCOMPARE(dialog->focusWidget(), test::Child<QLineEdit>(dialog, split_save_control::kNameBox));
+    test::Child<QLineEdit>(dialog, split_save_control::kNameBox)->setText("all.dlo");
+    test::Child<QPushButton>(dialog, split_save_control::kOkButton)->click();
   });
   Click(Command::kSplitOffHistory);
   QVERIFY(ran);
@@ -134,10 +131,10 @@ void HistoryFileDialogsTest::readDialogListsSplitFilesReadsAndGoesBack() {
   test::WhenModalOpens<ReadHistoryDialog>([&](ReadHistoryDialog* dialog) {
     ran = true;
     QCOMPARE(dialog->windowTitle(), QStringLiteral("指定ファイルの読込み"));
-    auto* files = test::Child<QListWidget>(dialog, "File1");
+    auto* files = test::Child<QListWidget>(dialog, read_history_control::kFileList);
     QCOMPARE(files->count(), 2);
     QCOMPARE(files->item(0)->text(), QStringLiteral("a.dlo"));
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QPushButton>(dialog, read_history_control::kOkButton)->click();
     QCOMPARE(Messages(), std::u16string(u"ファイルを指定してください。|"));
     QVERIFY(dialog->isVisible());
     // A double click reads the name.
@@ -159,7 +156,7 @@ void HistoryFileDialogsTest::readDialogListsSplitFilesReadsAndGoesBack() {
   ui_.answers = {MessageAnswer::kCancel};
   test::WhenModalOpens<ReadHistoryDialog>([&](ReadHistoryDialog* dialog) {
     ran = true;
-    test::Child<QPushButton>(dialog, "SSCommand3")->click();
+    test::Child<QPushButton>(dialog, read_history_control::kMainHistoryButton)->click();
   });
   Click(Command::kReadHistory);
   QVERIFY(ran);
@@ -173,9 +170,9 @@ void HistoryFileDialogsTest::aSplitFileKeepsItsRecordsThroughAPasteAndTheShutDow
   FillRecords(5);
   StartWritingBack();
   test::WhenModalOpens<SplitSaveDialog>([&](SplitSaveDialog* dialog) {
-    test::Child<QRadioButton>(dialog, "SSOption2")->click();
-    test::Child<QLineEdit>(dialog, "Text1")->setText("X.DLO");
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QRadioButton>(dialog, split_save_control::kAllRowsOption)->click();
+    test::Child<QLineEdit>(dialog, split_save_control::kNameBox)->setText("X.DLO");
+    test::Child<QPushButton>(dialog, split_save_control::kOkButton)->click();
   });
   Click(Command::kSplitOffHistory);
   QCOMPARE(table().RecordCount(), 0);
@@ -224,35 +221,35 @@ void HistoryFileDialogsTest::findGoesOnBelowTheLastHitAcrossReopening() {
     return test::MainWindowFixture::RowColumnText(r, c);
   });
   Click(Command::kFindInHistory);
-  auto* dialog = window().findChild<HistoryFindDialog*>("Form15");
+  auto* dialog = window().findChild<HistoryFindDialog*>(history_find_control::kDialog);
   QVERIFY(dialog);
   QVERIFY(dialog->isVisible());
   QVERIFY(!dialog->isModal());
   QCOMPARE(dialog->windowTitle(), QStringLiteral("検索文字"));
-  QVERIFY(test::Child<QRadioButton>(dialog, "Option1")->isChecked());
+  QVERIFY(test::Child<QRadioButton>(dialog, history_find_control::kDataNameOption)->isChecked());
   QCOMPARE(dialog->target_column(), 2);
-  test::Child<QRadioButton>(dialog, "Option2")->click();
+  test::Child<QRadioButton>(dialog, history_find_control::kForumOption)->click();
   QCOMPARE(dialog->target_column(), 3);
-  auto* text = test::Child<QLineEdit>(dialog, "Text1");
+  auto* text = test::Child<QLineEdit>(dialog, history_find_control::kTextBox);
   text->setText("forum-x");  // lower case also finds upper case
   QTest::keyClick(text, Qt::Key_Return);
   QCOMPARE(table().Selection(), (CellRange{4, 3, 4, 3}));
   QCOMPARE(text->text(), QStringLiteral("forum-x"));
 
   // Closed and opened again: the next search goes on below row 4.
-  test::Child<QPushButton>(dialog, "Command2")->click();
-  QTRY_VERIFY(!window().findChild<HistoryFindDialog*>("Form15"));
+  test::Child<QPushButton>(dialog, history_find_control::kCancelButton)->click();
+  QTRY_VERIFY(!window().findChild<HistoryFindDialog*>(history_find_control::kDialog));
   Click(Command::kFindInHistory);
-  dialog = window().findChild<HistoryFindDialog*>("Form15");
+  dialog = window().findChild<HistoryFindDialog*>(history_find_control::kDialog);
   QVERIFY(dialog);
-  test::Child<QRadioButton>(dialog, "Option2")->click();
-  test::Child<QLineEdit>(dialog, "Text1")->setText("FORUM-X");
-  test::Child<QCheckBox>(dialog, "Check1")->setChecked(true);
-  test::Child<QPushButton>(dialog, "Command1")->click();
+  test::Child<QRadioButton>(dialog, history_find_control::kForumOption)->click();
+  test::Child<QLineEdit>(dialog, history_find_control::kTextBox)->setText("FORUM-X");
+  test::Child<QCheckBox>(dialog, history_find_control::kMatchCaseCheck)->setChecked(true);
+  test::Child<QPushButton>(dialog, history_find_control::kFindButton)->click();
   QCOMPARE(table().Selection(), (CellRange{25, 3, 25, 3}));
   QVERIFY(table().IsRowFullyVisible(25));
   QVERIFY(ui_.messages.empty());
-  test::Child<QPushButton>(dialog, "Command1")->click();
+  test::Child<QPushButton>(dialog, history_find_control::kFindButton)->click();
   QCOMPARE(Messages(), std::u16string(u"検索文字はありません。|"));
   // The main window stays usable meanwhile.
   QVERIFY(!QApplication::activeModalWidget());

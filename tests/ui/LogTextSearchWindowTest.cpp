@@ -18,7 +18,7 @@
 #include "app/viewer/LogViewerWindow.h"
 #include "program/AppState.h"
 #include "qt/QtText.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 #include "viewer/ExternalViewerStart.h"
@@ -42,12 +42,11 @@ class RecordingLauncher : public ViewerLauncher {
 
 }  // namespace
 
-class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture {
+class LogTextSearchWindowTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup() { TearDown(); }
 
   void menuWantsASearchDirectory();
   void toolbarOpensWithoutOne();
@@ -68,7 +67,7 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
   }
   QStringList Hits() const {
     QStringList lines;
-    auto* list = FormChild<QListWidget>("List1");
+    auto* list = FormChild<QListWidget>(text_search_control::kHitList);
     for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
     return lines;
   }
@@ -76,7 +75,7 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
     return test::Child<QLabel>(Child<QWidget>(control::kSearchPanels), control::kTargetFilePanel)
         ->text();
   }
-  void Start() const { FormChild<QAction>("Kaishi")->trigger(); }
+  void Start() const { FormChild<QAction>(text_search_control::kStartButton)->trigger(); }
   void OpenForm() {
     Click(Command::kSearchLogsForText);
     QVERIFY(Form());
@@ -86,7 +85,6 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
   }
 
   std::filesystem::path logs_;
-  test::RecordingUserInterface ui_;
   int asked_ = 0;
   std::vector<bool> shown_when_asked_;
   std::vector<std::u16string> opened_;
@@ -96,13 +94,12 @@ class LogTextSearchWindowTest : public QObject, private test::MainWindowFixture 
 };
 
 void LogTextSearchWindowTest::init() {
-  ui_ = {};
   asked_ = 0;
   shown_when_asked_.clear();
   opened_.clear();
   reading_.clear();
   on_reading_ = nullptr;
-  QVERIFY(SetUp(&ui_));
+  QVERIFY(SetUpRecorded());
   logs_ = dir() / "logs";
   std::filesystem::create_directories(logs_);
   const std::string word = "\x8C\x9F\x8D\xF5";  // 検索
@@ -158,7 +155,7 @@ void LogTextSearchWindowTest::toolbarOpensWithoutOne() {
 void LogTextSearchWindowTest::listsTheLogsHoldingTheText() {
   OpenForm();
   QCOMPARE(Form()->pos(), window().frameGeometry().topLeft());
-  QVERIFY(!FormChild<QLabel>("SSPanel1")->isVisible());
+  QVERIFY(!FormChild<QLabel>(text_search_control::kStatusPanel)->isVisible());
   Start();
   // Name order, letter case aside; the .TXT log is not among them.
   QCOMPARE(Hits(), QStringList({"     a.LOG", "     c.LOG"}));
@@ -166,12 +163,12 @@ void LogTextSearchWindowTest::listsTheLogsHoldingTheText() {
   QCOMPARE(reading_.size(), std::size_t{5});  // four logs, then emptied
   QCOMPARE(MainReadingPanel(), QString());
   QCOMPARE(state().target_log_file, u"/before/x.LOG");
-  auto* status = FormChild<QLabel>("SSPanel1");
+  auto* status = FormChild<QLabel>(text_search_control::kStatusPanel);
   QVERIFY(status->isVisible());
   QCOMPARE(status->text(), QString("検索結果: 2 件"));
-  QCOMPARE(FormChild<QListWidget>("List1")->currentRow(), 0);
-  QVERIFY(FormChild<QPushButton>("SSCommand1")->isEnabled());
-  QVERIFY(!FormChild<QPushButton>("SSCommand2")->isVisible());
+  QCOMPARE(FormChild<QListWidget>(text_search_control::kHitList)->currentRow(), 0);
+  QVERIFY(FormChild<QPushButton>(text_search_control::kOpenButton)->isEnabled());
+  QVERIFY(!FormChild<QPushButton>(text_search_control::kStopButton)->isVisible());
 
   // Pattern mode upper-cases the search string, never the log.
   Write("f.LOG", "ABC");
@@ -184,9 +181,9 @@ void LogTextSearchWindowTest::listsTheLogsHoldingTheText() {
 void LogTextSearchWindowTest::opensTheSelectedHit() {
   OpenForm();
   Start();
-  auto* list = FormChild<QListWidget>("List1");
+  auto* list = FormChild<QListWidget>(text_search_control::kHitList);
   list->setCurrentRow(1);
-  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
   const std::u16string c_log = FromPath(logs_) + u"/c.LOG";
   QCOMPARE(opened_, std::vector<std::u16string>{c_log});
   QCOMPARE(state().target_log_file, c_log);
@@ -202,13 +199,13 @@ void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
   window().features().viewer.SetLauncher(std::make_unique<RecordingLauncher>(&started));
   OpenForm();
   Start();
-  FormChild<QListWidget>("List1")->setCurrentRow(1);
+  FormChild<QListWidget>(text_search_control::kHitList)->setCurrentRow(1);
   state().external_viewer = u"/opt/viewer";
-  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
   QCOMPARE(started, std::vector<std::string>{"/opt/viewer " + (logs_ / "c.LOG").string()});
 
   state().external_viewer.clear();
-  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
   const auto viewers =
       window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
   QCOMPARE(viewers.size(), 1);
@@ -217,7 +214,7 @@ void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
 
 void LogTextSearchWindowTest::asksForATextAndAHit() {
   OpenForm();
-  QTest::mouseClick(FormChild<QPushButton>("SSCommand1"), Qt::LeftButton);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
   window().features().find.text.clear();
   Start();
   QCOMPARE(ui_.messages.size(), std::size_t{2});
@@ -225,19 +222,20 @@ void LogTextSearchWindowTest::asksForATextAndAHit() {
   QCOMPARE(ToQString(ui_.messages[1].text), QString("検索文字を入力してください。"));
   for (const auto& m : ui_.messages) QCOMPARE(ToQString(m.title), QString("確 認"));
   QVERIFY(opened_.empty());
-  QVERIFY(!FormChild<QLabel>("SSPanel1")->isVisible());
+  QVERIFY(!FormChild<QLabel>(text_search_control::kStatusPanel)->isVisible());
   // 「検索文字の設定」 asks again.
-  FormChild<QAction>("mnuSetei")->trigger();
+  FormChild<QAction>(text_search_control::kSetTextEntry)->trigger();
   QCOMPARE(asked_, 2);
-  FormChild<QAction>("MojiSet")->trigger();
+  FormChild<QAction>(text_search_control::kSetTextButton)->trigger();
   QCOMPARE(asked_, 3);
 }
 
 void LogTextSearchWindowTest::toolbarButtonsShowPicturesWithTheirTips() {
   OpenForm();
-  auto* toolbar = FormChild<QToolBar>("Toolbar1");
-  const std::pair<const char*, QString> buttons[] = {{"MojiSet", "検索する文字の設定"},
-                                                     {"Kaishi", "検索開始"}};
+  auto* toolbar = FormChild<QToolBar>(text_search_control::kToolbar);
+  const std::pair<const char*, QString> buttons[] = {
+      {text_search_control::kSetTextButton, "検索する文字の設定"},
+      {text_search_control::kStartButton, "検索開始"}};
   for (const auto& [name, tip] : buttons) {
     QAction* action = FormChild<QAction>(name);
     QCOMPARE(action->toolTip(), tip);
@@ -252,16 +250,17 @@ void LogTextSearchWindowTest::stopEndsAfterTheLogBeingRead() {
   OpenForm();
   on_reading_ = [this] {
     if (reading_.size() != 1) return;
-    auto* stop = FormChild<QPushButton>("SSCommand2");
+    auto* stop = FormChild<QPushButton>(text_search_control::kStopButton);
     QVERIFY(stop->isVisible());
-    QVERIFY(!FormChild<QPushButton>("SSCommand1")->isEnabled());
-    QCOMPARE(FormChild<QLabel>("SSPanel1")->text(), QString("検索中．． 1/ 4"));
+    QVERIFY(!FormChild<QPushButton>(text_search_control::kOpenButton)->isEnabled());
+    QCOMPARE(FormChild<QLabel>(text_search_control::kStatusPanel)->text(),
+             QString("検索中．． 1/ 4"));
     QTest::mouseClick(stop, Qt::LeftButton);
   };
   Start();
   // The first log is still searched and counted.
   QCOMPARE(Hits(), QStringList({"     a.LOG"}));
-  QCOMPARE(FormChild<QLabel>("SSPanel1")->text(), QString("検索結果: 1 件"));
+  QCOMPARE(FormChild<QLabel>(text_search_control::kStatusPanel)->text(), QString("検索結果: 1 件"));
   on_reading_ = nullptr;
   Start();  // the flag was cleared
   QCOMPARE(Hits().size(), 2);
@@ -281,7 +280,7 @@ void LogTextSearchWindowTest::secondStartStopsAndStartsAgain() {
   // The first run stopped after its second log; the second ran to the end.
   QCOMPARE(reading_.size(), std::size_t{2 + 1 + 5});
   QCOMPARE(Hits(), QStringList({"     a.LOG", "     c.LOG"}));
-  QCOMPARE(FormChild<QLabel>("SSPanel1")->text(), QString("検索結果: 2 件"));
+  QCOMPARE(FormChild<QLabel>(text_search_control::kStatusPanel)->text(), QString("検索結果: 2 件"));
 }
 
 void LogTextSearchWindowTest::closingDuringASearchStopsItFirst() {

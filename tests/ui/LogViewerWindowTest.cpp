@@ -20,14 +20,13 @@
 #include "app/logs/FindTextDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
-#include "app/settings/FontSetup.h"
 #include "app/viewer/LogViewerWindow.h"
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"
 #include "history/Columns.h"
 #include "qt/QtText.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
@@ -79,13 +78,11 @@ class ScriptedLauncher : public ViewerLauncher {
 
 }  // namespace
 
-class LogViewerWindowTest : public QObject, private test::MainWindowFixture {
+class LogViewerWindowTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
   void init();
-  void cleanup() { TearDown(); }
 
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected_data();
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected();
@@ -117,15 +114,13 @@ class LogViewerWindowTest : public QObject, private test::MainWindowFixture {
     test::Child<QAction>(viewer, action)->trigger();
   }
 
-  test::RecordingUserInterface ui_;
   std::vector<std::string> started_;
   std::filesystem::path log_;
 };
 
 void LogViewerWindowTest::init() {
-  ui_ = {};
   started_.clear();
-  QVERIFY(SetUp(&ui_));
+  QVERIFY(SetUpRecorded());
   window().features().viewer.SetLauncher(std::make_unique<ScriptedLauncher>(0, &started_));
   log_ = WriteLog("0521.log", kLog);
 }
@@ -286,10 +281,10 @@ void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
   QRect placed;
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
     placed = dialog->frameGeometry();
-    auto* text = test::Child<QLineEdit>(dialog, "Text1");
+    auto* text = test::Child<QLineEdit>(dialog, find_text_control::kTextBox);
     QCOMPARE(text->text(), "データ名");
     text->setText("バイト");
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QPushButton>(dialog, find_text_control::kOkButton)->click();
   });
   Trigger(viewer, viewer_control::kButtonFindSetup);
   QCOMPARE(window().features().find.text, u"バイト");

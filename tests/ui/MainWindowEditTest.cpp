@@ -15,29 +15,25 @@
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/settings/FontSetup.h"
 #include "history/HistoryTexts.h"
 #include "qt/QtText.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TableCells.h"
 
 using namespace zvk;
 
-class MainWindowEditTest : public QObject, private test::MainWindowFixture {
+class MainWindowEditTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
   void init() {
-    ui_ = {};
-    QVERIFY(SetUp(&ui_));
+    QVERIFY(SetUpRecorded());
     window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QApplication::clipboard()->clear();
   }
-  void cleanup() { TearDown(); }
 
   void keysCutCopyPasteAndUndoThroughTheClipboard();
   void toolbarButtonsRunTheirCommands_data();
@@ -72,8 +68,6 @@ class MainWindowEditTest : public QObject, private test::MainWindowFixture {
     }
     return captions;
   }
-
-  test::RecordingUserInterface ui_;
 };
 
 void MainWindowEditTest::keysCutCopyPasteAndUndoThroughTheClipboard() {
@@ -214,18 +208,18 @@ void MainWindowEditTest::columnDialogMovesAndApplies() {
   bool list1_selected_after_move = true;
   test::WhenModalOpens<ColumnOrderDialog>([&](ColumnOrderDialog* dialog) {
     QCOMPARE(dialog->windowTitle(), QString("移動"));
-    auto* list1 = test::Child<QListWidget>(dialog, "List1");
-    auto* list2 = test::Child<QListWidget>(dialog, "List2");
-    QVERIFY(test::Child<QRadioButton>(dialog, "SSOption1")->isChecked());
+    auto* list1 = test::Child<QListWidget>(dialog, column_order_control::kToMoveList);
+    auto* list2 = test::Child<QListWidget>(dialog, column_order_control::kDestinationList);
+    QVERIFY(test::Child<QRadioButton>(dialog, column_order_control::kBeforeOption)->isChecked());
     // "DL年月日" after "File Size".
     list1->setCurrentRow(0);
     list2->setCurrentRow(7);
-    test::Child<QRadioButton>(dialog, "SSOption2")->click();
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QRadioButton>(dialog, column_order_control::kAfterOption)->click();
+    test::Child<QPushButton>(dialog, column_order_control::kMoveButton)->click();
     for (int i = 0; i < list1->count(); ++i) list1_after_move << list1->item(i)->text();
     list1_selected_after_move = !list1->selectedItems().isEmpty();
     QCOMPARE(list2->item(7)->text(), QString("DL年月日"));
-    test::Child<QPushButton>(dialog, "SSCommand3")->click();
+    test::Child<QPushButton>(dialog, column_order_control::kCloseButton)->click();
   });
   Click(Command::kChangeColumnOrder);
 
@@ -255,18 +249,18 @@ void MainWindowEditTest::columnDialogRestoreAndCloseBox() {
   const test::TableSnapshot before = test::Snapshot(table());
   QStringList after_restore;
   test::WhenModalOpens<ColumnOrderDialog>([&](ColumnOrderDialog* dialog) {
-    auto* list1 = test::Child<QListWidget>(dialog, "List1");
-    auto* list2 = test::Child<QListWidget>(dialog, "List2");
+    auto* list1 = test::Child<QListWidget>(dialog, column_order_control::kToMoveList);
+    auto* list2 = test::Child<QListWidget>(dialog, column_order_control::kDestinationList);
     for (const auto& [from, to] : {std::pair{0, 5}, std::pair{6, 1}}) {
       list1->setCurrentRow(from);
       list2->setCurrentRow(to);
-      test::Child<QPushButton>(dialog, "SSCommand1")->click();
+      test::Child<QPushButton>(dialog, column_order_control::kMoveButton)->click();
     }
     QCOMPARE(list1->item(0)->text(), QString("データ名"));
-    test::Child<QPushButton>(dialog, "SSCommand2")->click();
+    test::Child<QPushButton>(dialog, column_order_control::kRestoreButton)->click();
     for (int i = 0; i < list2->count(); ++i) after_restore << list2->item(i)->text();
     // Closing with "閉　じ　る" the order the table has changes nothing.
-    test::Child<QPushButton>(dialog, "SSCommand3")->click();
+    test::Child<QPushButton>(dialog, column_order_control::kCloseButton)->click();
   });
   Click(Command::kChangeColumnOrder);
   QCOMPARE(after_restore, GridCaptions());
@@ -275,9 +269,9 @@ void MainWindowEditTest::columnDialogRestoreAndCloseBox() {
 
   // The close box: a move made in the dialog is not applied.
   test::WhenModalOpens<ColumnOrderDialog>([&](ColumnOrderDialog* dialog) {
-    test::Child<QListWidget>(dialog, "List1")->setCurrentRow(0);
-    test::Child<QListWidget>(dialog, "List2")->setCurrentRow(7);
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QListWidget>(dialog, column_order_control::kToMoveList)->setCurrentRow(0);
+    test::Child<QListWidget>(dialog, column_order_control::kDestinationList)->setCurrentRow(7);
+    test::Child<QPushButton>(dialog, column_order_control::kMoveButton)->click();
     dialog->close();
   });
   Click(Command::kChangeColumnOrder);

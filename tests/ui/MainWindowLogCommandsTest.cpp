@@ -22,9 +22,8 @@
 #include "app/logs/SearchDirDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/settings/FontSetup.h"
 #include "qt/QtText.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
@@ -34,13 +33,11 @@ using namespace zvk;
 using test::MenuOrButton;
 Q_DECLARE_METATYPE(MenuOrButton)
 
-class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixture {
+class MainWindowLogCommandsTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
   void init();
-  void cleanup() { TearDown(); }
 
   void searchDirectoryChosenShowsPathAndCounts_data();
   void searchDirectoryChosenShowsPathAndCounts();
@@ -60,12 +57,10 @@ class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixtur
   QString Logs() const { return QString::fromStdString(logs_.string()); }
 
   std::filesystem::path logs_;
-  test::RecordingUserInterface ui_;
 };
 
 void MainWindowLogCommandsTest::init() {
-  ui_ = {};
-  QVERIFY(SetUp(&ui_));
+  QVERIFY(SetUpRecorded());
   logs_ = dir() / "logs";
   std::filesystem::create_directories(logs_);
   const auto long_ago =
@@ -89,9 +84,9 @@ void MainWindowLogCommandsTest::searchDirectoryChosenShowsPathAndCounts() {
   test::WhenModalOpens<SearchDirDialog>([this, &opened](SearchDirDialog* dialog) {
     opened = true;
     dialog->SetDirectory(Logs());
-    auto* patterns = test::Child<QListWidget>(dialog, "List1");
+    auto* patterns = test::Child<QListWidget>(dialog, search_dir_control::kPatternList);
     patterns->findItems("*.LOG", Qt::MatchExactly).first()->setSelected(true);
-    test::Child<QPushButton>(dialog, "SSCommand1")->click();
+    test::Child<QPushButton>(dialog, search_dir_control::kOkButton)->click();
   });
   Click(how);
   QVERIFY(opened);
@@ -154,7 +149,7 @@ void MainWindowLogCommandsTest::searchDirectoryCancelledChangesNothing() {
   window().RefreshLogPanels();
   test::WhenModalOpens<SearchDirDialog>([this](SearchDirDialog* dialog) {
     dialog->SetDirectory(Logs());
-    test::Child<QPushButton>(dialog, "SSCommand2")->click();
+    test::Child<QPushButton>(dialog, search_dir_control::kCancelButton)->click();
   });
   Click(Command::kChooseSearchDirectory);
   QCOMPARE(state().search_path, u"/before/*.LOG");
@@ -258,8 +253,8 @@ void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {
   test::WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
     title = dialog->windowTitle();
     directory = dialog->directory().absolutePath();
-    filter_label = test::Child<QComboBox>(dialog, "fileTypeCombo")->currentText();
-    auto* view = dialog->findChild<QAbstractItemView*>("listView");
+    filter_label = test::Child<QComboBox>(dialog, file_dialog_part::kFileTypeBox)->currentText();
+    auto* view = dialog->findChild<QAbstractItemView*>(file_dialog_part::kListView);
     if (!view || !view->model()) {
       static_cast<QDialog*>(dialog)->reject();
       QFAIL("the file dialog has no list view \"listView\"");
@@ -269,7 +264,7 @@ void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {
       shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
     }
     // As typed: the name box holds the starting pattern and has the focus.
-    test::Child<QLineEdit>(dialog, "fileNameEdit")->setText("0523.Log");
+    test::Child<QLineEdit>(dialog, file_dialog_part::kFileNameBox)->setText("0523.Log");
     static_cast<QDialog*>(dialog)->accept();
   });
   const std::optional<QString> chosen = ShowOpenFileDialog(nullptr, request);

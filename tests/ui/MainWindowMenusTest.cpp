@@ -13,9 +13,8 @@
 #include "app/mainwindow/CommandTable.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/settings/FontSetup.h"
 #include "program/ProgramTexts.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 
@@ -24,16 +23,10 @@ using namespace zvk;
 Q_DECLARE_METATYPE(zvk::Command)
 Q_DECLARE_METATYPE(zvk::ToolButton)
 
-class MainWindowMenusTest : public QObject, private test::MainWindowFixture {
+class MainWindowMenusTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
-  void init() {
-    ui_ = {};
-    QVERIFY(SetUp(&ui_));
-  }
-  void cleanup() { TearDown(); }
 
   void menuEntries_data();
   void menuEntries();
@@ -60,8 +53,6 @@ class MainWindowMenusTest : public QObject, private test::MainWindowFixture {
   bool Checked(ToolButton button) const { return Action(button)->isChecked(); }
   QMenu* MenuOf(Menu menu) const { return Child<QMenu>(ObjectName(menu)); }
   QStringList CheckedKindButtons() const;
-
-  test::RecordingUserInterface ui_;
 };
 
 void MainWindowMenusTest::menuEntries_data() {

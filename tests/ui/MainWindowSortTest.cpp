@@ -10,8 +10,7 @@
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "app/settings/FontSetup.h"
-#include "support/MainWindowFixture.h"
+#include "support/MainWindowTestCase.h"
 #include "support/RecordingUserInterface.h"
 
 using namespace zvk;
@@ -32,16 +31,10 @@ constexpr ToolButton kKindButtons[] = {ToolButton::kSortByDate, ToolButton::kSor
 
 }  // namespace
 
-class MainWindowSortTest : public QObject, private test::MainWindowFixture {
+class MainWindowSortTest : public test::MainWindowTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpJapaneseFonts(); }
-  void init() {
-    ui_ = {};
-    QVERIFY(SetUp(&ui_));
-  }
-  void cleanup() { TearDown(); }
 
   void commandsKeepMenusAndToolbarInStep();
   void kindOnAnEmptyTableChangesNothingDirectionStill();
@@ -60,8 +53,6 @@ class MainWindowSortTest : public QObject, private test::MainWindowFixture {
   int Sorts() const {
     return static_cast<int>(std::count(ui_.calls.begin(), ui_.calls.end(), "busy"));
   }
-
-  test::RecordingUserInterface ui_;
 };
 
 QString MainWindowSortTest::Describe(const Marks& m) const {

@@ -73,40 +73,40 @@ class MainWindowTest : public QObject, private test::MainWindowFixture {
 };
 
 void MainWindowTest::controls() {
-  // The controls carry the names of the window's design.
-  QCOMPARE(window().objectName(), "Form1");
+  // The controls, found by the names the window's design gives them.
+  QCOMPARE(window().objectName(), control::kMainWindow);
   QCOMPARE(window().palette().color(QPalette::Window), QColor(192, 192, 192));
-  Child<QToolBar>("Toolbar1");
-  auto* edit_label = Child<QLabel>("Label1");
+  Child<QToolBar>(control::kToolbar);
+  auto* edit_label = Child<QLabel>(control::kEditLabel);
   QCOMPARE(edit_label->text(), "編集");
   QCOMPARE(edit_label->font().family(), "ＭＳ Ｐゴシック");
   QVERIFY(edit_label->font().bold());
   QCOMPARE(edit_label->font().pointSizeF(), 9.0);
-  Child<QLineEdit>("Text1");
-  QCOMPARE(Child<QTableView>("Grid1"), window().grid());
-  QCOMPARE(Child<QLabel>("Label2")->text(), "検索デイレクトリィー");
-  QCOMPARE(Child<QLabel>("Label3")->text(), "検索ファイル");
-  auto* search_panels = Child<QWidget>("SSFrame1");
+  Child<QLineEdit>(control::kEditBox);
+  QCOMPARE(Child<QTableView>(control::kGrid), window().grid());
+  QCOMPARE(Child<QLabel>(control::kSearchDirLabel)->text(), "検索デイレクトリィー");
+  QCOMPARE(Child<QLabel>(control::kTargetFileLabel)->text(), "検索ファイル");
+  auto* search_panels = Child<QWidget>(control::kSearchPanels);
   QCOMPARE(search_panels, window().search_panels());
-  QVERIFY(search_panels->isAncestorOf(Child<QLabel>("SSPanel1")));
-  QVERIFY(search_panels->isAncestorOf(Child<QLabel>("SSPanel2")));
-  auto* progress_frame = Child<QGroupBox>("SSFrame2");
+  QVERIFY(search_panels->isAncestorOf(Child<QLabel>(control::kTargetFilePanel)));
+  QVERIFY(search_panels->isAncestorOf(Child<QLabel>(control::kSearchDirPanel)));
+  auto* progress_frame = Child<QGroupBox>(control::kProgressFrame);
   QVERIFY(progress_frame->isHidden());
-  QCOMPARE(test::Child<QLabel>(progress_frame, "Label4")->text(), "読込中");
-  QCOMPARE(test::Child<QLabel>(progress_frame, "Label5")->text(), "検索中");
-  test::Child<QLabel>(progress_frame, "Label6");
-  auto* status = Child<QStatusBar>("StatusBar1");
+  QCOMPARE(test::Child<QLabel>(progress_frame, control::kReadingLamp)->text(), "読込中");
+  QCOMPARE(test::Child<QLabel>(progress_frame, control::kSearchingLamp)->text(), "検索中");
+  test::Child<QLabel>(progress_frame, control::kLogSizeLabel);
+  auto* status = Child<QStatusBar>(control::kStatusBar);
   QCOMPARE(status, window().status_panels());
   QCOMPARE(status->findChildren<QLabel*>().size(), 2);
-  test::Child<QLabel>(status, "Panel1");
-  test::Child<QLabel>(status, "Panel2");
+  test::Child<QLabel>(status, control::kLogCountPanel);
+  test::Child<QLabel>(status, control::kUnscannedCountPanel);
 
   window().search_panels()->SetSearchPathText(u"/home/user/logs/*.LOG");
   window().search_panels()->SetTargetFileText(u"/home/user/logs/0101.LOG");
-  QCOMPARE(Child<QLabel>("SSPanel2")->text(), "/home/user/logs/*.LOG");
-  QCOMPARE(Child<QLabel>("SSPanel1")->text(), "/home/user/logs/0101.LOG");
+  QCOMPARE(Child<QLabel>(control::kSearchDirPanel)->text(), "/home/user/logs/*.LOG");
+  QCOMPARE(Child<QLabel>(control::kTargetFilePanel)->text(), "/home/user/logs/0101.LOG");
   window().SetEditBoxVisible(false);
-  QVERIFY(Child<QLineEdit>("Text1")->isHidden());
+  QVERIFY(Child<QLineEdit>(control::kEditBox)->isHidden());
 }
 
 void MainWindowTest::statusPanelsFitTheirText() {
@@ -375,11 +375,11 @@ void MainWindowTest::saveDirectoryDialog() {
     dialog->SetDirectory(choice == "program" ? program_path
                          : choice == "other" ? other_path + "/"
                                              : QStringLiteral("/"));
-    panel = test::Child<QLabel>(dialog, "SSPanel1")->text();
+    panel = test::Child<QLabel>(dialog, save_dir_control::kDirectoryPanel)->text();
     if (ok) {
-      test::Child<QPushButton>(dialog, "SSCommand1")->click();
+      test::Child<QPushButton>(dialog, save_dir_control::kOkButton)->click();
     } else {
-      test::Child<QPushButton>(dialog, "SSCommand2")->click();
+      test::Child<QPushButton>(dialog, save_dir_control::kCancelButton)->click();
     }
   });
   window().RunCommand(Command::kChooseSaveDirectory);
@@ -416,7 +416,7 @@ void MainWindowTest::versionDialogFromTheMenu() {
   QString title;
   test::WhenModalOpens<VersionDialog>([&title](VersionDialog* dialog) {
     title = dialog->windowTitle();
-    test::Child<QPushButton>(dialog, "Command1")->click();
+    test::Child<QPushButton>(dialog, version_control::kOkButton)->click();
   });
   window().RunCommand(Command::kShowVersion);
   QCOMPARE(title, "バージョン情報");
@@ -454,7 +454,9 @@ void MainWindowTest::rescueDirectoryAskedWithTheDirectoryDialog() {
   const QString target = QString::fromStdString(dir().string());
   test::WhenModalOpens<SaveDirDialog>([ok, target](SaveDirDialog* dialog) {
     dialog->SetDirectory(target);
-    test::Child<QPushButton>(dialog, ok ? "SSCommand1" : "SSCommand2")->click();
+    test::Child<QPushButton>(dialog,
+                             ok ? save_dir_control::kOkButton : save_dir_control::kCancelButton)
+        ->click();
   });
   const auto chosen = window().AskRescueDirectory();
   QCOMPARE(chosen.has_value(), ok);

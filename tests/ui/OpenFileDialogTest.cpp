@@ -82,7 +82,7 @@ void OpenFileDialogTest::detailColumnsShowTheirTextsWhole() {
   QStringList cut_places;
   test::WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
     dialog->setViewMode(QFileDialog::Detail);
-    auto* view = test::Child<QTreeView>(dialog, "treeView");
+    auto* view = test::Child<QTreeView>(dialog, file_dialog_part::kDetailView);
     QVERIFY(view->model());
     QVERIFY(
         QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) == 4; }, 3000));
@@ -90,7 +90,7 @@ void OpenFileDialogTest::detailColumnsShowTheirTextsWhole() {
     (void)QTest::qWaitFor([view] { return CutTexts(view).isEmpty(); }, 1000);
     cut = CutTexts(view);
 
-    auto* places = test::Child<QListView>(dialog, "sidebar");
+    auto* places = test::Child<QListView>(dialog, file_dialog_part::kPlaces);
     const QFontMetrics metrics(places->font());
     for (int row = 0; row < places->model()->rowCount(); ++row) {
       const QModelIndex place = places->model()->index(row, 0);

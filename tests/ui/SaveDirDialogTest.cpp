@@ -6,6 +6,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "app/common/DirectoryTree.h"
 #include "app/settings/FontSetup.h"
 #include "app/settings/SaveDirDialog.h"
 #include "support/QtChecks.h"
@@ -26,16 +27,17 @@ class SaveDirDialogTest : public QObject {
 
  private:
   static QString Panel(SaveDirDialog& dialog) {
-    return test::Child<QLabel>(&dialog, "SSPanel1")->text();
+    return test::Child<QLabel>(&dialog, save_dir_control::kDirectoryPanel)->text();
   }
 };
 
 void SaveDirDialogTest::captionAndButtons() {
   SaveDirDialog dialog("/");
   QCOMPARE(dialog.windowTitle(), "保存先の指定");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand1")->text(), "Ｏ　　Ｋ");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand2")->text(), "Ｃａｎｎｓｅｌ");
-  QVERIFY(test::Child<QTreeView>(&dialog, "Dir1"));
+  QCOMPARE(test::Child<QPushButton>(&dialog, save_dir_control::kOkButton)->text(), "Ｏ　　Ｋ");
+  QCOMPARE(test::Child<QPushButton>(&dialog, save_dir_control::kCancelButton)->text(),
+           "Ｃａｎｎｓｅｌ");
+  QVERIFY(test::Child<QTreeView>(&dialog, directory_tree_control::kTree));
 }
 
 void SaveDirDialogTest::startsOnTheGivenDirectory() {
@@ -44,7 +46,7 @@ void SaveDirDialogTest::startsOnTheGivenDirectory() {
   SaveDirDialog dialog(path);
   QCOMPARE(dialog.ChosenDirectory(), path);
   QCOMPARE(Panel(dialog), "保存先 " + path);
-  auto* tree = test::Child<QTreeView>(&dialog, "Dir1");
+  auto* tree = test::Child<QTreeView>(&dialog, directory_tree_control::kTree);
   QCOMPARE(tree->currentIndex().data(Qt::DisplayRole).toString(), QDir(path).dirName());
 }
 
@@ -61,18 +63,18 @@ void SaveDirDialogTest::browsingShowsTheDirectoryInThePanel() {
 
 void SaveDirDialogTest::homeButtonGoesHome() {
   SaveDirDialog dialog("/");
-  test::Child<QPushButton>(&dialog, "cmdHome")->click();
+  test::Child<QPushButton>(&dialog, directory_tree_control::kHomeButton)->click();
   QCOMPARE(dialog.ChosenDirectory(), QDir::homePath());
 }
 
 void SaveDirDialogTest::okAcceptsCancelRejects() {
   SaveDirDialog ok_dialog("/");
   ok_dialog.show();
-  test::Child<QPushButton>(&ok_dialog, "SSCommand1")->click();
+  test::Child<QPushButton>(&ok_dialog, save_dir_control::kOkButton)->click();
   QCOMPARE(ok_dialog.result(), int(QDialog::Accepted));
   SaveDirDialog cancel_dialog("/");
   cancel_dialog.show();
-  test::Child<QPushButton>(&cancel_dialog, "SSCommand2")->click();
+  test::Child<QPushButton>(&cancel_dialog, save_dir_control::kCancelButton)->click();
   QCOMPARE(cancel_dialog.result(), int(QDialog::Rejected));
 }
 

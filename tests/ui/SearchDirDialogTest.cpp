@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/common/DirectoryTree.h"
 #include "app/common/ScreenUnits.h"
 #include "app/logs/SearchDirDialog.h"
 #include "app/settings/FontSetup.h"
@@ -53,7 +54,7 @@ class SearchDirDialogTest : public QObject {
     return texts;
   }
   void SelectPattern(SearchDirDialog& dialog, const QString& pattern) {
-    QListWidget* list = List(dialog, "List1");
+    QListWidget* list = List(dialog, search_dir_control::kPatternList);
     list->findItems(pattern, Qt::MatchExactly).first()->setSelected(true);
   }
 
@@ -86,16 +87,17 @@ void SearchDirDialogTest::cleanup() {
 
 void SearchDirDialogTest::captionAndControls() {
   SearchDirDialog dialog(*state_, ui_);
-  QCOMPARE(dialog.objectName(), "Form2");
+  QCOMPARE(dialog.objectName(), search_dir_control::kDialog);
   QCOMPARE(dialog.windowTitle(), "検索ディレクトリィーの指定");
-  QCOMPARE(test::Child<QGroupBox>(&dialog, "SSFrame1")->title(), "ファイルの種類");
-  QListWidget* patterns = List(dialog, "List1");
+  QCOMPARE(test::Child<QGroupBox>(&dialog, search_dir_control::kPatternFrame)->title(),
+           "ファイルの種類");
+  QListWidget* patterns = List(dialog, search_dir_control::kPatternList);
   QCOMPARE(Texts(patterns), (QStringList{"*.LOG", "*.TXT", "*.DOC"}));
   QVERIFY(patterns->selectedItems().isEmpty());
-  QVERIFY(!List(dialog, "File1")->isEnabled());
-  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand1")->text(), "O     K");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "SSCommand2")->text(), "Cancel");
-  QVERIFY(test::Child<QTreeView>(&dialog, "Dir1"));
+  QVERIFY(!List(dialog, search_dir_control::kFileList)->isEnabled());
+  QCOMPARE(test::Child<QPushButton>(&dialog, search_dir_control::kOkButton)->text(), "O     K");
+  QCOMPARE(test::Child<QPushButton>(&dialog, search_dir_control::kCancelButton)->text(), "Cancel");
+  QVERIFY(test::Child<QTreeView>(&dialog, directory_tree_control::kTree));
   QVERIFY(dialog.isModal());
 }
 
@@ -107,10 +109,10 @@ void SearchDirDialogTest::treeStartsInTheSearchDirectory() {
   state_->search_path = FromPath(logs_) + u"/*.TXT";
   SearchDirDialog dialog(*state_, ui_);
   QCOMPARE(dialog.CurrentDirectory(), Logs());
-  auto* tree = test::Child<QTreeView>(&dialog, "Dir1");
+  auto* tree = test::Child<QTreeView>(&dialog, directory_tree_control::kTree);
   QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("logs.1998"));
   // The pattern is chosen afresh every time.
-  QVERIFY(List(dialog, "List1")->selectedItems().isEmpty());
+  QVERIFY(List(dialog, search_dir_control::kPatternList)->selectedItems().isEmpty());
   QVERIFY(ui_.calls.empty());
 }
 
@@ -128,10 +130,11 @@ void SearchDirDialogTest::fileListShowsTheDirectoryByPattern() {
   QFETCH(QString, pattern);
   QFETCH(QStringList, files);
   SearchDirDialog dialog(*state_, ui_);
-  QVERIFY(Texts(List(dialog, "File1")).isEmpty());  // the program's directory is empty
+  QVERIFY(Texts(List(dialog, search_dir_control::kFileList))
+              .isEmpty());  // the program's directory is empty
   dialog.SetDirectory(Logs());
   if (!pattern.isEmpty()) SelectPattern(dialog, pattern);
-  QCOMPARE(Texts(List(dialog, "File1")), files);
+  QCOMPARE(Texts(List(dialog, search_dir_control::kFileList)), files);
 }
 
 void SearchDirDialogTest::okWithoutAPatternWarnsAndStays() {
@@ -139,7 +142,7 @@ void SearchDirDialogTest::okWithoutAPatternWarnsAndStays() {
   SearchDirDialog dialog(*state_, ui_);
   dialog.show();
   dialog.SetDirectory(Logs());
-  test::Child<QPushButton>(&dialog, "SSCommand1")->click();
+  test::Child<QPushButton>(&dialog, search_dir_control::kOkButton)->click();
   QCOMPARE(ui_.calls,
            (std::vector<std::string>{"sound", "message: 注意: Fileの種類を指定してください。"}));
   QCOMPARE(ui_.messages.at(0).icon, MessageIcon::kQuestion);
@@ -162,14 +165,14 @@ void SearchDirDialogTest::okOrDoubleClickSetsTheSearchPathAndCounts() {
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   dialog.SetDirectory(Logs());
   if (double_click) {
-    QListWidget* patterns = List(dialog, "List1");
+    QListWidget* patterns = List(dialog, search_dir_control::kPatternList);
     const QRect item = patterns->visualItemRect(patterns->item(0));
     // QTest's double-click is the second click only.
     QTest::mouseClick(patterns->viewport(), Qt::LeftButton, {}, item.center());
     QTest::mouseDClick(patterns->viewport(), Qt::LeftButton, {}, item.center());
   } else {
     SelectPattern(dialog, "*.LOG");
-    test::Child<QPushButton>(&dialog, "SSCommand1")->click();
+    test::Child<QPushButton>(&dialog, search_dir_control::kOkButton)->click();
   }
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!dialog.isVisible());
@@ -198,7 +201,7 @@ void SearchDirDialogTest::cancelOrCloseBoxChangesNothing() {
   if (close_box) {
     dialog.close();
   } else {
-    test::Child<QPushButton>(&dialog, "SSCommand2")->click();
+    test::Child<QPushButton>(&dialog, search_dir_control::kCancelButton)->click();
   }
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QVERIFY(!dialog.isVisible());
@@ -214,12 +217,12 @@ void SearchDirDialogTest::unreadableDirectoryGoesBackToTheProgramDirectory() {
   QCOMPARE(ui_.calls,
            (std::vector<std::string>{"beep", "message: 確 認: ドライブが準備されていません"}));
   QCOMPARE(dialog.CurrentDirectory(), QString::fromStdString(state_->program_dir.string()));
-  QVERIFY(Texts(List(dialog, "File1")).isEmpty());
+  QVERIFY(Texts(List(dialog, search_dir_control::kFileList)).isEmpty());
 }
 
 void SearchDirDialogTest::homeButtonGoesHome() {
   SearchDirDialog dialog(*state_, ui_);
-  test::Child<QPushButton>(&dialog, "cmdHome")->click();
+  test::Child<QPushButton>(&dialog, directory_tree_control::kHomeButton)->click();
   QCOMPARE(dialog.CurrentDirectory(), QDir::homePath());
 }
 

@@ -25,7 +25,7 @@ class SplashWindowTest : public QObject {
 
 void SplashWindowTest::frameless_noTaskbarEntry_titled() {
   SplashWindow splash;
-  QCOMPARE(splash.objectName(), "Form14");
+  QCOMPARE(splash.objectName(), splash_control::kWindow);
   QCOMPARE(splash.windowTitle(), "ホロクモ");
   QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
   QCOMPARE(splash.windowType(), Qt::SplashScreen);
@@ -33,7 +33,7 @@ void SplashWindowTest::frameless_noTaskbarEntry_titled() {
 
 void SplashWindowTest::titleAndMessageLabels() {
   SplashWindow splash;
-  auto* title = test::Child<QLabel>(&splash, "Label1");
+  auto* title = test::Child<QLabel>(&splash, splash_control::kTitleLabel);
   QCOMPARE(title->text(), "ホロクモＷｉｎ３２");
   QCOMPARE(title->font().family(), "ＭＳ Ｐゴシック");
   QCOMPARE(title->font().pointSizeF(), 12.0);
@@ -41,7 +41,7 @@ void SplashWindowTest::titleAndMessageLabels() {
   QCOMPARE(title->palette().color(QPalette::WindowText), QColor(128, 0, 128));
   QCOMPARE(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
-  auto* message = test::Child<QLabel>(&splash, "Label2");
+  auto* message = test::Child<QLabel>(&splash, splash_control::kMessageLabel);
   QCOMPARE(message->text(), "前回検索日 ： ");
   QCOMPARE(message->font().pointSizeF(), 10.2);
   QVERIFY(message->font().bold());
@@ -49,13 +49,13 @@ void SplashWindowTest::titleAndMessageLabels() {
   QCOMPARE(message->palette().color(QPalette::Window), QColor(192, 192, 192));
   splash.SetMessage(u"前回検索日 ： 01-23-1997");
   QCOMPARE(splash.message(), "前回検索日 ： 01-23-1997");
-  QVERIFY(!test::Child<QLabel>(&splash, "Label3")->text().isEmpty());
+  QVERIFY(!test::Child<QLabel>(&splash, splash_control::kCreditLabel)->text().isEmpty());
 }
 
 void SplashWindowTest::progressBarHiddenUntilShown() {
   SplashWindow splash;
   splash.show();
-  auto* bar = test::Child<QProgressBar>(&splash, "ProgressBar1");
+  auto* bar = test::Child<QProgressBar>(&splash, splash_control::kProgressBar);
   QVERIFY(!bar->isVisible());
   splash.ShowProgress(true);
   QVERIFY(bar->isVisible());
@@ -72,8 +72,8 @@ void SplashWindowTest::loadingReportsReachIt() {
   ui.ShowProgress(true);
   ui.SetProgress(50);
   QCOMPARE(splash.message(), "ログファイル確認中．．．");
-  QVERIFY(test::Child<QProgressBar>(&splash, "ProgressBar1")->isVisible());
-  QCOMPARE(test::Child<QProgressBar>(&splash, "ProgressBar1")->value(), 50);
+  QVERIFY(test::Child<QProgressBar>(&splash, splash_control::kProgressBar)->isVisible());
+  QCOMPARE(test::Child<QProgressBar>(&splash, splash_control::kProgressBar)->value(), 50);
 }
 
 void SplashWindowTest::centredOnTheScreen() {

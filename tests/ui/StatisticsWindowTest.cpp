@@ -98,16 +98,16 @@ void StatisticsWindowTest::showsTheTablesCountsAndFollowsIt() {
         {u" ", u"Ａフォーラム", u"1"}});
   StatisticsWindow* stats = Open();
   QVERIFY(stats && stats->isVisible());
-  QCOMPARE(stats->objectName(), QStringLiteral("frmStatistics"));
-  QCOMPARE(stats->findChild<QLabel*>("lblTotals")->text(),
+  QCOMPARE(stats->objectName(), statistics_control::kWindow);
+  QCOMPARE(test::Child<QLabel>(stats, statistics_control::kTotalsLabel)->text(),
            QStringLiteral("記録 4 件　フォーラム 2　合計 File Size 3,501 バイト"));
-  QCOMPARE(stats->findChild<QLabel*>("lblApart")->text(),
+  QCOMPARE(test::Child<QLabel>(stats, statistics_control::kApartLabel)->text(),
            QStringLiteral("集計から除いたもの：日付なし 1 件、読めないサイズ 1 件"));
-  auto* months = stats->findChild<QChartView*>("chartMonths");
+  auto* months = test::Child<QChartView>(stats, statistics_control::kMonthChart);
   QCOMPARE(Values(months), (QList<qreal>{2, 0, 1}));
   QCOMPARE(Categories(months, Qt::Horizontal), (QStringList{"1996/11", "1996/12", "1997/01"}));
   QVERIFY(TicksAreWholeNumbers(months, Qt::Vertical));
-  auto* forums = stats->findChild<QChartView*>("chartForums");
+  auto* forums = test::Child<QChartView>(stats, statistics_control::kForumChart);
   QVERIFY(qobject_cast<QHorizontalBarSeries*>(forums->chart()->series().front()));
   // Drawn bottom to top: the forum with most downloads last.
   QCOMPARE(Values(forums), (QList<qreal>{1, 3}));
@@ -116,19 +116,21 @@ void StatisticsWindowTest::showsTheTablesCountsAndFollowsIt() {
 
   // A changed table shows at the refresh button ...
   table().SetCell(1, kFieldForum, u"Ａフォーラム");
-  QTest::mouseClick(stats->findChild<QPushButton*>("cmdRefresh"), Qt::LeftButton);
+  QTest::mouseClick(test::Child<QPushButton>(stats, statistics_control::kRefreshButton),
+                    Qt::LeftButton);
   QCOMPARE(Values(forums), (QList<qreal>{4}));
   // ... and at the next opening, in the same window.
   Fill({{u"98/02/01", u"Ｃ", u"5"}});
   QCOMPARE(Open(), stats);
-  QCOMPARE(Values(stats->findChild<QChartView*>("chartMonths")), (QList<qreal>{1}));
-  QVERIFY(!stats->findChild<QLabel*>("lblApart")->isVisible());
+  QCOMPARE(Values(test::Child<QChartView>(stats, statistics_control::kMonthChart)),
+           (QList<qreal>{1}));
+  QVERIFY(!test::Child<QLabel>(stats, statistics_control::kApartLabel)->isVisible());
 }
 
 void StatisticsWindowTest::longSpansAreLabelledByYear() {
   Fill({{u"95/11/01", u"F", u"1"}, {u"99/02/01", u"F", u"1"}, {u"99/02/02", u"F", u"1"}});
   StatisticsWindow* stats = Open();
-  auto* months = stats->findChild<QChartView*>("chartMonths");
+  auto* months = test::Child<QChartView>(stats, statistics_control::kMonthChart);
   // 1995/11 .. 1999/02: 40 months, every one a bar.
   const QList<qreal> values = Values(months);
   QCOMPARE(values.size(), 40);

@@ -23,11 +23,11 @@ class VersionDialogTest : public QObject {
 void VersionDialogTest::textsAndIcon() {
   VersionDialog dialog;
   QCOMPARE(dialog.windowTitle(), "バージョン情報");
-  QCOMPARE(test::Child<QLabel>(&dialog, "SSPanel1")->text(),
+  QCOMPARE(test::Child<QLabel>(&dialog, version_control::kVersionPanel)->text(),
            QStringLiteral("ホロクモ  Ｗｉｎ９５") + QChar(0x3000) + QStringLiteral("Ｖ2．6"));
-  QVERIFY(!test::Child<QLabel>(&dialog, "SSPanel2")->text().isEmpty());
-  QVERIFY(!test::Child<QLabel>(&dialog, "Image1")->pixmap().isNull());
-  QCOMPARE(test::Child<QPushButton>(&dialog, "Command1")->text(), "O K");
+  QVERIFY(!test::Child<QLabel>(&dialog, version_control::kCreditPanel)->text().isEmpty());
+  QVERIFY(!test::Child<QLabel>(&dialog, version_control::kIcon)->pixmap().isNull());
+  QCOMPARE(test::Child<QPushButton>(&dialog, version_control::kOkButton)->text(), "O K");
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
@@ -47,7 +47,7 @@ void VersionDialogTest::placedAThirdDownTheScreen() {
 void VersionDialogTest::okCloses() {
   VersionDialog dialog;
   dialog.show();
-  test::Child<QPushButton>(&dialog, "Command1")->click();
+  test::Child<QPushButton>(&dialog, version_control::kOkButton)->click();
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }

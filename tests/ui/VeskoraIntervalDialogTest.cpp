@@ -28,20 +28,22 @@ class VeskoraIntervalDialogTest : public QObject {
 
 void VeskoraIntervalDialogTest::textsAndControls() {
   IntervalDialog dialog("7", false);
-  QCOMPARE(dialog.objectName(), "frmview");
+  QCOMPARE(dialog.objectName(), interval_control::kDialog);
   QCOMPARE(dialog.windowTitle(), "履歴の監視");
-  QCOMPARE(test::Child<QLabel>(&dialog, "Label1")->text(), "ホロクモ　Ｗｉｎ　３２");
-  QVERIFY(!test::Child<QLabel>(&dialog, "Label2")->text().isEmpty());
-  auto* frame = test::Child<QFrame>(&dialog, "Frame1");
-  QCOMPARE(test::Child<QLabel>(frame, "Label3")->text(), "起動間隔");
-  QCOMPARE(test::Child<QLabel>(frame, "Label4")->text(), "日毎");
-  QCOMPARE(test::Child<QPushButton>(frame, "Command1")->text(), "Ｏ　　　Ｋ");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "Command2")->text(), "Ｃａｎｎｃｅｌ");
-  auto* box = test::Child<QLineEdit>(frame, "Text1");
+  QCOMPARE(test::Child<QLabel>(&dialog, interval_control::kHeadingLabel)->text(),
+           "ホロクモ　Ｗｉｎ　３２");
+  QVERIFY(!test::Child<QLabel>(&dialog, interval_control::kCreditLabel)->text().isEmpty());
+  auto* frame = test::Child<QFrame>(&dialog, interval_control::kFrame);
+  QCOMPARE(test::Child<QLabel>(frame, interval_control::kIntervalLabel)->text(), "起動間隔");
+  QCOMPARE(test::Child<QLabel>(frame, interval_control::kUnitLabel)->text(), "日毎");
+  QCOMPARE(test::Child<QPushButton>(frame, interval_control::kOkButton)->text(), "Ｏ　　　Ｋ");
+  QCOMPARE(test::Child<QPushButton>(&dialog, interval_control::kCancelButton)->text(),
+           "Ｃａｎｎｃｅｌ");
+  auto* box = test::Child<QLineEdit>(frame, interval_control::kIntervalBox);
   QCOMPARE(box->text(), "7");
   QVERIFY(box->alignment() & Qt::AlignHCenter);
   QVERIFY(!box->hasFrame());
-  QVERIFY(!test::Child<QCheckBox>(&dialog, "LoginStart")->isChecked());
+  QVERIFY(!test::Child<QCheckBox>(&dialog, interval_control::kLoginStartCheck)->isChecked());
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   QVERIFY(!dialog.isModal());
@@ -56,8 +58,9 @@ void VeskoraIntervalDialogTest::centredWithTheFocusInTheBox() {
   const QRect frame = dialog.frameGeometry();
   QCOMPARE(frame.x(), (screen.width() - frame.width()) / 2);
   QCOMPARE(frame.y(), (screen.height() - frame.height()) / 2);
-  QCOMPARE(QApplication::focusWidget(), test::Child<QLineEdit>(&dialog, "Text1"));
-  QVERIFY(test::Child<QCheckBox>(&dialog, "LoginStart")->isChecked());
+  QCOMPARE(QApplication::focusWidget(),
+           test::Child<QLineEdit>(&dialog, interval_control::kIntervalBox));
+  QVERIFY(test::Child<QCheckBox>(&dialog, interval_control::kLoginStartCheck)->isChecked());
 }
 
 void VeskoraIntervalDialogTest::enterInTheBoxIsOkAndGoesNoFurther() {
@@ -68,7 +71,7 @@ void VeskoraIntervalDialogTest::enterInTheBoxIsOkAndGoesNoFurther() {
     QSignalSpy rejected(dialog, &QDialog::rejected);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    auto* box = test::Child<QLineEdit>(dialog, "Text1");
+    auto* box = test::Child<QLineEdit>(dialog, interval_control::kIntervalBox);
     box->selectAll();
     QTest::keyClicks(box, "10");
     QTest::keyClick(box, key);
@@ -87,10 +90,10 @@ void VeskoraIntervalDialogTest::okHandsOnTheTextAndTheCheckBox() {
   dialog.setAttribute(Qt::WA_DeleteOnClose, false);
   QSignalSpy accepted(&dialog, &IntervalDialog::intervalAccepted);
   dialog.show();
-  auto* box = test::Child<QLineEdit>(&dialog, "Text1");
+  auto* box = test::Child<QLineEdit>(&dialog, interval_control::kIntervalBox);
   box->clear();  // an empty box is handed on as it is: the program keeps its interval
-  test::Child<QCheckBox>(&dialog, "LoginStart")->click();
-  test::Child<QPushButton>(&dialog, "Command1")->click();
+  test::Child<QCheckBox>(&dialog, interval_control::kLoginStartCheck)->click();
+  test::Child<QPushButton>(&dialog, interval_control::kOkButton)->click();
   QCOMPARE(accepted.count(), 1);
   QCOMPARE(accepted[0][0].toString(), "");
   QCOMPARE(accepted[0][1].toBool(), true);
@@ -111,9 +114,11 @@ void VeskoraIntervalDialogTest::cancelEscapeAndCloseWriteNothing() {
   QSignalSpy accepted(&dialog, &IntervalDialog::intervalAccepted);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  QTest::keyClicks(test::Child<QLineEdit>(&dialog, "Text1"), "5");
-  if (way == 0) test::Child<QPushButton>(&dialog, "Command2")->click();
-  if (way == 1) QTest::keyClick(test::Child<QLineEdit>(&dialog, "Text1"), Qt::Key_Escape);
+  QTest::keyClicks(test::Child<QLineEdit>(&dialog, interval_control::kIntervalBox), "5");
+  if (way == 0) test::Child<QPushButton>(&dialog, interval_control::kCancelButton)->click();
+  if (way == 1)
+    QTest::keyClick(test::Child<QLineEdit>(&dialog, interval_control::kIntervalBox),
+                    Qt::Key_Escape);
   if (way == 2) dialog.close();
   QVERIFY(!dialog.isVisible());
   QCOMPARE(accepted.count(), 0);

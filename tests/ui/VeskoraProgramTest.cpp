@@ -138,16 +138,16 @@ void VeskoraProgramTest::leftClickOpensTheMenuDoubleClickTheDialog() {
 void VeskoraProgramTest::menuEntries() {
   Veskora v;
   QMenu& menu = v.program.tray().menu();
-  QCOMPARE(menu.objectName(), "mnuPopup");
+  QCOMPARE(menu.objectName(), tray_control::kMenu);
   QCOMPARE(menu.title(), "ポップアップ");
   const QList<QAction*> actions = menu.actions();
   QCOMPARE(actions.size(), 4);
-  QCOMPARE(actions[0]->objectName(), "mnuCall");
+  QCOMPARE(actions[0]->objectName(), tray_control::kCallHistoryEntry);
   QCOMPARE(actions[0]->text(), "「履歴」の呼出し");
-  QCOMPARE(actions[1]->objectName(), "mnuKansi");
+  QCOMPARE(actions[1]->objectName(), tray_control::kIntervalEntry);
   QCOMPARE(actions[1]->text(), "監視間隔の設定");
   QVERIFY(actions[2]->isSeparator());
-  QCOMPARE(actions[3]->objectName(), "mnuEXIT");
+  QCOMPARE(actions[3]->objectName(), tray_control::kExitEntry);
   QCOMPARE(actions[3]->text(), "終了");
 
   // Calling the history starts ZOVEKA and asks for no search.
@@ -171,10 +171,10 @@ void VeskoraProgramTest::dialogOkWritesTheIntervalAndTheLoginEntry() {
 
   v.program.ShowIntervalDialog();
   IntervalDialog* dialog = v.program.intervalDialog();
-  auto* box = test::Child<QLineEdit>(dialog, "Text1");
+  auto* box = test::Child<QLineEdit>(dialog, interval_control::kIntervalBox);
   QCOMPARE(box->text(), "");
   QTest::keyClicks(box, "4");
-  test::Child<QCheckBox>(dialog, "LoginStart")->click();
+  test::Child<QCheckBox>(dialog, interval_control::kLoginStartCheck)->click();
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(v.Stored(setting::kNextSpace), "4");
   // No search on record: the count starts today.
@@ -188,11 +188,11 @@ void VeskoraProgramTest::dialogOkWritesTheIntervalAndTheLoginEntry() {
   // Opened again: the interval as set, the box ticked; switched off.
   v.program.ShowIntervalDialog();
   dialog = v.program.intervalDialog();
-  QCOMPARE(test::Child<QLineEdit>(dialog, "Text1")->text(), "4");
-  auto* login = test::Child<QCheckBox>(dialog, "LoginStart");
+  QCOMPARE(test::Child<QLineEdit>(dialog, interval_control::kIntervalBox)->text(), "4");
+  auto* login = test::Child<QCheckBox>(dialog, interval_control::kLoginStartCheck);
   QVERIFY(login->isChecked());
   login->click();
-  test::Child<QPushButton>(dialog, "Command1")->click();
+  test::Child<QPushButton>(dialog, interval_control::kOkButton)->click();
   QVERIFY(!std::filesystem::exists(entry));
   QCOMPARE(v.Stored(setting::kNextSpace), "4");
 }
@@ -204,7 +204,7 @@ void VeskoraProgramTest::oneDialogAtATime() {
   v.program.ShowIntervalDialog();
   QCOMPARE(v.program.intervalDialog(), first);
   // Cancel writes nothing.
-  test::Child<QPushButton>(first, "Command2")->click();
+  test::Child<QPushButton>(first, interval_control::kCancelButton)->click();
   QTRY_VERIFY(v.program.intervalDialog() == nullptr);
   QVERIFY(!std::filesystem::exists(v.settings.Path()));
 }

@@ -40,7 +40,9 @@ class ViewerChoiceDialogTest : public QObject {
   T* Get(const char* name) {
     return test::Child<T>(dialog_, name);
   }
-  void ClickLabel() { QTest::mouseClick(Get<QLabel>("Label1"), Qt::LeftButton); }
+  void ClickLabel() {
+    QTest::mouseClick(Get<QLabel>(viewer_choice_control::kProgramLabel), Qt::LeftButton);
+  }
 
   std::unique_ptr<test::TempDir> dir_;
   std::unique_ptr<AppState> state_;
@@ -89,32 +91,34 @@ void ViewerChoiceDialogTest::openingShowsTheChoiceInUse() {
   state_->external_viewer = viewer.toStdU16String();
   Make();
   QCOMPARE(dialog_->windowTitle(), "ログビュワーの設定");
-  QCOMPARE(Get<QRadioButton>("Option1")->isChecked(), viewer.isEmpty());
-  QCOMPARE(Get<QRadioButton>("Option2")->isChecked(), !viewer.isEmpty());
-  QCOMPARE(Get<QPushButton>("Command1")->isVisible(), !viewer.isEmpty());
-  QCOMPARE(Get<QLabel>("Label1")->text(), viewer);
-  QCOMPARE(Get<QPushButton>("Command2")->text(), "O     K");
-  QCOMPARE(Get<QPushButton>("Command3")->text(), "Canncel");
+  QCOMPARE(Get<QRadioButton>(viewer_choice_control::kStandardOption)->isChecked(),
+           viewer.isEmpty());
+  QCOMPARE(Get<QRadioButton>(viewer_choice_control::kExternalOption)->isChecked(),
+           !viewer.isEmpty());
+  QCOMPARE(Get<QPushButton>(viewer_choice_control::kBrowseButton)->isVisible(), !viewer.isEmpty());
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), viewer);
+  QCOMPARE(Get<QPushButton>(viewer_choice_control::kOkButton)->text(), "O     K");
+  QCOMPARE(Get<QPushButton>(viewer_choice_control::kCancelButton)->text(), "Canncel");
 }
 
 void ViewerChoiceDialogTest::optionsShowAndHideTheBrowseButton() {
   state_->external_viewer = u"/usr/bin/view";
   Make();
-  Get<QRadioButton>("Option1")->click();
-  QVERIFY(!Get<QPushButton>("Command1")->isVisible());
-  QCOMPARE(Get<QLabel>("Label1")->text(), "");
-  Get<QRadioButton>("Option2")->click();
-  QVERIFY(Get<QPushButton>("Command1")->isVisible());
-  QCOMPARE(Get<QLabel>("Label1")->text(), "/usr/bin/view");
+  Get<QRadioButton>(viewer_choice_control::kStandardOption)->click();
+  QVERIFY(!Get<QPushButton>(viewer_choice_control::kBrowseButton)->isVisible());
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "");
+  Get<QRadioButton>(viewer_choice_control::kExternalOption)->click();
+  QVERIFY(Get<QPushButton>(viewer_choice_control::kBrowseButton)->isVisible());
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/usr/bin/view");
 }
 
 void ViewerChoiceDialogTest::browseThenOkStoresTheProgram() {
   Make();
-  Get<QRadioButton>("Option2")->click();
+  Get<QRadioButton>(viewer_choice_control::kExternalOption)->click();
   answers_ = {QString("/opt/my tools/view er")};
-  Get<QPushButton>("Command1")->click();
-  QCOMPARE(Get<QLabel>("Label1")->text(), "/opt/my tools/view er");
-  Get<QPushButton>("Command2")->click();
+  Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/opt/my tools/view er");
+  Get<QPushButton>(viewer_choice_control::kOkButton)->click();
   QCOMPARE(dialog_->result(), QDialog::Accepted);
   QCOMPARE(state_->external_viewer, u"/opt/my tools/view er");
   QCOMPARE(state_->settings.Read(setting::kEditor), u"/opt/my tools/view er");
@@ -124,12 +128,13 @@ void ViewerChoiceDialogTest::cancelledBrowseGivesBackWhatTheDialogHeldBefore() {
   state_->external_viewer = u"/usr/bin/view";
   Make();
   answers_ = {std::nullopt, QString("/bin/a"), std::nullopt};
-  Get<QPushButton>("Command1")->click();
-  QCOMPARE(Get<QLabel>("Label1")->text(), "");  // nothing held the first time
-  Get<QPushButton>("Command1")->click();
-  QCOMPARE(Get<QLabel>("Label1")->text(), "/bin/a");
-  Get<QPushButton>("Command1")->click();
-  QCOMPARE(Get<QLabel>("Label1")->text(), "/bin/a");
+  Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(),
+           "");  // nothing held the first time
+  Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/bin/a");
+  Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/bin/a");
   QCOMPARE(browse_starts_, (std::vector<QString>{"", "", "/bin/a"}));
 }
 
@@ -137,10 +142,10 @@ void ViewerChoiceDialogTest::label1ClickBringsBackTheAcceptedPath() {
   state_->external_viewer = u"/usr/bin/view";
   Make();
   answers_ = {QString("/bin/other")};
-  Get<QPushButton>("Command1")->click();
-  QCOMPARE(Get<QLabel>("Label1")->text(), "/bin/other");
+  Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/bin/other");
   ClickLabel();
-  QCOMPARE(Get<QLabel>("Label1")->text(), "/usr/bin/view");
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/usr/bin/view");
 }
 
 void ViewerChoiceDialogTest::okWithStandardOrAnEmptyPathEmptiesTheChoice_data() {
@@ -156,11 +161,12 @@ void ViewerChoiceDialogTest::okWithStandardOrAnEmptyPathEmptiesTheChoice() {
   Make();
   if (external) {
     answers_ = {std::nullopt};
-    Get<QPushButton>("Command1")->click();  // cancelled the first time: empty
+    Get<QPushButton>(viewer_choice_control::kBrowseButton)
+        ->click();  // cancelled the first time: empty
   } else {
-    Get<QRadioButton>("Option1")->click();
+    Get<QRadioButton>(viewer_choice_control::kStandardOption)->click();
   }
-  Get<QPushButton>("Command2")->click();
+  Get<QPushButton>(viewer_choice_control::kOkButton)->click();
   QCOMPARE(state_->external_viewer, u"");
   QCOMPARE(state_->settings.Read(setting::kEditor), u"");
 }
@@ -169,8 +175,8 @@ void ViewerChoiceDialogTest::cancelChangesNothing() {
   state_->external_viewer = u"/usr/bin/view";
   Make();
   answers_ = {QString("/bin/other")};
-  Get<QPushButton>("Command1")->click();
-  Get<QPushButton>("Command3")->click();
+  Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
+  Get<QPushButton>(viewer_choice_control::kCancelButton)->click();
   QCOMPARE(dialog_->result(), QDialog::Rejected);
   QCOMPARE(state_->external_viewer, u"/usr/bin/view");
   QCOMPARE(state_->settings.Read(setting::kEditor), u"");

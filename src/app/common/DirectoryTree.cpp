@@ -17,12 +17,12 @@ DirectoryTree::DirectoryTree(QWidget* dialog) : QObject(dialog) {
   model_->setRootPath(QStringLiteral("/"));
 
   home_ = new QPushButton(ToQString(msg::kHomeButton), dialog);
-  home_->setObjectName("cmdHome");
+  home_->setObjectName(directory_tree_control::kHomeButton);
   home_->setToolTip(QDir::homePath());
   connect(home_, &QPushButton::clicked, this, [this] { emit HomeRequested(QDir::homePath()); });
 
   tree_ = new QTreeView(dialog);
-  tree_->setObjectName("Dir1");
+  tree_->setObjectName(directory_tree_control::kTree);
   tree_->setModel(model_);
   tree_->setHeaderHidden(true);
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);

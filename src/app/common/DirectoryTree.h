@@ -1,8 +1,8 @@
 #pragma once
 // The directory chooser of the dialogs that pick a directory: a tree of the
 // directories from "/" (hidden ones too) and a "ホーム" button for the home
-// directory. The button ("cmdHome") and the tree ("Dir1") are children of
-// the dialog, which places them in its own layout.
+// directory. The button and the tree are children of the dialog, which
+// places them in its own layout.
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +17,12 @@ class QWidget;
 namespace zvk {
 
 class UserInterface;
+
+// Qt object names of the button and the tree, by which tests find them.
+namespace directory_tree_control {
+inline constexpr char kHomeButton[] = "cmdHome";
+inline constexpr char kTree[] = "Dir1";
+}  // namespace directory_tree_control
 
 class DirectoryTree : public QObject {
   Q_OBJECT

@@ -26,8 +26,8 @@ void MakeRoomy(QFileDialog& dialog) {
   dialog.resize(size.expandedTo(dialog.sizeHint()));
 
   // The places on the left as wide as their names.
-  auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
-  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* splitter = dialog.findChild<QSplitter*>(file_dialog_part::kSplitter);
+  auto* places = dialog.findChild<QListView*>(file_dialog_part::kPlaces);
   if (splitter && places && splitter->count() == 2) {
     const int places_width = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8;
     splitter->setSizes({places_width, size.width() - places_width});
@@ -37,7 +37,7 @@ void MakeRoomy(QFileDialog& dialog) {
 // The detail view's size, type and date columns as wide as what they show,
 // the name column the rest, whenever a directory has been read.
 void FitDetailColumns(QFileDialog& dialog) {
-  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* view = dialog.findChild<QTreeView*>(file_dialog_part::kDetailView);
   auto* model = dialog.findChild<QFileSystemModel*>();
   if (!view || !model) return;
   QHeaderView* header = view->header();

@@ -14,6 +14,17 @@ class QWidget;
 
 namespace zvk {
 
+// The object names Qt's own file dialog gives the parts we reach into (its
+// names, not ours: they hold for the dialog Qt's widgets build).
+namespace file_dialog_part {
+inline constexpr char kSplitter[] = "splitter";
+inline constexpr char kPlaces[] = "sidebar";
+inline constexpr char kDetailView[] = "treeView";
+inline constexpr char kListView[] = "listView";
+inline constexpr char kFileTypeBox[] = "fileTypeCombo";
+inline constexpr char kFileNameBox[] = "fileNameEdit";
+}  // namespace file_dialog_part
+
 struct OpenFileRequest {
   QString title;
   // A file, or a directory and a pattern ("/home/u/logs/*.LOG").

@@ -14,10 +14,10 @@
 namespace zvk {
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-  setObjectName("HelpWindow");
+  setObjectName(help_control::kWindow);
   setWindowTitle(ToQString(msg::kHelpWindowTitle));
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName("helpBrowser");
+  browser_->setObjectName(help_control::kBrowser);
   browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

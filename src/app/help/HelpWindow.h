@@ -8,6 +8,12 @@ class QTextBrowser;
 
 namespace zvk {
 
+// Qt object names of the window and its browser, by which tests find them.
+namespace help_control {
+inline constexpr char kWindow[] = "HelpWindow";
+inline constexpr char kBrowser[] = "helpBrowser";
+}  // namespace help_control
+
 class HelpWindow : public QWidget {
   Q_OBJECT
 

@@ -50,40 +50,41 @@ ColumnOrderDialog::ColumnOrderDialog(std::vector<std::u16string> order, QWidget*
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       opened_with_(order),
       order_(std::move(order)) {
-  setObjectName("Form13");
+  using namespace column_order_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kColumnDialogTitle));
   setModal(true);
 
   auto* frame = new QGroupBox(this);
-  frame->setObjectName("SSFrame1");
-  to_move_ = CaptionList("List1", frame);
-  destination_ = CaptionList("List2", frame);
+  frame->setObjectName(kFrame);
+  to_move_ = CaptionList(kToMoveList, frame);
+  destination_ = CaptionList(kDestinationList, frame);
   auto* picture = new QLabel(frame);
-  picture->setObjectName("Picture1");
+  picture->setObjectName(kArrowPicture);
   picture->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(24, 24));
   picture->setAlignment(Qt::AlignCenter);
 
   auto* position = new QGroupBox(ToQString(msg::kColumnInsertPosition), frame);
-  position->setObjectName("SSFrame2");
+  position->setObjectName(kPositionFrame);
   before_ = new QRadioButton(ToQString(msg::kColumnBeforeDestination), position);
-  before_->setObjectName("SSOption1");
+  before_->setObjectName(kBeforeOption);
   before_->setChecked(true);
   auto* after = new QRadioButton(ToQString(msg::kColumnAfterDestination), position);
-  after->setObjectName("SSOption2");
+  after->setObjectName(kAfterOption);
   auto* position_layout = new QVBoxLayout(position);
   position_layout->addWidget(before_);
   position_layout->addWidget(after);
 
   auto* move = new QPushButton(ToQString(msg::kColumnMove), frame);
-  move->setObjectName("SSCommand1");
+  move->setObjectName(kMoveButton);
   connect(move, &QPushButton::clicked, this, &ColumnOrderDialog::Move);
   auto* restore = new QPushButton(ToQString(msg::kColumnRestore), frame);
-  restore->setObjectName("SSCommand2");
+  restore->setObjectName(kRestoreButton);
   connect(restore, &QPushButton::clicked, this, &ColumnOrderDialog::Restore);
 
   auto* frame_layout = new QGridLayout(frame);
-  frame_layout->addWidget(Panel(msg::kColumnToMove, "SSPanel1", frame), 0, 0);
-  frame_layout->addWidget(Panel(msg::kColumnDestination, "SSPanel2", frame), 0, 2);
+  frame_layout->addWidget(Panel(msg::kColumnToMove, kToMovePanel, frame), 0, 0);
+  frame_layout->addWidget(Panel(msg::kColumnDestination, kDestinationPanel, frame), 0, 2);
   frame_layout->addWidget(to_move_, 1, 0);
   frame_layout->addWidget(picture, 1, 1);
   frame_layout->addWidget(destination_, 1, 2);
@@ -95,7 +96,7 @@ ColumnOrderDialog::ColumnOrderDialog(std::vector<std::u16string> order, QWidget*
   frame_layout->addLayout(buttons, 2, 2);
 
   auto* close = new QPushButton(ToQString(msg::kColumnClose), this);
-  close->setObjectName("SSCommand3");
+  close->setObjectName(kCloseButton);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);

@@ -13,6 +13,23 @@ class QRadioButton;
 
 namespace zvk {
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace column_order_control {
+inline constexpr char kDialog[] = "Form13";
+inline constexpr char kFrame[] = "SSFrame1";
+inline constexpr char kToMovePanel[] = "SSPanel1";
+inline constexpr char kToMoveList[] = "List1";
+inline constexpr char kArrowPicture[] = "Picture1";
+inline constexpr char kDestinationPanel[] = "SSPanel2";
+inline constexpr char kDestinationList[] = "List2";
+inline constexpr char kPositionFrame[] = "SSFrame2";
+inline constexpr char kBeforeOption[] = "SSOption1";
+inline constexpr char kAfterOption[] = "SSOption2";
+inline constexpr char kMoveButton[] = "SSCommand1";
+inline constexpr char kRestoreButton[] = "SSCommand2";
+inline constexpr char kCloseButton[] = "SSCommand3";
+}  // namespace column_order_control
+
 class ColumnOrderDialog : public QDialog {
   Q_OBJECT
 

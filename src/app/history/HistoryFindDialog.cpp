@@ -20,10 +20,19 @@ namespace zvk {
 
 namespace {
 // The field each option searches, top to bottom; the date cannot be searched.
-constexpr std::array<int, 7> kOptionField = {
-    kFieldDataName, kFieldForum,    kFieldLibNo,   kFieldAuthorId,
-    kFieldFileName, kFieldFileSize, kFieldRemarks,
+struct FieldOption {
+  int field;
+  const char* name;
 };
+constexpr std::array<FieldOption, 7> kFieldOptions = {{
+    {kFieldDataName, history_find_control::kDataNameOption},
+    {kFieldForum, history_find_control::kForumOption},
+    {kFieldLibNo, history_find_control::kLibNoOption},
+    {kFieldAuthorId, history_find_control::kAuthorIdOption},
+    {kFieldFileName, history_find_control::kFileNameOption},
+    {kFieldFileSize, history_find_control::kFileSizeOption},
+    {kFieldRemarks, history_find_control::kRemarksOption},
+}};
 }  // namespace
 
 HistoryFindDialog::HistoryFindDialog(const ColumnLayout& columns, FindFunction find,
@@ -32,28 +41,29 @@ HistoryFindDialog::HistoryFindDialog(const ColumnLayout& columns, FindFunction f
                           Qt::WindowCloseButtonHint),
       columns_(columns),
       find_(std::move(find)) {
-  setObjectName("Form15");
+  using namespace history_find_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kFindTitle));
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* label = new QLabel(ToQString(msg::kFindTextLabel), this);
-  label->setObjectName("Label1");
+  label->setObjectName(kTextLabel);
   QFont bold = label->font();
   bold.setBold(true);
   bold.setUnderline(true);
   label->setFont(bold);
   text_ = new QLineEdit(this);
-  text_->setObjectName("Text1");
+  text_->setObjectName(kTextBox);
   text_->installEventFilter(this);
 
   auto* frame = new QGroupBox(ToQString(msg::kFindTargetFrame), this);
-  frame->setObjectName("Frame1");
+  frame->setObjectName(kFieldFrame);
   auto* options = new QGridLayout(frame);
   for (std::size_t i = 0; i < options_.size(); ++i) {
     auto* option = new QRadioButton(ToQString(msg::kFindTargets[i]), frame);
-    option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-    const int field = kOptionField[i];
+    option->setObjectName(kFieldOptions[i].name);
+    const int field = kFieldOptions[i].field;
     connect(option, &QRadioButton::clicked, this,
             [this, field] { target_column_ = columns_.ColumnOfField(field); });
     options->addWidget(option, static_cast<int>(i % 4), static_cast<int>(i / 4));
@@ -63,14 +73,14 @@ HistoryFindDialog::HistoryFindDialog(const ColumnLayout& columns, FindFunction f
   target_column_ = columns_.ColumnOfField(kFieldDataName);
 
   match_case_ = new QCheckBox(ToQString(msg::kFindMatchCase), this);
-  match_case_->setObjectName("Check1");
+  match_case_->setObjectName(kMatchCaseCheck);
 
   auto* search = new QPushButton(ToQString(msg::kFindButton), this);
-  search->setObjectName("Command1");
+  search->setObjectName(kFindButton);
   search->setAutoDefault(false);
   connect(search, &QPushButton::clicked, this, &HistoryFindDialog::Find);
   auto* cancel = new QPushButton(ToQString(msg::kHistoryFindCancel), this);
-  cancel->setObjectName("Command2");
+  cancel->setObjectName(kCancelButton);
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 

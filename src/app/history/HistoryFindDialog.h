@@ -15,6 +15,25 @@ namespace zvk {
 
 class ColumnLayout;
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace history_find_control {
+inline constexpr char kDialog[] = "Form15";
+inline constexpr char kTextLabel[] = "Label1";
+inline constexpr char kTextBox[] = "Text1";
+inline constexpr char kFieldFrame[] = "Frame1";
+// The options of the field searched, top to bottom.
+inline constexpr char kDataNameOption[] = "Option1";
+inline constexpr char kForumOption[] = "Option2";
+inline constexpr char kLibNoOption[] = "Option3";
+inline constexpr char kAuthorIdOption[] = "Option4";
+inline constexpr char kFileNameOption[] = "Option5";
+inline constexpr char kFileSizeOption[] = "Option6";
+inline constexpr char kRemarksOption[] = "Option7";
+inline constexpr char kMatchCaseCheck[] = "Check1";
+inline constexpr char kFindButton[] = "Command1";
+inline constexpr char kCancelButton[] = "Command2";
+}  // namespace history_find_control
+
 class HistoryFindDialog : public QDialog {
   Q_OBJECT
 

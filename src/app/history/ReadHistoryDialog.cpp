@@ -26,28 +26,29 @@ ReadHistoryDialog::ReadHistoryDialog(const std::vector<std::u16string>& names, R
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       read_(std::move(read)) {
-  setObjectName("Form12");
+  using namespace read_history_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kReadHistoryTitle));
   setModal(true);
 
   auto* frame = new QGroupBox(ToQString(msg::kReadHistoryFrame), this);
-  frame->setObjectName("SSFrame1");
+  frame->setObjectName(kFrame);
   files_ = new QListWidget(frame);
-  files_->setObjectName("File1");
+  files_->setObjectName(kFileList);
   for (const std::u16string& name : names) files_->addItem(ToQString(name));
   files_->setMinimumSize(200, 160);
   connect(files_, &QListWidget::itemDoubleClicked, this, &ReadHistoryDialog::Read);
   files_->installEventFilter(this);
 
   auto* ok = new QPushButton(ToQString(msg::kHistoryDialogOk), frame);
-  ok->setObjectName("SSCommand1");
+  ok->setObjectName(kOkButton);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &ReadHistoryDialog::Read);
   auto* cancel = new QPushButton(ToQString(msg::kHistoryDialogCancel), frame);
-  cancel->setObjectName("SSCommand2");
+  cancel->setObjectName(kCancelButton);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   auto* back = new QPushButton(ToQString(msg::kReadHistoryDefault), frame);
-  back->setObjectName("SSCommand3");
+  back->setObjectName(kMainHistoryButton);
   connect(back, &QPushButton::clicked, this, [this, back_to_main = std::move(back_to_main)] {
     back_to_main();
     accept();

@@ -14,6 +14,16 @@ class QListWidget;
 
 namespace zvk {
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace read_history_control {
+inline constexpr char kDialog[] = "Form12";
+inline constexpr char kFrame[] = "SSFrame1";
+inline constexpr char kFileList[] = "File1";
+inline constexpr char kOkButton[] = "SSCommand1";
+inline constexpr char kCancelButton[] = "SSCommand2";
+inline constexpr char kMainHistoryButton[] = "SSCommand3";  // "Default"
+}  // namespace read_history_control
+
 class ReadHistoryDialog : public QDialog {
   Q_OBJECT
 

@@ -23,23 +23,24 @@ SplitSaveDialog::SplitSaveDialog(int first_row, int last_row, SaveFunction save,
       last_row_(last_row),
       save_(std::move(save)),
       ui_(ui) {
-  setObjectName("Form11");
+  using namespace split_save_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kSplitSaveTitle));
   setModal(true);
 
   auto* frame = new QGroupBox(this);
-  frame->setObjectName("SSFrame1");
+  frame->setObjectName(kFrame);
   selected_part_ = new QRadioButton(ToQString(msg::kSplitSaveSelected), frame);
-  selected_part_->setObjectName("SSOption1");
+  selected_part_->setObjectName(kSelectedRowsOption);
   selected_part_->setChecked(true);
   auto* rows = new QLabel(ToQString(msg::SplitRowsLabel(first_row, last_row)), frame);
-  rows->setObjectName("Label1");
+  rows->setObjectName(kRowsLabel);
   all_ = new QRadioButton(ToQString(msg::kSplitSaveAll), frame);
-  all_->setObjectName("SSOption2");
+  all_->setObjectName(kAllRowsOption);
   auto* name_label = new QLabel(ToQString(msg::kSplitSaveNameLabel), frame);
-  name_label->setObjectName("Label2");
+  name_label->setObjectName(kNameLabel);
   name_ = new QLineEdit(ToQString(msg::kSplitNameStart), frame);
-  name_->setObjectName("Text1");
+  name_->setObjectName(kNameBox);
   name_->installEventFilter(this);
   for (QRadioButton* option : {selected_part_, all_}) {
     connect(option, &QRadioButton::clicked, this, [this] { name_->setFocus(); });
@@ -55,11 +56,11 @@ SplitSaveDialog::SplitSaveDialog(int first_row, int last_row, SaveFunction save,
   frame_layout->addLayout(name_row);
 
   ok_ = new QPushButton(ToQString(msg::kHistoryDialogOk), this);
-  ok_->setObjectName("SSCommand1");
+  ok_->setObjectName(kOkButton);
   ok_->setAutoDefault(false);
   connect(ok_, &QPushButton::clicked, this, &SplitSaveDialog::Accept);
   auto* cancel = new QPushButton(ToQString(msg::kHistoryDialogCancel), this);
-  cancel->setObjectName("SSCommand2");
+  cancel->setObjectName(kCancelButton);
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -15,6 +15,19 @@ namespace zvk {
 
 class UserInterface;
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace split_save_control {
+inline constexpr char kDialog[] = "Form11";
+inline constexpr char kFrame[] = "SSFrame1";
+inline constexpr char kSelectedRowsOption[] = "SSOption1";
+inline constexpr char kRowsLabel[] = "Label1";
+inline constexpr char kAllRowsOption[] = "SSOption2";
+inline constexpr char kNameLabel[] = "Label2";
+inline constexpr char kNameBox[] = "Text1";
+inline constexpr char kOkButton[] = "SSCommand1";
+inline constexpr char kCancelButton[] = "SSCommand2";
+}  // namespace split_save_control
+
 class SplitSaveDialog : public QDialog {
   Q_OBJECT
 

@@ -50,16 +50,16 @@ StatisticsWindow::StatisticsWindow(std::function<DownloadStatistics()> count, QW
       count_(std::move(count)),
       totals_label_(new QLabel(this)),
       apart_label_(new QLabel(this)),
-      month_chart_(MakeChartView("chartMonths", this)),
-      forum_chart_(MakeChartView("chartForums", this)),
+      month_chart_(MakeChartView(statistics_control::kMonthChart, this)),
+      forum_chart_(MakeChartView(statistics_control::kForumChart, this)),
       refresh_button_(new QPushButton(ToQString(msg::kStatisticsRefresh), this)),
       close_button_(new QPushButton(ToQString(msg::kStatisticsClose), this)) {
-  setObjectName("frmStatistics");
+  setObjectName(statistics_control::kWindow);
   setWindowTitle(ToQString(msg::kStatisticsTitle));
-  totals_label_->setObjectName("lblTotals");
-  apart_label_->setObjectName("lblApart");
-  refresh_button_->setObjectName("cmdRefresh");
-  close_button_->setObjectName("cmdClose");
+  totals_label_->setObjectName(statistics_control::kTotalsLabel);
+  apart_label_->setObjectName(statistics_control::kApartLabel);
+  refresh_button_->setObjectName(statistics_control::kRefreshButton);
+  close_button_->setObjectName(statistics_control::kCloseButton);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

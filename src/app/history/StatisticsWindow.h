@@ -13,6 +13,17 @@ class QPushButton;
 
 namespace zvk {
 
+// Qt object names of the window and its parts, by which tests find them.
+namespace statistics_control {
+inline constexpr char kWindow[] = "frmStatistics";
+inline constexpr char kTotalsLabel[] = "lblTotals";
+inline constexpr char kApartLabel[] = "lblApart";
+inline constexpr char kMonthChart[] = "chartMonths";
+inline constexpr char kForumChart[] = "chartForums";
+inline constexpr char kRefreshButton[] = "cmdRefresh";
+inline constexpr char kCloseButton[] = "cmdClose";
+}  // namespace statistics_control
+
 class StatisticsWindow : public QWidget {
   Q_OBJECT
 

@@ -24,21 +24,22 @@ FindTextDialog::FindTextDialog(QWidget* main_window, FindState& find, UserInterf
       main_window_(main_window),
       find_(find),
       ui_(ui) {
-  setObjectName("Form8");
+  using namespace find_text_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kFindDialogTitle));
   setModal(true);
 
   auto* frame = new QGroupBox(ToQString(msg::kFindFrame), this);
-  frame->setObjectName("SSFrame1");
+  frame->setObjectName(kFrame);
   text_ = new QLineEdit(ToQString(find.text), frame);
-  text_->setObjectName("Text1");
+  text_->setObjectName(kTextBox);
   text_->setMinimumWidth(260);
   text_->installEventFilter(this);
   whole_ = new QRadioButton(ToQString(msg::kFindWhole), frame);
-  whole_->setObjectName("SSOption1");
+  whole_->setObjectName(kWholeOption);
   whole_->setChecked(true);
   pattern_ = new QRadioButton(ToQString(msg::kFindPattern), frame);
-  pattern_->setObjectName("SSOption2");
+  pattern_->setObjectName(kPatternOption);
   connect(whole_, &QRadioButton::clicked, this, [this] { find_.mode = FindMode::kWhole; });
   connect(pattern_, &QRadioButton::clicked, this, [this] { find_.mode = FindMode::kPattern; });
 
@@ -51,12 +52,12 @@ FindTextDialog::FindTextDialog(QWidget* main_window, FindState& find, UserInterf
   frame_layout->addLayout(options);
 
   ok_ = new QPushButton(ToQString(msg::kFindOk), this);
-  ok_->setObjectName("SSCommand1");
+  ok_->setObjectName(kOkButton);
   ok_->setAutoDefault(false);
   ok_->installEventFilter(this);
   connect(ok_, &QPushButton::clicked, this, &FindTextDialog::Accept);
   auto* cancel = new QPushButton(ToQString(msg::kFindCancel), this);
-  cancel->setObjectName("SSCommand2");
+  cancel->setObjectName(kCancelButton);
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -13,6 +13,17 @@ namespace zvk {
 struct FindState;
 class UserInterface;
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace find_text_control {
+inline constexpr char kDialog[] = "Form8";
+inline constexpr char kFrame[] = "SSFrame1";
+inline constexpr char kTextBox[] = "Text1";
+inline constexpr char kWholeOption[] = "SSOption1";
+inline constexpr char kPatternOption[] = "SSOption2";
+inline constexpr char kOkButton[] = "SSCommand1";
+inline constexpr char kCancelButton[] = "SSCommand2";
+}  // namespace find_text_control
+
 class FindTextDialog : public QDialog {
   Q_OBJECT
 

@@ -51,25 +51,26 @@ LogTextSearchWindow::LogTextSearchWindow(AppState& state, FindState& find, UserI
       find_(find),
       ui_(ui),
       hooks_(std::move(hooks)) {
-  setObjectName("Form10");
+  using namespace text_search_control;
+  setObjectName(kWindow);
   setWindowTitle(ToQString(msg::kLogTextSearchCaption));
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
   hit_list_ = new QListWidget(central);
-  hit_list_->setObjectName("List1");
+  hit_list_->setObjectName(kHitList);
   column->addWidget(hit_list_);
   status_panel_ = new QLabel(central);
-  status_panel_->setObjectName("SSPanel1");
+  status_panel_->setObjectName(kStatusPanel);
   status_panel_->setFrameShape(QFrame::Panel);
   status_panel_->setFrameShadow(QFrame::Sunken);
   column->addWidget(status_panel_);
   auto* buttons = new QHBoxLayout;
   open_button_ = new QPushButton(ToQString(msg::kLogSearchOpenButton), central);
-  open_button_->setObjectName("SSCommand1");
+  open_button_->setObjectName(kOpenButton);
   stop_button_ = new QPushButton(ToQString(msg::kLogSearchStopButton), central);
-  stop_button_->setObjectName("SSCommand2");
+  stop_button_->setObjectName(kStopButton);
   buttons->addWidget(open_button_);
   buttons->addStretch();
   buttons->addWidget(stop_button_);
@@ -89,21 +90,22 @@ LogTextSearchWindow::LogTextSearchWindow(AppState& state, FindState& find, UserI
 LogTextSearchWindow::~LogTextSearchWindow() = default;
 
 void LogTextSearchWindow::BuildMenuAndToolbar() {
+  using namespace text_search_control;
   QMenu* menu = menuBar()->addMenu(ToQString(msg::kLogSearchMenu));
-  menu->setObjectName("mnuMoji");
+  menu->setObjectName(kMenu);
   QAction* set_text = menu->addAction(ToQString(msg::kLogSearchSetText));
-  set_text->setObjectName("mnuSetei");
+  set_text->setObjectName(kSetTextEntry);
   QAction* start = menu->addAction(ToQString(msg::kLogSearchStart));
-  start->setObjectName("mnuKensakuGo");
+  start->setObjectName(kStartEntry);
   menu->addSeparator();
   QAction* end = menu->addAction(ToQString(msg::kLogSearchEnd));
-  end->setObjectName("mnuEnd");
+  end->setObjectName(kCloseEntry);
   connect(set_text, &QAction::triggered, this, &LogTextSearchWindow::SetSearchText);
   connect(start, &QAction::triggered, this, &LogTextSearchWindow::StartSearch);
   connect(end, &QAction::triggered, this, &QWidget::close);
 
   QToolBar* toolbar = addToolBar(QString());
-  toolbar->setObjectName("Toolbar1");
+  toolbar->setObjectName(kToolbar);
   toolbar->setMovable(false);
   toolbar->addSeparator();
   toolbar->setIconSize(QSize(16, 16));
@@ -113,13 +115,14 @@ void LogTextSearchWindow::BuildMenuAndToolbar() {
     action->setToolTip(ToQString(tip));
     return action;
   };
-  QAction* moji_set = button("MojiSet", LogSearchButton::kSetText, msg::kLogSearchSetTextTip);
-  QAction* kaishi = button("Kaishi", LogSearchButton::kStart, msg::kLogSearchStartTip);
-  connect(moji_set, &QAction::triggered, this, [this] {
+  QAction* set_text_button =
+      button(kSetTextButton, LogSearchButton::kSetText, msg::kLogSearchSetTextTip);
+  QAction* start_button = button(kStartButton, LogSearchButton::kStart, msg::kLogSearchStartTip);
+  connect(set_text_button, &QAction::triggered, this, [this] {
     hit_list_->setFocus();
     SetSearchText();
   });
-  connect(kaishi, &QAction::triggered, this, &LogTextSearchWindow::StartSearch);
+  connect(start_button, &QAction::triggered, this, &LogTextSearchWindow::StartSearch);
 }
 
 void LogTextSearchWindow::Open(QPoint top_left) {

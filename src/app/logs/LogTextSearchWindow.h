@@ -21,6 +21,23 @@ struct AppState;
 struct FindState;
 class UserInterface;
 
+// Qt object names of the window, its menu, toolbar and controls, by which
+// tests find them.
+namespace text_search_control {
+inline constexpr char kWindow[] = "Form10";
+inline constexpr char kHitList[] = "List1";
+inline constexpr char kStatusPanel[] = "SSPanel1";
+inline constexpr char kOpenButton[] = "SSCommand1";
+inline constexpr char kStopButton[] = "SSCommand2";
+inline constexpr char kMenu[] = "mnuMoji";
+inline constexpr char kSetTextEntry[] = "mnuSetei";
+inline constexpr char kStartEntry[] = "mnuKensakuGo";
+inline constexpr char kCloseEntry[] = "mnuEnd";
+inline constexpr char kToolbar[] = "Toolbar1";
+inline constexpr char kSetTextButton[] = "MojiSet";
+inline constexpr char kStartButton[] = "Kaishi";
+}  // namespace text_search_control
+
 // What the window needs of the rest of the program.
 struct LogTextSearchHooks {
   // The search-string dialog, modal; it changes the FindState given.

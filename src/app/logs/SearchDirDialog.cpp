@@ -24,7 +24,8 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state_(state),
       ui_(ui) {
-  setObjectName("Form2");
+  using namespace search_dir_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kSearchDirectoryDialogTitle));
   setModal(true);
 
@@ -35,14 +36,14 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
 
   // Shows the matching files only; nothing is picked here.
   files_ = new QListWidget(this);
-  files_->setObjectName("File1");
+  files_->setObjectName(kFileList);
   files_->setEnabled(false);
   files_->setMinimumWidth(160);
 
   auto* pattern_frame = new QGroupBox(ToQString(msg::kPatternFrameCaption), this);
-  pattern_frame->setObjectName("SSFrame1");
+  pattern_frame->setObjectName(kPatternFrame);
   patterns_ = new QListWidget(pattern_frame);
-  patterns_->setObjectName("List1");
+  patterns_->setObjectName(kPatternList);
   for (const std::u16string_view pattern : kSearchPatterns) patterns_->addItem(ToQString(pattern));
   patterns_->setCurrentRow(-1);
   patterns_->setFixedHeight(patterns_->sizeHintForRow(0) * 4);
@@ -52,11 +53,11 @@ SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* pa
   pattern_layout->addWidget(patterns_);
 
   auto* ok = new QPushButton(ToQString(msg::kSearchDirectoryOk), this);
-  ok->setObjectName("SSCommand1");
+  ok->setObjectName(kOkButton);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &SearchDirDialog::Ok);
   auto* cancel = new QPushButton(ToQString(msg::kSearchDirectoryCancel), this);
-  cancel->setObjectName("SSCommand2");
+  cancel->setObjectName(kCancelButton);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* layout = new QGridLayout(this);

@@ -15,6 +15,17 @@ struct AppState;
 class DirectoryTree;
 class UserInterface;
 
+// Qt object names of the dialog and its controls, by which tests find them
+// (the directory tree's are in DirectoryTree.h).
+namespace search_dir_control {
+inline constexpr char kDialog[] = "Form2";
+inline constexpr char kFileList[] = "File1";
+inline constexpr char kPatternFrame[] = "SSFrame1";
+inline constexpr char kPatternList[] = "List1";
+inline constexpr char kOkButton[] = "SSCommand1";
+inline constexpr char kCancelButton[] = "SSCommand2";
+}  // namespace search_dir_control
+
 class SearchDirDialog : public QDialog {
   Q_OBJECT
 

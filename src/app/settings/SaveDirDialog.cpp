@@ -16,7 +16,7 @@ namespace zvk {
 SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName("Form3");
+  setObjectName(save_dir_control::kDialog);
   setWindowTitle(ToQString(msg::kSaveDirDialogTitle));
   setModal(true);
 
@@ -30,15 +30,15 @@ SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
           });
 
   auto* ok = new QPushButton(ToQString(msg::kSaveDirOk), this);
-  ok->setObjectName("SSCommand1");
+  ok->setObjectName(save_dir_control::kOkButton);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* cancel = new QPushButton(ToQString(msg::kSaveDirCancel), this);
-  cancel->setObjectName("SSCommand2");
+  cancel->setObjectName(save_dir_control::kCancelButton);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   panel_ = new QLabel(this);
-  panel_->setObjectName("SSPanel1");
+  panel_->setObjectName(save_dir_control::kDirectoryPanel);
   panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel_->setMargin(3);
   panel_->setMinimumWidth(1);

@@ -10,6 +10,15 @@ namespace zvk {
 
 class DirectoryTree;
 
+// Qt object names of the dialog and its controls, by which tests find them
+// (the directory tree's are in DirectoryTree.h).
+namespace save_dir_control {
+inline constexpr char kDialog[] = "Form3";
+inline constexpr char kOkButton[] = "SSCommand1";
+inline constexpr char kCancelButton[] = "SSCommand2";
+inline constexpr char kDirectoryPanel[] = "SSPanel1";
+}  // namespace save_dir_control
+
 class SaveDirDialog : public QDialog {
   Q_OBJECT
 

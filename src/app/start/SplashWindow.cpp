@@ -29,7 +29,8 @@ QLabel* MakeLabel(const char* name, const QString& text, double points, QWidget*
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setObjectName("Form14");
+  using namespace splash_control;
+  setObjectName(kWindow);
   setWindowTitle(ToQString(msg::kSplashWindowTitle));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Grey());
@@ -37,11 +38,11 @@ SplashWindow::SplashWindow(QWidget* parent)
   setAutoFillBackground(true);
 
   auto* frame = new QFrame(this);
-  frame->setObjectName("Frame1");
+  frame->setObjectName(kFrame);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   frame->setLineWidth(2);
 
-  QLabel* title = MakeLabel("Label1", ToQString(msg::kSplashTitle), 12.0, frame);
+  QLabel* title = MakeLabel(kTitleLabel, ToQString(msg::kSplashTitle), 12.0, frame);
   QFont title_font = title->font();
   title_font.setBold(true);
   title_font.setItalic(true);
@@ -51,7 +52,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   title_palette.setColor(QPalette::WindowText, QColor(128, 0, 128));
   title->setPalette(title_palette);
 
-  message_ = MakeLabel("Label2", ToQString(msg::kLastSearchPrefix), 10.2, frame);
+  message_ = MakeLabel(kMessageLabel, ToQString(msg::kLastSearchPrefix), 10.2, frame);
   QFont message_font = message_->font();
   message_font.setBold(true);
   message_->setFont(message_font);
@@ -64,7 +65,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   message_->setMinimumHeight(message_->sizeHint().height() + 8);
 
   progress_ = new QProgressBar(frame);
-  progress_->setObjectName("ProgressBar1");
+  progress_->setObjectName(kProgressBar);
   progress_->setRange(0, 100);
   progress_->setTextVisible(false);
   // Keep the room of the bar while it is hidden, so nothing jumps.
@@ -73,7 +74,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   progress_->setSizePolicy(keep);
   progress_->hide();
 
-  QLabel* credit = MakeLabel("Label3", ToQString(msg::kCredit), 9.0, frame);
+  QLabel* credit = MakeLabel(kCreditLabel, ToQString(msg::kCredit), 9.0, frame);
 
   auto* inner = new QVBoxLayout(frame);
   inner->setContentsMargins(24, 16, 24, 16);

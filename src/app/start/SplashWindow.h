@@ -12,6 +12,16 @@ class QProgressBar;
 
 namespace zvk {
 
+// Qt object names of the window and its parts, by which tests find them.
+namespace splash_control {
+inline constexpr char kWindow[] = "Form14";
+inline constexpr char kFrame[] = "Frame1";
+inline constexpr char kTitleLabel[] = "Label1";
+inline constexpr char kMessageLabel[] = "Label2";
+inline constexpr char kProgressBar[] = "ProgressBar1";
+inline constexpr char kCreditLabel[] = "Label3";
+}  // namespace splash_control
+
 class SplashWindow : public QWidget, public ProgressSink {
   Q_OBJECT
 

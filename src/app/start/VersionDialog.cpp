@@ -25,17 +25,18 @@ QLabel* MakePanel(const char* name, const QString& text, QWidget* parent) {
 VersionDialog::VersionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName("Form7");
+  using namespace version_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kVersionWindowTitle));
   setModal(true);
 
   auto* icon = new QLabel(this);
-  icon->setObjectName("Image1");
+  icon->setObjectName(kIcon);
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
-  QLabel* version = MakePanel("SSPanel1", ToQString(msg::kVersionText), this);
-  QLabel* credit = MakePanel("SSPanel2", ToQString(msg::kCredit), this);
+  QLabel* version = MakePanel(kVersionPanel, ToQString(msg::kVersionText), this);
+  QLabel* credit = MakePanel(kCreditPanel, ToQString(msg::kCredit), this);
   auto* ok = new QPushButton(QStringLiteral("O K"), this);
-  ok->setObjectName("Command1");
+  ok->setObjectName(kOkButton);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -4,6 +4,15 @@
 
 namespace zvk {
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace version_control {
+inline constexpr char kDialog[] = "Form7";
+inline constexpr char kIcon[] = "Image1";
+inline constexpr char kVersionPanel[] = "SSPanel1";
+inline constexpr char kCreditPanel[] = "SSPanel2";
+inline constexpr char kOkButton[] = "Command1";
+}  // namespace version_control
+
 class VersionDialog : public QDialog {
   Q_OBJECT
 

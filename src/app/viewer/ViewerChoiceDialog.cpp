@@ -25,33 +25,34 @@ ViewerChoiceDialog::ViewerChoiceDialog(QWidget* main_window, AppState& state, Us
       state_(state),
       ui_(ui),
       browse_(std::move(browse)) {
-  setObjectName("frmVuwer");
+  using namespace viewer_choice_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kViewerChoiceTitle));
   setModal(true);
 
   auto* frame = new QGroupBox(this);
-  frame->setObjectName("Frame1");
+  frame->setObjectName(kFrame);
   standard_ = new QRadioButton(ToQString(msg::kViewerStandard), frame);
-  standard_->setObjectName("Option1");
+  standard_->setObjectName(kStandardOption);
   external_ = new QRadioButton(ToQString(msg::kViewerExternal), frame);
-  external_->setObjectName("Option2");
+  external_->setObjectName(kExternalOption);
   browse_button_ = new QPushButton(ToQString(msg::kViewerBrowse), frame);
-  browse_button_->setObjectName("Command1");
+  browse_button_->setObjectName(kBrowseButton);
   browse_button_->setAutoDefault(false);
 
   auto* in_use = new QGroupBox(ToQString(msg::kViewerInUse), frame);
-  in_use->setObjectName("Frame2");
+  in_use->setObjectName(kInUseFrame);
   program_ = new QLabel(in_use);
-  program_->setObjectName("Label1");
+  program_->setObjectName(kProgramLabel);
   program_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   program_->setMinimumWidth(320);
   program_->setMinimumHeight(program_->fontMetrics().height() + 8);
   program_->installEventFilter(this);
   auto* ok = new QPushButton(ToQString(msg::kViewerChoiceOk), in_use);
-  ok->setObjectName("Command2");
+  ok->setObjectName(kOkButton);
   ok->setDefault(true);
   auto* cancel = new QPushButton(ToQString(msg::kViewerChoiceCancel), in_use);
-  cancel->setObjectName("Command3");
+  cancel->setObjectName(kCancelButton);
   cancel->setAutoDefault(false);
 
   auto* in_use_layout = new QVBoxLayout(in_use);

@@ -14,6 +14,19 @@ namespace zvk {
 struct AppState;
 class UserInterface;
 
+// Qt object names of the dialog and its controls, by which tests find them.
+namespace viewer_choice_control {
+inline constexpr char kDialog[] = "frmVuwer";
+inline constexpr char kFrame[] = "Frame1";
+inline constexpr char kStandardOption[] = "Option1";
+inline constexpr char kExternalOption[] = "Option2";
+inline constexpr char kBrowseButton[] = "Command1";
+inline constexpr char kInUseFrame[] = "Frame2";
+inline constexpr char kProgramLabel[] = "Label1";
+inline constexpr char kOkButton[] = "Command2";
+inline constexpr char kCancelButton[] = "Command3";
+}  // namespace viewer_choice_control
+
 class ViewerChoiceDialog : public QDialog {
   Q_OBJECT
 
