@@ -38,6 +38,8 @@ class MainWindowEditTest : public test::MainWindowTestCase {
   void keysCutCopyPasteAndUndoThroughTheClipboard();
   void toolbarButtonsRunTheirCommands_data();
   void toolbarButtonsRunTheirCommands();
+  void pasteOntoOneCellFillsTheClipboardsRectangle();
+  void pasteWithAnEmptyClipboardChangesNothing();
   void refusedRangesSayWhy_data();
   void refusedRangesSayWhy();
   void clearAllAsksNothingAndUndoBringsItBack();
@@ -133,6 +135,30 @@ void MainWindowEditTest::toolbarButtonsRunTheirCommands() {
   QCOMPARE(Column(1, 5), column1);
   QCOMPARE(table().RecordCount(), records);
   QCOMPARE(ClipboardText(), clipboard);
+}
+
+void MainWindowEditTest::pasteOntoOneCellFillsTheClipboardsRectangle() {
+  FillRecords(5);
+  // Two records copied elsewhere, pasted with one click on the first cell
+  // below the last record.
+  QApplication::clipboard()->setText(ToQString(table().ClipText({1, 1, 2, 8})));
+  SelectWithMouse(6, 1, 6, 1);
+  Key(Qt::Key_V);
+  QCOMPARE(table().RecordCount(), 7);
+  QCOMPARE(Column(1, 8), QString("1 2 3 4 5 1 2 -"));
+  QCOMPARE(Column(8, 8), QString("1 2 3 4 5 1 2 -"));
+  QCOMPARE(table().Selection(), (CellRange{6, 1, 7, 8}));
+}
+
+void MainWindowEditTest::pasteWithAnEmptyClipboardChangesNothing() {
+  FillRecords(5);
+  const test::TableSnapshot filled = test::Snapshot(table());
+  SelectWithMouse(6, 1, 9, 8);
+  Click(ToolButton::kPasteIntoSelection);
+  QVERIFY2(test::Snapshot(table()).cells == filled.cells,
+           test::FirstDifference(test::Snapshot(table()), filled).c_str());
+  QCOMPARE(table().RecordCount(), 5);
+  QVERIFY(ui_.messages.empty());
 }
 
 void MainWindowEditTest::refusedRangesSayWhy_data() {
