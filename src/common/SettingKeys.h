@@ -56,6 +56,9 @@ inline constexpr SettingKey kLeft{kFileSection, u"Left"};
 inline constexpr SettingKey kTop{kFileSection, u"Top"};
 inline constexpr SettingKey kWidth{kFileSection, u"Width"};
 inline constexpr SettingKey kHeight{kFileSection, u"Height"};
+// Whether the window was maximised when it closed (Left .. Height then hold
+// the placement it goes back to).
+inline constexpr SettingKey kMaximized{kFileSection, u"Maximized"};
 // Program that opens a log instead of the built-in viewer: program/ExternalViewer.h.
 inline constexpr SettingKey kEditor{kFileSection, u"Editor", SettingLength::kWhole};
 // Font and colours of the history table: program/TableAppearance.h.
@@ -99,7 +102,7 @@ inline constexpr std::array kAllKeys = {
     &kFontUnderline,    &kFontStrikethru, &kFontForeColor, &kFontBkColor,    &kLzhDispSet,
     &kLzhAfterLzh,      &kViewerLeft,     &kViewerTop,     &kViewerWidth,    &kViewerHeight,
     &kLogFontName,      &kLogFontSize,    &kLogFontBold,   &kLogFontItalic,  &kLogFontUnderline,
-    &kLogFontForeColor, &kLogBkColor,
+    &kLogFontForeColor, &kLogBkColor,     &kMaximized,
 };
 
 // The key of the named entry, names compared without regard to ASCII case;

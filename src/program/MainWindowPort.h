@@ -21,8 +21,12 @@ class MainWindowPort {
   // Position and size of the window in twips; the window's minimum size
   // applies after placing it.
   virtual void PlaceWindow(const TwipsRect& rect) = 0;
-  // The current position and size as it is to be stored, also while minimised.
+  // The current position and size as it is to be stored, also while
+  // minimised; while maximised, the placement it goes back to.
   virtual TwipsRect WindowPlacement() const = 0;
+  virtual bool WindowMaximized() const = 0;
+  // Shows the window maximised once it is shown.
+  virtual void MaximizeWindow() = 0;
 
   virtual void ShowSaveStyle(SaveStyle style) = 0;
   virtual void ApplyAppearance(const TableAppearance& appearance) = 0;

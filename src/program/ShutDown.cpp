@@ -118,7 +118,10 @@ void RunShutDown(AppState& state, MainWindowPort& window, UserInterface& interac
   }
 
   if (read.search_path) w.Keep(WriteSearchPathSetting(s, state.search_path));
-  if (read.window) w.Keep(WriteMainWindowPlacement(s, window.WindowPlacement()));
+  if (read.window) {
+    w.Keep(WriteMainWindowPlacement(s, window.WindowPlacement()));
+    w.Keep(WriteMainWindowMaximized(s, window.WindowMaximized()));
+  }
   if (read.columns) w.Keep(WriteColumnLayout(s, state.table));
   if (history_written) w.Keep(WriteHistoryConverted(s));
   if (read.window) w.Keep(WriteTableAppearance(s, window.Appearance()));

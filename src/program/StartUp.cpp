@@ -36,6 +36,7 @@ void ApplyStartUpSettings(AppState& state, MainWindowPort& window) {
   const Settings& s = state.settings;
   const TwipsRect screen = window.ScreenTwips();
   window.PlaceWindow(ReadMainWindowPlacement(s, screen.width, screen.height));
+  if (ReadMainWindowMaximized(s)) window.MaximizeWindow();
 
   state.save_style = ReadSaveStyleSetting(s);
   window.ShowSaveStyle(state.save_style);

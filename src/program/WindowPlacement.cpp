@@ -46,6 +46,14 @@ TwipsRect ReadMainWindowPlacement(const Settings& settings, int screen_width, in
                          screen_height);
 }
 
+bool ReadMainWindowMaximized(const Settings& settings) {
+  return ReadTruth(settings.Read(setting::kMaximized));
+}
+
+FileStatus WriteMainWindowMaximized(Settings& settings, bool maximized) {
+  return settings.Write(setting::kMaximized, TruthText(maximized));
+}
+
 FileStatus WriteMainWindowPlacement(Settings& settings, const TwipsRect& placement) {
   SettingsWriter w(settings);
   WritePlacementRecord(w, kMainWindowPlacement, placement);

@@ -22,4 +22,9 @@ TwipsRect ReadMainWindowPlacement(const Settings& settings, int screen_width, in
 // written, the first failure returned.
 FileStatus WriteMainWindowPlacement(Settings& settings, const TwipsRect& placement);
 
+// Whether the main window opens maximised: [File] Maximized, true only when
+// stored so.
+bool ReadMainWindowMaximized(const Settings& settings);
+FileStatus WriteMainWindowMaximized(Settings& settings, bool maximized);
+
 }  // namespace zvk

@@ -173,11 +173,28 @@ TEST(StartUpShutDown, StoredSettingsComeBack) {
   EXPECT_EQ(p.window.appearance.back_color, TableAppearance{}.back_color);  // no BkColor stored
   EXPECT_EQ(p.state.external_viewer, u"/usr/bin/my viewer.sh");
 
+  EXPECT_FALSE(p.window.maximised);
+
   p.window.minimised = true;
   p.ShutDown();
   EXPECT_EQ(p.Read(setting::kLeft), u"-48000");  // stored as it was
+  EXPECT_EQ(p.Read(setting::kMaximized), u"False");
   EXPECT_EQ(p.Read(setting::kSortType), u"UP,Forum");
   EXPECT_EQ(p.Read(setting::kFontSize), u"10.2");
+}
+
+TEST(StartUpShutDown, AMaximisedWindowComesBackMaximisedOverItsOwnPlacement) {
+  Program p;
+  p.Write(setting::kLeft, u" 1500");
+  p.Write(setting::kMaximized, u"True");
+  p.StartUp();
+  EXPECT_TRUE(p.window.maximised);
+  EXPECT_EQ(p.window.placement.left, 1500);  // where it goes back to
+
+  p.window.placement.left = 2000;
+  p.ShutDown();
+  EXPECT_EQ(p.Read(setting::kMaximized), u"True");
+  EXPECT_EQ(p.Read(setting::kLeft), u"2000");
 }
 
 TEST(StartUpShutDown, FontEntriesWithoutANameAreIgnored) {

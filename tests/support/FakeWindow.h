@@ -14,6 +14,7 @@ class FakeWindow : public MainWindowPort {
   TwipsRect screen{0, 0, 19200, 14400};  // 1280 x 960 pixels
   TwipsRect placement;
   bool minimised = false;
+  bool maximised = false;
   TwipsRect minimised_placement{-48000, -48000, 2400, 500};
   SaveStyle style_mark = SaveStyle::kTab;
   TableAppearance appearance;
@@ -30,6 +31,8 @@ class FakeWindow : public MainWindowPort {
     placement.height = std::max(placement.height, 4080);
   }
   TwipsRect WindowPlacement() const override { return minimised ? minimised_placement : placement; }
+  bool WindowMaximized() const override { return maximised; }
+  void MaximizeWindow() override { maximised = true; }
   void ShowSaveStyle(SaveStyle style) override { style_mark = style; }
   void ApplyAppearance(const TableAppearance& a) override { appearance = a; }
   TableAppearance Appearance() const override { return appearance; }

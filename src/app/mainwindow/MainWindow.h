@@ -75,6 +75,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   TwipsRect ScreenTwips() const override;
   void PlaceWindow(const TwipsRect& rect) override;
   TwipsRect WindowPlacement() const override;
+  bool WindowMaximized() const override;
+  void MaximizeWindow() override;
   void ShowSaveStyle(SaveStyle style) override;
   void ApplyAppearance(const TableAppearance& appearance) override;
   TableAppearance Appearance() const override;

@@ -22,9 +22,21 @@ void MainWindow::PlaceWindow(const TwipsRect& rect) {
 }
 
 TwipsRect MainWindow::WindowPlacement() const {
-  // A minimised window keeps the position and size it had before.
+  // A minimised window keeps the position and size it had before; a
+  // maximised one gives the placement it goes back to, its frame where the
+  // frame would be.
+  if (isMaximized()) {
+    const QRect normal = normalGeometry();
+    const QPoint frame = geometry().topLeft() - pos();
+    return {ToTwips(normal.x() - frame.x()), ToTwips(normal.y() - frame.y()),
+            ToTwips(normal.width()), ToTwips(normal.height())};
+  }
   return {ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())};
 }
+
+bool MainWindow::WindowMaximized() const { return isMaximized(); }
+
+void MainWindow::MaximizeWindow() { setWindowState(windowState() | Qt::WindowMaximized); }
 
 void MainWindow::FocusTable() { grid_->setFocus(); }
 
