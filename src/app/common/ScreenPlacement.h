@@ -7,4 +7,8 @@ namespace zvk {
 // left = (screen width - width) / 2, top = (screen height - height) / divisor.
 void PlaceOnScreen(QWidget* window, int divisor);
 
+// Centres `window` over `over`, kept inside the available area of the
+// screen `over` is on.
+void CentreOver(QWidget* window, const QWidget* over);
+
 }  // namespace zvk

@@ -1,5 +1,6 @@
 #include "app/help/HelpCommands.h"
 
+#include "app/common/ScreenPlacement.h"
 #include "app/help/HelpWindow.h"
 #include "app/history/StatisticsWindow.h"
 #include "app/mainwindow/MainWindow.h"
@@ -41,6 +42,8 @@ void HelpCommands::OpenStatistics() {
     statistics_ = new StatisticsWindow([this] { return CountDownloads(context_.state.table); },
                                        &context_.window);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    // It opens over the window whose table it counts.
+    CentreOver(statistics_, &context_.window);
   }
   statistics_->show();
   statistics_->raise();
