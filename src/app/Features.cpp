@@ -13,6 +13,7 @@ Features::Features(AppState& state, UserInterface& ui, MainWindow& window)
       history_files(context),
       history_find(context),
       edit(context),
+      grid_popup(context),
       archive(context),
       viewer(context),
       text_search(context, viewer) {}

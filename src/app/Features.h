@@ -4,6 +4,7 @@
 #include "app/archive/ArchiveCommands.h"
 #include "app/help/HelpCommands.h"
 #include "app/history/EditCommands.h"
+#include "app/history/GridPopupMenu.h"
 #include "app/history/HistoryFileCommands.h"
 #include "app/history/HistoryFindCommands.h"
 #include "app/history/SortCommands.h"
@@ -41,6 +42,7 @@ struct Features {
   HistoryFileCommands history_files;
   HistoryFindCommands history_find;
   EditCommands edit;
+  GridPopupMenu grid_popup;
   ArchiveCommands archive;
   ViewerCommands viewer;
   TextSearchCommands text_search;

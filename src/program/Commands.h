@@ -238,6 +238,18 @@ inline constexpr MenuItem kHelpMenuItems[] = {
     Command::kShowVersion,
 };
 
+// The grid's popup menu, opened by a right click on the table: the range
+// commands and the log of the record.
+inline constexpr char kGridPopupName[] = "mnuGridPopup";
+inline constexpr MenuItem kGridPopupItems[] = {
+    Command::kDeleteSelection,
+    Command::kCopySelection,
+    Command::kPasteIntoSelection,
+    Command::kUndo,
+    kMenuSeparator,
+    Command::kViewLog,
+};
+
 struct MenuEntry {
   Menu menu;
   const char* object_name;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -38,6 +39,7 @@ class MainWindowEditTest : public test::MainWindowTestCase {
   void keysCutCopyPasteAndUndoThroughTheClipboard();
   void toolbarButtonsRunTheirCommands_data();
   void toolbarButtonsRunTheirCommands();
+  void rightClickOpensThePopupOnTheClickedCell();
   void pasteOntoOneCellFillsTheClipboardsRectangle();
   void pasteWithAnEmptyClipboardChangesNothing();
   void refusedRangesSayWhy_data();
@@ -135,6 +137,37 @@ void MainWindowEditTest::toolbarButtonsRunTheirCommands() {
   QCOMPARE(Column(1, 5), column1);
   QCOMPARE(table().RecordCount(), records);
   QCOMPARE(ClipboardText(), clipboard);
+}
+
+void MainWindowEditTest::rightClickOpensThePopupOnTheClickedCell() {
+  FillRecords(5);
+  SelectWithMouse(1, 1, 2, 8);
+  auto* popup = Child<QMenu>(kGridPopupName);
+  QStringList entries;
+  for (QAction* action : popup->actions()) {
+    entries << (action->isSeparator() ? QString("-") : action->objectName());
+  }
+  QCOMPARE(entries, (QStringList{"mnuDel", "mnuCopy", "mnuPaste", "mnuUndo", "-", "mnuView"}));
+
+  // A right click outside the selection selects the clicked cell first.
+  const auto right_click = [this](int row, int column) {
+    const QPoint at = Grid()->visualRect(window().model()->IndexOfCell(row, column)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Grid()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(Grid()->viewport(), &event);
+  };
+  right_click(4, 3);
+  QTRY_VERIFY(popup->isVisible());
+  QCOMPARE(table().Selection(), (CellRange{4, 3, 4, 3}));
+  popup->actions().at(1)->trigger();  // コピー
+  QCOMPARE(ClipboardText(), ToQString(table().Cell(4, 3)));
+  popup->close();
+
+  // Inside it, the selection stays.
+  SelectWithMouse(1, 1, 2, 8);
+  right_click(2, 5);
+  QTRY_VERIFY(popup->isVisible());
+  QCOMPARE(table().Selection(), (CellRange{1, 1, 2, 8}));
+  popup->close();
 }
 
 void MainWindowEditTest::pasteOntoOneCellFillsTheClipboardsRectangle() {
