@@ -140,6 +140,18 @@ int SourceCount(char16_t ch) {
 
 bool CanEncode(char16_t ch) { return Code(ch) != kNone; }
 
+int EncodeChar(char16_t ch, char* out) {
+  const std::uint16_t code = Code(ch);
+  if (code == kNone) return 0;
+  if (code < 0x100) {
+    out[0] = static_cast<char>(code);
+    return 1;
+  }
+  out[0] = static_cast<char>(code >> 8);
+  out[1] = static_cast<char>(code & 0xFF);
+  return 2;
+}
+
 int EncodedLength(char16_t ch) {
   std::uint16_t code = Code(ch);
   if (code == kNone) return 0;

@@ -30,6 +30,10 @@ std::optional<std::string> Encode(std::u16string_view text, std::size_t* bad_ind
 
 bool CanEncode(char16_t ch);
 
+// The CP932 bytes of `ch` into `out` (room for 2): the number written, 1 or
+// 2, or 0 when the character has no code.
+int EncodeChar(char16_t ch, char* out);
+
 // Bytes that Decode takes for the character starting at bytes[pos] (pos <
 // bytes.size()): 1 or 2. A position after a byte below 0x40 always starts a
 // character, so decoding may begin there.
