@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "common/Cp932.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::size_t kWindow = 16 * 1024;
 
 constexpr unsigned char kEsc = 0x1B;
-constexpr char kNoCharacter = '\xFF';
+constexpr unsigned char kNoCharacter = 0xFF;
 
 bool StartsWithBom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
 
@@ -148,135 +149,220 @@ std::string UchardetName(std::string_view bytes) {
   return name ? name : "";
 }
 
-// Bytes of CP932 written with the line-end rule of the form.
+// Bytes of CP932 written with the line-end rule of the form. A CR or LF
+// byte is always a line-end character in CP932 (no byte below 0x40 is the
+// second of a pair), so the rule looks at nothing else.
 class Cp932Writer {
  public:
-  Cp932Writer(char* out, LineEnd line_end) : out_(out), line_end_(line_end) {}
+  Cp932Writer(char* out, LineEnd line_end) : out_(out), o_(out), line_end_(line_end) {}
 
-  // One byte that stands alone (below 0x40 it is always a character).
-  void Byte(char b) {
-    switch (line_end_) {
-      case LineEnd::kCrLf:
-        break;
-      case LineEnd::kLf:
-        if (b == '\n' && (n_ == 0 || out_[n_ - 1] != '\r')) out_[n_++] = '\r';
-        break;
-      case LineEnd::kCr:
-        if (pending_cr_ && b != '\n') out_[n_++] = '\n';
-        pending_cr_ = b == '\r';
-        break;
+  // Whole characters (or a pair split between two calls).
+  void Bytes(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (pending_cr_) {
+      if (bytes.front() != '\n') *o_++ = '\n';
+      pending_cr_ = false;
     }
-    out_[n_++] = b;
-  }
-  void Pair(char lead, char trail) {
-    Byte(lead);
-    out_[n_++] = trail;
-  }
-  // A UTF-16 unit: its CP932 code, FF for a character without one (a
-  // character beyond the BMP is one FF, for its high surrogate).
-  void Unit(char16_t unit) {
-    if (unit >= 0xDC00 && unit <= 0xDFFF) return;
-    char code[2];
-    switch (cp932::EncodeChar(unit, code)) {
-      case 1:
-        Byte(code[0]);
-        break;
-      case 2:
-        Pair(code[0], code[1]);
-        break;
-      default:
-        Byte(kNoCharacter);
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    if (line_end_ == LineEnd::kCrLf) {
+      o_ = std::copy(p, end, o_);
+      return;
+    }
+    const char mark = line_end_ == LineEnd::kLf ? '\n' : '\r';
+    while (p < end) {
+      const char* hit =
+          static_cast<const char*>(std::memchr(p, mark, static_cast<std::size_t>(end - p)));
+      if (!hit) {
+        o_ = std::copy(p, end, o_);
+        return;
+      }
+      o_ = std::copy(p, hit, o_);
+      if (line_end_ == LineEnd::kLf) {
+        if (o_ == out_ || o_[-1] != '\r') *o_++ = '\r';
+        *o_++ = '\n';
+      } else {
+        *o_++ = '\r';
+        if (hit + 1 == end) {
+          pending_cr_ = true;  // the next bytes tell
+        } else if (hit[1] != '\n') {
+          *o_++ = '\n';
+        }
+      }
+      p = hit + 1;
     }
   }
   std::size_t Finish() {
-    if (pending_cr_) out_[n_++] = '\n';
+    if (pending_cr_) *o_++ = '\n';
     pending_cr_ = false;
-    return n_;
+    return static_cast<std::size_t>(o_ - out_);
   }
 
  private:
-  char* out_;
+  char* const out_;
+  char* o_;
   LineEnd line_end_;
-  std::size_t n_ = 0;
-  bool pending_cr_ = false;
+  bool pending_cr_ = false;  // a CR ended the last bytes
 };
 
-// CP932 with other line ends: copied a line at a time.
-std::size_t FixLineEnds(std::string_view bytes, LineEnd line_end, char* out) {
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  char* o = out;
-  if (line_end == LineEnd::kCrLf) {
-    std::memcpy(o, p, bytes.size());
-    return bytes.size();
+// CP932 bytes gathered into pieces for the writer.
+class Pieces {
+ public:
+  explicit Pieces(Cp932Writer& writer) : writer_(writer) {}
+  ~Pieces() { Flush(); }
+  void Byte(unsigned char b) {
+    if (n_ + 2 > sizeof buffer_) Flush();
+    buffer_[n_++] = static_cast<char>(b);
   }
-  const char mark = line_end == LineEnd::kLf ? '\n' : '\r';
+  void Pair(unsigned lead, unsigned trail) {
+    if (n_ + 2 > sizeof buffer_) Flush();
+    buffer_[n_++] = static_cast<char>(lead);
+    buffer_[n_++] = static_cast<char>(trail);
+  }
+  void Flush() {
+    writer_.Bytes({buffer_, n_});
+    n_ = 0;
+  }
+
+ private:
+  Cp932Writer& writer_;
+  char buffer_[16 * 1024];
+  std::size_t n_ = 0;
+};
+
+// A JIS X 0208 row and cell (both 21-7E), as EUC-JP and ISO-2022-JP carry
+// them, onto CP932 by arithmetic. Rows 89-92 are the NEC-selected IBM
+// characters (CP932 ED40-EEFC), as converters from CP932 write them; rows
+// 85-88 and 93-94 are the user-defined area (F040-F1FC, F440-F4FC).
+void JisPair(unsigned row, unsigned cell, Pieces& out) {
+  unsigned lead = ((row + 1) >> 1) + (row <= 0x5E ? 0x70 : 0xB0);
+  if (row >= 0x75 && (row <= 0x78 || row >= 0x7D)) lead += 5;
+  const unsigned trail = (row & 1) ? cell + (cell <= 0x5F ? 0x1F : 0x20) : cell + 0x7E;
+  out.Pair(lead, trail);
+}
+
+// UTF-8 decoded by hand (a pass as fast as reading), then encoded by our own
+// CP932 table, the one every log is decoded with. A character beyond the
+// BMP, and each maximal part of a sequence that is no UTF-8, are one FF.
+void ConvertUtf8(std::string_view bytes, Cp932Writer& writer) {
+  char16_t units[8 * 1024];
+  char encoded[2 * std::size(units)];
+  std::size_t n = 0;
+  auto flush = [&] {
+    writer.Bytes({encoded, cp932::EncodeReplacingInto({units, n}, encoded, kNoCharacter)});
+    n = 0;
+  };
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = p + bytes.size();
   while (p < end) {
-    const char* hit =
-        static_cast<const char*>(std::memchr(p, mark, static_cast<std::size_t>(end - p)));
-    if (!hit) {
-      std::memcpy(o, p, static_cast<std::size_t>(end - p));
-      o += end - p;
-      break;
+    if (n == std::size(units)) flush();
+    const unsigned b = *p;
+    if (b < 0x80) {
+      units[n++] = static_cast<char16_t>(b);
+      ++p;
+      continue;
     }
-    const std::size_t before = static_cast<std::size_t>(hit - p);
-    std::memcpy(o, p, before);
-    o += before;
-    if (line_end == LineEnd::kLf) {
-      if (o == out || o[-1] != '\r') *o++ = '\r';
-      *o++ = '\n';
-    } else {
-      *o++ = '\r';
-      if (hit + 1 == end || hit[1] != '\n') *o++ = '\n';
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF, code = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2, code = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3, code = b & 0x0F;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4, code = b & 0x07;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
     }
-    p = hit + 1;
+    std::size_t k = 1;
+    for (; length != 0 && k < length && p + k < end; ++k) {
+      const unsigned c = p[k];
+      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) break;
+      code = (code << 6) | (c & 0x3F);
+    }
+    units[n++] = k == length && length < 4 ? static_cast<char16_t>(code) : u'\uFFFD';
+    p += k;
   }
-  return static_cast<std::size_t>(o - out);
+  flush();
 }
 
 struct IconvClose {
   void operator()(iconv_t cd) const { iconv_close(cd); }
 };
 
-// Decoded by iconv to UTF-16 a piece at a time, then encoded by our own
-// CP932 table (the one every log is decoded with). A byte iconv refuses is
-// one FF, and decoding goes on after it. False when iconv does not know the
-// encoding (its modules missing): nothing is written then.
-bool ConvertThroughIconv(std::string_view bytes, const char* from, Cp932Writer& writer) {
-  const char* to = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-  const iconv_t opened = iconv_open(to, from);
-  if (opened == reinterpret_cast<iconv_t>(-1)) return false;
-  std::unique_ptr<void, IconvClose> cd(opened);
-  char16_t units[4096];
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t in_left = bytes.size();
-  while (in_left > 0) {
-    char* o = reinterpret_cast<char*>(units);
-    std::size_t o_left = sizeof units;
-    const std::size_t r = iconv(cd.get(), &in, &in_left, &o, &o_left);
-    const int err = r == static_cast<std::size_t>(-1) ? errno : 0;
-    const std::size_t produced = static_cast<std::size_t>(o - reinterpret_cast<char*>(units)) / 2;
-    for (std::size_t i = 0; i < produced; ++i) writer.Unit(units[i]);
-    if (err == EILSEQ) {
-      writer.Byte(kNoCharacter);
-      ++in;
-      --in_left;
-    } else if (err == EINVAL) {  // cut at the end
-      writer.Byte(kNoCharacter);
-      break;
-    } else if (err != 0 && err != E2BIG) {
-      break;
+// EUC-JP: two-byte codes by arithmetic (JIS X 0208 and what converters from
+// CP932 put in its unused rows), 8E with half-width katakana as the
+// katakana byte; JIS X 0212 (8F and a pair), where eucJP-ms keeps the IBM
+// characters of CP932, through glibc's iconv and our table. Anything else
+// that is no EUC-JP is one FF a byte.
+void ConvertEucJp(std::string_view bytes, Cp932Writer& writer) {
+  Pieces out(writer);
+  std::unique_ptr<void, IconvClose> jis_x_0212;  // opened at the first such code
+  bool iconv_missing = false;
+  auto in = [](unsigned c, unsigned lo, unsigned hi) { return c >= lo && c <= hi; };
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned b = p[i];
+    const unsigned c = i + 1 < n ? p[i + 1] : 0;
+    if (b < 0x80) {
+      out.Byte(static_cast<unsigned char>(b));
+      ++i;
+    } else if (in(b, 0xA1, 0xFE) && in(c, 0xA1, 0xFE)) {
+      JisPair(b & 0x7F, c & 0x7F, out);
+      i += 2;
+    } else if (b == 0x8E && in(c, 0xA1, 0xDF)) {
+      out.Byte(static_cast<unsigned char>(c));
+      i += 2;
+    } else if (b == 0x8F && in(c, 0xA1, 0xFE) && i + 2 < n && in(p[i + 2], 0xA1, 0xFE)) {
+      if (!jis_x_0212 && !iconv_missing) {
+        const char* to = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+        const iconv_t cd = iconv_open(to, "EUC-JP-MS");
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+          iconv_missing = true;
+        } else {
+          jis_x_0212.reset(cd);
+        }
+      }
+      char16_t unit = u'\uFFFD';
+      if (jis_x_0212) {
+        char* from = const_cast<char*>(bytes.data() + i);
+        std::size_t from_left = 3;
+        char* to = reinterpret_cast<char*>(&unit);
+        std::size_t to_left = sizeof unit;
+        if (iconv(jis_x_0212.get(), &from, &from_left, &to, &to_left) ==
+            static_cast<std::size_t>(-1)) {
+          unit = u'\uFFFD';
+        }
+      }
+      char code[2];
+      const std::size_t length = cp932::EncodeReplacingInto({&unit, 1}, code, kNoCharacter);
+      for (std::size_t k = 0; k < length; ++k) out.Byte(static_cast<unsigned char>(code[k]));
+      i += 3;
+    } else {
+      out.Byte(kNoCharacter);
+      ++i;
     }
   }
-  return true;
 }
 
-// ISO-2022-JP read by hand: glibc's decoder refuses the NEC row 13 (①, ㈱)
-// and half-width katakana that converters from CP932 write into it. Its
-// two-byte codes are the rows of JIS X 0208, which map onto CP932 by
-// arithmetic without going through Unicode.
+// ISO-2022-JP read by hand: glibc's decoder refuses the NEC row 13 (①, ㈱),
+// the rows of IBM characters and half-width katakana that converters from
+// CP932 write into it. Its two-byte codes are JIS rows as in EUC-JP.
 void ConvertIso2022Jp(std::string_view bytes, Cp932Writer& writer) {
+  Pieces out(writer);
   enum class Set { kAscii, kTwoByte, kKatakana };
+  struct Escape {
+    std::string_view text;
+    Set set;
+  };
+  static constexpr Escape kEscapes[] = {
+      {"(B", Set::kAscii},         {"(J", Set::kAscii},    {"(H", Set::kAscii},
+      {"$@", Set::kTwoByte},       {"$B", Set::kTwoByte},  {"$(B", Set::kTwoByte},
+      {"$(Q", Set::kTwoByte},      {"$(O", Set::kTwoByte}, {"(I", Set::kKatakana},
+      {"&@\x1B$B", Set::kTwoByte},
+  };
   Set set = Set::kAscii;
   bool shifted_out = false;  // SO: katakana until SI
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -285,16 +371,6 @@ void ConvertIso2022Jp(std::string_view bytes, Cp932Writer& writer) {
     const unsigned b = p[i];
     if (b == kEsc) {
       const std::string_view rest = bytes.substr(i + 1);
-      struct Escape {
-        std::string_view text;
-        Set set;
-      };
-      static constexpr Escape kEscapes[] = {
-          {"(B", Set::kAscii},         {"(J", Set::kAscii},    {"(H", Set::kAscii},
-          {"$@", Set::kTwoByte},       {"$B", Set::kTwoByte},  {"$(B", Set::kTwoByte},
-          {"$(Q", Set::kTwoByte},      {"$(O", Set::kTwoByte}, {"(I", Set::kKatakana},
-          {"&@\x1B$B", Set::kTwoByte},
-      };
       const Escape* found = nullptr;
       for (const Escape& e : kEscapes) {
         if (rest.starts_with(e.text)) {
@@ -305,8 +381,8 @@ void ConvertIso2022Jp(std::string_view bytes, Cp932Writer& writer) {
       if (found) {
         set = found->set;
         i += 1 + found->text.size();
-      } else {
-        writer.Byte(static_cast<char>(b));
+      } else {  // some other escape (a terminal's): kept as it is
+        out.Byte(static_cast<unsigned char>(b));
         ++i;
       }
       continue;
@@ -318,36 +394,24 @@ void ConvertIso2022Jp(std::string_view bytes, Cp932Writer& writer) {
     }
     if (b >= 0x80) {
       // Eight-bit katakana (A1-DF) is CP932's own; anything else is none.
-      writer.Byte(b >= 0xA1 && b <= 0xDF ? static_cast<char>(b) : kNoCharacter);
+      out.Byte(b >= 0xA1 && b <= 0xDF ? static_cast<unsigned char>(b) : kNoCharacter);
       ++i;
-      continue;
-    }
-    if (b < 0x21 || b == 0x7F) {  // controls and the blank stand alone in every set
-      writer.Byte(static_cast<char>(b));
+    } else if (b < 0x21 || b == 0x7F) {  // controls and the blank stand alone in every set
+      out.Byte(static_cast<unsigned char>(b));
       ++i;
-      continue;
-    }
-    if (shifted_out || set == Set::kKatakana) {
-      writer.Byte(b <= 0x5F ? static_cast<char>(b + 0x80) : kNoCharacter);
+    } else if (shifted_out || set == Set::kKatakana) {
+      out.Byte(b <= 0x5F ? static_cast<unsigned char>(b + 0x80) : kNoCharacter);
       ++i;
-      continue;
-    }
-    if (set == Set::kAscii) {
-      writer.Byte(static_cast<char>(b));
+    } else if (set == Set::kAscii) {
+      out.Byte(static_cast<unsigned char>(b));
       ++i;
-      continue;
-    }
-    // A JIS row and cell, both 21-7E.
-    const unsigned c = i + 1 < n ? p[i + 1] : 0;
-    if (c < 0x21 || c > 0x7E) {
-      writer.Byte(kNoCharacter);
+    } else if (const unsigned c = i + 1 < n ? p[i + 1] : 0; c >= 0x21 && c <= 0x7E) {
+      JisPair(b, c, out);
+      i += 2;
+    } else {
+      out.Byte(kNoCharacter);
       ++i;
-      continue;
     }
-    const unsigned lead = ((b + 1) >> 1) + (b <= 0x5E ? 0x70 : 0xB0);
-    const unsigned trail = (b & 1) ? c + (c <= 0x5F ? 0x1F : 0x20) : c + 0x7E;
-    writer.Pair(static_cast<char>(lead), static_cast<char>(trail));
-    i += 2;
   }
 }
 
@@ -455,23 +519,21 @@ std::size_t ConvertToCp932CrLf(std::string_view bytes, TextForm form, char* out)
   Cp932Writer writer(out, form.line_end);
   switch (form.encoding) {
     case TextEncoding::kCp932:
-      return FixLineEnds(bytes, form.line_end, out);
+      writer.Bytes(bytes);
+      return writer.Finish();
     case TextEncoding::kUtf8:
     case TextEncoding::kUtf8Bom:
       if (StartsWithBom(bytes)) bytes.remove_prefix(3);
-      if (!ConvertThroughIconv(bytes, "UTF-8", writer)) break;
+      ConvertUtf8(bytes, writer);
       return writer.Finish();
     case TextEncoding::kEucJp:
-      // The Microsoft variant decodes every code plain EUC-JP has, and
-      // also the NEC and IBM characters of CP932 that converters write.
-      if (!ConvertThroughIconv(bytes, "EUC-JP-MS", writer)) break;
+      ConvertEucJp(bytes, writer);
       return writer.Finish();
     case TextEncoding::kIso2022Jp:
       ConvertIso2022Jp(bytes, writer);
       return writer.Finish();
   }
-  // iconv cannot convert here: the bytes as they are, as for a CP932 log.
-  return FixLineEnds(bytes, form.line_end, out);
+  return writer.Finish();
 }
 
 std::string ToCp932CrLf(std::string_view bytes, TextForm form) {

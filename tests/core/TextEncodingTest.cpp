@@ -102,6 +102,8 @@ std::vector<fs::path> Cp932LogsOfTheTree() {
   return logs;
 }
 
+void PrintTo(const ConvertedForm& form, std::ostream* os) { *os << form.name; }
+
 class ConvertedFixtures : public testing::TestWithParam<ConvertedForm> {};
 
 // The extractor's fixtures, converted, give the records and messages of
@@ -248,6 +250,15 @@ TEST(TextEncoding, ConvertsToCp932CrLf) {
       {"\xa4\xa2\x8e\xb1\x8f\xc7\xeb\xa4",
        {TextEncoding::kEucJp, LineEnd::kCrLf},
        "\x82\xa0\xb1\xfb\x48\xff"},
+      // 纊 in the row nkf writes the NEC-selected IBM characters to, the
+      // first user-defined character, and a byte that is no EUC-JP.
+      {"\xf9\xa1\xf5\xa1\x80", {TextEncoding::kEucJp, LineEnd::kCrLf}, "\xed\x40\xf0\x40\xff"},
+      // UTF-8: a sequence cut short is one FF, the byte after it read anew.
+      {"\xe3\x81"
+       "a\xe3\x81\x82",
+       {TextEncoding::kUtf8, LineEnd::kCrLf},
+       "\xff"
+       "a\x82\xa0"},
       // ISO-2022-JP: ①(NEC row 13) あ, katakana by ESC ( I and by SO/SI,
       // an escape that is none of its own, a cut pair.
       {"\x1b$B-!$\"\x1b(I1\x1b(Ba\x0e\x31\x0f"
