@@ -255,11 +255,27 @@ void ConvertUtf8(std::string_view bytes, Cp932Writer& writer) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   while (p < end) {
-    if (n == std::size(units)) flush();
+    if (n + 8 > std::size(units)) flush();
     const unsigned b = *p;
     if (b < 0x80) {
       units[n++] = static_cast<char16_t>(b);
       ++p;
+      // The rest of a run of ASCII, eight bytes at a time.
+      std::uint64_t word;
+      while (end - p >= 8 && n + 8 <= std::size(units) &&
+             (std::memcpy(&word, p, 8), (word & 0x8080808080808080ULL) == 0)) {
+        for (int k = 0; k < 8; ++k) units[n + k] = static_cast<char16_t>(p[k]);
+        n += 8;
+        p += 8;
+      }
+      continue;
+    }
+    // Kana and kanji: three bytes, and no check of the second byte's range
+    // needed (E0 and ED have narrower ones).
+    if (b >= 0xE1 && b <= 0xEF && b != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
+        (p[2] & 0xC0) == 0x80) {
+      units[n++] = static_cast<char16_t>(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+      p += 3;
       continue;
     }
     std::size_t length = 0;

@@ -34,7 +34,7 @@ struct TextForm {
 };
 
 // The encoding and line end of `bytes`, judged on their start (the first
-// 64 KB; a file of ASCII alone there is looked at from its first other
+// 16 KB; a file of ASCII alone there is looked at from its first other
 // byte). An encoding other than CP932 is taken only when the bytes are
 // valid in it and uchardet names it too; whatever is in doubt is CP932.
 // Line ends: CR LF when there is any, else LF, else CR.
