@@ -10,14 +10,17 @@ about every 200 lines; and about 100 MB of session logs, 50 KB to 3 MB each):
 and the machine's iconv and `LC_ALL=C grep -F -c` speeds on those bytes, so
 that the figures can be read against a plain byte search; then
   - a log of 2N downloads against one of N, all after a library list heading
-    that no selection follows (target: <= 2.2, i.e. linear).
+    that no selection follows (target: <= 2.2, i.e. linear);
+  - the corpus converted (by nkf) to each other encoding and line end zvk
+    reads: zvk extract against the CP932 CR LF run and against iconv
+    decoding the converted files to UTF-16 (the records must be the same).
 
 Times are medians of several runs (the commands of a comparison take turns),
 as CPU time (user + system, what the ratios are judged on: the machine is
 shared) and as wall time.
 
   bench/run-extract-bench.py [--bin PROGRAM_DIR] [--big-megabytes 60]
-                             [--megabytes 100] [--runs 7]
+                             [--megabytes 100] [--runs 7] [--forms-only]
 """
 import argparse
 import os
@@ -37,7 +40,10 @@ def run_once(cmd):
         _, status, usage = os.wait4(proc.pid, 0)
         wall = time.perf_counter() - start
     proc.returncode = os.waitstatus_to_exitcode(status)
-    if proc.returncode != 0 and not (proc.returncode == 1 and "grep" in map(str, cmd)):
+    # grep finding nothing and iconv -c leaving characters out exit 1.
+    words = list(map(str, cmd))
+    if proc.returncode != 0 and not (proc.returncode == 1 and
+                                     ("grep" in words or ("iconv" in words and "-c" in words))):
         sys.exit(f"failed ({proc.returncode}): {' '.join(map(str, cmd[:3]))} ...")
     return wall, usage.ru_utime + usage.ru_stime
 
@@ -108,6 +114,65 @@ def compare(label, files, zvk, runs, biggest, work, base_kb):
     return speed, memory
 
 
+# The converted forms: name, nkf's options (None: the CP932 bytes), what a
+# CR LF becomes, and iconv's name for the encoding.
+FORMS = (
+    ("UTF-8", ["--oc=UTF-8"], b"\r\n", "UTF-8"),
+    ("UTF-8 with BOM", ["--oc=UTF-8-BOM"], b"\r\n", "UTF-8"),
+    ("EUC-JP", ["--oc=eucJP-ms", "-x"], b"\r\n", "EUC-JP-MS"),
+    ("ISO-2022-JP", ["--oc=ISO-2022-JP", "-x"], b"\r\n", "ISO-2022-JP"),
+    ("CP932, LF", None, b"\n", "CP932"),
+    ("CP932, CR", None, b"\r", "CP932"),
+    ("UTF-8, LF", ["--oc=UTF-8"], b"\n", "UTF-8"),
+)
+
+
+def convert(src, dst, nkf_options, line_end):
+    data = src.read_bytes().replace(b"\r\n", line_end)
+    if nkf_options is not None:
+        data = subprocess.run(["nkf", "--ic=CP932", *nkf_options], input=data,
+                              capture_output=True, check=True).stdout
+    dst.write_bytes(data)
+
+
+def records_of(zvk, files):
+    """The records zvk extract prints, without the DL date (the file's time)."""
+    out = subprocess.run([zvk, "extract", *files], capture_output=True, check=True).stdout
+    return [line.split(b"\t", 1)[-1] for line in out.splitlines()]
+
+
+def compare_forms(logs, zvk, runs, work):
+    """zvk extract on the corpus in each converted form, against the CP932
+    run and against iconv on the converted bytes (-c: glibc's ISO-2022-JP
+    has no NEC row 13, which nkf writes)."""
+    records = records_of(zvk, logs)
+    print(f"Converted corpus: {len(logs)} logs, zvk extract in each form (median of {runs} runs)")
+    print(f"  records: {len(records)}")
+    print("  form              MB     CPU ms  x CP932   iconv ms  zvk/iconv   wall ms  records")
+    base_cpu = None
+    rows = [("CP932, CR LF", logs, "CP932")]
+    for name, nkf_options, line_end, iconv_name in FORMS:
+        folder = work / ("form-" + "".join(c for c in name if c.isalnum()))
+        folder.mkdir()
+        converted = []
+        for log in logs:
+            convert(log, folder / log.name, nkf_options, line_end)
+            converted.append(folder / log.name)
+        rows.append((name, converted, iconv_name))
+    for name, files, iconv_name in rows:
+        for path in files:
+            path.read_bytes()
+        same = records_of(zvk, files) == records
+        zvk_cmd = [zvk, "extract", *files]
+        iconv_cmd = ["iconv", "-c", "-f", iconv_name, "-t", "UTF-16LE", *files]
+        (zvk_wall, zvk_cpu), (iconv_wall, iconv_cpu) = measure((zvk_cmd, iconv_cmd), runs)
+        base_cpu = base_cpu or zvk_cpu
+        mb = sum(p.stat().st_size for p in files) / 1e6
+        print(f"  {name:15} {mb:6.1f} {zvk_cpu:10.1f} {zvk_cpu / base_cpu:8.2f} "
+              f"{iconv_cpu:10.1f} {zvk_cpu / iconv_cpu:10.2f} {zvk_wall:9.1f}  "
+              f"{'same' if same else 'DIFFERENT'}")
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -115,6 +180,8 @@ def main():
     parser.add_argument("--big-megabytes", type=int, default=60)
     parser.add_argument("--megabytes", type=int, default=100)
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--forms-only", action="store_true",
+                        help="only the corpus in the converted forms")
     parser.add_argument("--downloads", type=int, default=600,
                         help="N of the adversarial logs; 2N stays under the record limit (1292)")
     args = parser.parse_args()
@@ -144,6 +211,9 @@ def main():
         base_kb = peak_kb([zvk, "extract", empty], work)
 
         print()
+        if args.forms_only:
+            compare_forms(logs, zvk, args.runs, work)
+            return
         compare("One big log", [big], zvk, args.runs, big.stat().st_size, work, base_kb)
         compare("Corpus", logs, zvk, args.runs, max(p.stat().st_size for p in logs), work,
                 base_kb)
@@ -157,6 +227,8 @@ def main():
               f"{n2_cpu:10.1f} {n2_wall:10.1f}")
         print(f"  ratio 2N/N                       {scaling:10.2f} {n2_wall / n_wall:10.2f}"
               f"   (target <= 2.2: {verdict(scaling, 2.2)})")
+        print()
+        compare_forms(logs, zvk, args.runs, work)
 
 
 if __name__ == "__main__":

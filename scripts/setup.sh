@@ -12,6 +12,7 @@ PACKAGES=(
   libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev liblhasa-dev lhasa 7zip libarchive-tools
+  libuchardet-dev nkf
   libxcb1-dev file
   xvfb xauth x11-utils imagemagick xdotool openbox trayer
   fonts-ipafont-gothic fonts-ipafont-mincho

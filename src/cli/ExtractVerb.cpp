@@ -1,4 +1,4 @@
-// zvk extract [--json] LOG...
+// zvk extract [--json] [--encoding NAME] LOG...
 #include <new>
 #include <ostream>
 
@@ -69,9 +69,16 @@ class ExtractPrinter : public SilentUserInterface, public NullScanDisplay {
 int RunExtract(const Invocation& inv) {
   bool as_json = false;
   bool options_done = false;
+  std::optional<TextEncoding> encoding;
   std::vector<std::string> logs;
-  for (const std::string& a : inv.args) {
-    if (!options_done && a == "--json") {
+  for (std::size_t i = 0; i < inv.args.size(); ++i) {
+    const std::string& a = inv.args[i];
+    if (const EncodingOption option =
+            options_done ? EncodingOption{} : ReadEncodingOption(inv.args, &i);
+        option.matched) {
+      if (!option.error.empty()) return UsageError(inv.err, "extract: " + option.error);
+      encoding = option.encoding;
+    } else if (!options_done && a == "--json") {
       as_json = true;
     } else if (!options_done && a == "--") {
       options_done = true;
@@ -84,7 +91,7 @@ int RunExtract(const Invocation& inv) {
   if (logs.empty()) return UsageError(inv.err, "extract: no log given");
 
   int status = kExitOk;
-  LogBytes buffer;  // one for all the logs, never zero-filled
+  LogBytes buffer(encoding);  // one for all the logs, never zero-filled
   for (const std::string& log : logs) {
     // Each log as if into an empty table, so the record limit is per log.
     HistoryTable table;

@@ -1,4 +1,4 @@
-// zvk grep [--pattern-mode] TEXT [DIR/PATTERN]: the string search across
+// zvk grep [--pattern-mode] [--encoding NAME] TEXT [DIR/PATTERN]: the string search across
 // logs of the search window, without the window.
 #include <filesystem>
 #include <new>
@@ -51,14 +51,14 @@ class GrepPrinter : public LogSearchObserver {
 // SearchLogs; a log too large for the memory is told as unreadable and the
 // search goes on after it.
 LogSearchOutcome SearchEveryLog(const LogsToSearch& logs, std::u16string_view search_string,
-                                GrepPrinter& printer) {
+                                std::optional<TextEncoding> encoding, GrepPrinter& printer) {
   LogSearchOutcome total;
   LogsToSearch rest = logs;
   StopFlag never;
   while (!rest.names.empty()) {
     printer.StartingLog(0, 0, {});
     try {
-      const LogSearchOutcome outcome = SearchLogs(rest, search_string, never, printer);
+      const LogSearchOutcome outcome = SearchLogs(rest, search_string, never, printer, encoding);
       total.searched += outcome.searched;
       total.hits += outcome.hits;
       total.unreadable += outcome.unreadable;
@@ -98,8 +98,15 @@ int RunGrep(const Invocation& inv) {
   FindState find;
   std::vector<std::u16string> operands;
   bool options_done = false;
-  for (const std::string& a : inv.args) {
-    if (!options_done && a == "--pattern-mode") {
+  std::optional<TextEncoding> encoding;
+  for (std::size_t i = 0; i < inv.args.size(); ++i) {
+    const std::string& a = inv.args[i];
+    if (const EncodingOption option =
+            options_done ? EncodingOption{} : ReadEncodingOption(inv.args, &i);
+        option.matched) {
+      if (!option.error.empty()) return UsageError(inv.err, "grep: " + option.error);
+      encoding = option.encoding;
+    } else if (!options_done && a == "--pattern-mode") {
       find.mode = FindMode::kPattern;
     } else if (!options_done && a == "--") {
       options_done = true;
@@ -133,7 +140,7 @@ int RunGrep(const Invocation& inv) {
     return kExitUsage;
   }
   GrepPrinter printer(inv);
-  const LogSearchOutcome outcome = SearchEveryLog(logs, find.SearchString(), printer);
+  const LogSearchOutcome outcome = SearchEveryLog(logs, find.SearchString(), encoding, printer);
   if (outcome.unreadable > 0) return kExitUsage;
   return outcome.hits > 0 ? kExitOk : kExitFailure;
 }

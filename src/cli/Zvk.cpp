@@ -30,14 +30,15 @@ constexpr const char* kHelp =
     "                                forums, total File Size, downloads per month over the\n"
     "                                span of the DL dates and of the 15 busiest forums;\n"
     "                                dates and sizes that do not read are counted apart\n"
-    "  extract [--json] LOG...       print the download records found in communication\n"
+    "  extract [--json] [--encoding NAME] LOG...\n"
+    "                                print the download records found in communication\n"
     "                                logs, each log as if into an empty table; messages go\n"
     "                                to stderr as LOG: TITLE: TEXT (with --json, to stdout)\n"
     "  scan [--forced] [--yes]       run ZOVEKA's search on its search directory and write\n"
     "                                the history, ReadFile.zvk and the date of the search;\n"
     "                                --forced reads every log again; questions are answered\n"
     "                                Cancel unless --yes; refused while ZOVEKA runs\n"
-    "  grep [--pattern-mode] TEXT [DIR | DIR/PATTERN]\n"
+    "  grep [--pattern-mode] [--encoding NAME] TEXT [DIR | DIR/PATTERN]\n"
     "                                print the logs whose text holds TEXT, one path a line,\n"
     "                                sorted by name: the logs of the search directory in the\n"
     "                                settings, or every file of DIR, or DIR's files matching\n"
@@ -45,6 +46,10 @@ constexpr const char* kHelp =
     "                                TEXT (a-z), never the logs; exit 0 with hits, 1 without,\n"
     "                                2 on an error (an unreadable log is reported and passed "
     "over)\n"
+    "  A log's encoding (Shift-JIS/CP932, UTF-8 with or without BOM, EUC-JP, ISO-2022-JP)\n"
+    "  and line ends (CR LF, LF, CR) are detected and it is read as its CP932 CR LF form;\n"
+    "  --encoding NAME (CP932, UTF-8, EUC-JP or ISO-2022-JP) reads every log given in that\n"
+    "  encoding instead (line ends are still detected)\n"
     "  settings get SECTION ENTRY    print a setting as the programs read it\n"
     "  settings get File SaveDir --resolved\n"
     "                                print the directory the history files are in: \"Original\"\n"
@@ -99,6 +104,30 @@ int UsageError(std::ostream& err, const std::string& text) {
   // It may quote an argument, and an argument may be a file's name.
   err << "zvk: " << TerminalText(FromUtf8(text)) << "\n(see zvk --help)\n";
   return kExitUsage;
+}
+
+EncodingOption ReadEncodingOption(const std::vector<std::string>& args, std::size_t* i) {
+  EncodingOption option;
+  const std::string& a = args[*i];
+  std::string name;
+  if (a == "--encoding") {
+    option.matched = true;
+    if (*i + 1 >= args.size()) {
+      option.error = "--encoding needs a name (" + std::string(kEncodingNames) + ")";
+      return option;
+    }
+    name = args[++*i];
+  } else if (a.starts_with("--encoding=")) {
+    option.matched = true;
+    name = a.substr(11);
+  } else {
+    return option;
+  }
+  option.encoding = EncodingNamed(name);
+  if (!option.encoding) {
+    option.error = "unknown encoding '" + name + "' (" + std::string(kEncodingNames) + ")";
+  }
+  return option;
 }
 
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,

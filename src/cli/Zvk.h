@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/TextEncoding.h"
+
 namespace zvk::cli {
 
 inline constexpr int kExitOk = 0;
@@ -36,5 +38,15 @@ int RunGrep(const Invocation& inv);
 
 // "zvk: <text>" on err, then the exit status for a usage error.
 int UsageError(std::ostream& err, const std::string& text);
+
+// The option "--encoding NAME" (or "--encoding=NAME") at args[*i], which
+// then moves to its last word. `matched` is false for any other argument;
+// `error` is set for a missing or unknown name.
+struct EncodingOption {
+  bool matched = false;
+  std::optional<TextEncoding> encoding;
+  std::string error;
+};
+EncodingOption ReadEncodingOption(const std::vector<std::string>& args, std::size_t* i);
 
 }  // namespace zvk::cli

@@ -140,6 +140,26 @@ int SourceCount(char16_t ch) {
 
 bool CanEncode(char16_t ch) { return Code(ch) != kNone; }
 
+std::size_t EncodeReplacingInto(std::u16string_view text, char* out, char replacement) {
+  char* o = out;
+  for (const char16_t ch : text) {
+    if (ch < 0x80) {
+      *o++ = static_cast<char>(ch);
+      continue;
+    }
+    const std::uint16_t code = Code(ch);
+    if (code == kNone) {
+      if (ch < 0xDC00 || ch > 0xDFFF) *o++ = replacement;
+    } else if (code > 0xFF) {
+      *o++ = static_cast<char>(code >> 8);
+      *o++ = static_cast<char>(code & 0xFF);
+    } else {
+      *o++ = static_cast<char>(code);
+    }
+  }
+  return static_cast<std::size_t>(o - out);
+}
+
 int EncodedLength(char16_t ch) {
   std::uint16_t code = Code(ch);
   if (code == kNone) return 0;

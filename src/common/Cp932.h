@@ -30,6 +30,12 @@ std::optional<std::string> Encode(std::u16string_view text, std::size_t* bad_ind
 
 bool CanEncode(char16_t ch);
 
+// The CP932 bytes of `text` into `out` (room for 2 * text.size()), each
+// character without a code as the byte `replacement`, a surrogate pair as
+// one (its high half is replaced, its low half writes nothing); the number
+// of bytes written.
+std::size_t EncodeReplacingInto(std::u16string_view text, char* out, char replacement);
+
 // Bytes that Decode takes for the character starting at bytes[pos] (pos <
 // bytes.size()): 1 or 2. A position after a byte below 0x40 always starts a
 // character, so decoding may begin there.

@@ -23,9 +23,9 @@ constexpr std::size_t kHugeFrom = std::size_t{32} << 20;
 
 }  // namespace
 
-void LogBytes::Unmap::operator()(char* p) const { ::munmap(p, length); }
+void LogBytes::Buffer::Unmap::operator()(char* p) const { ::munmap(p, length); }
 
-void LogBytes::Reserve(std::size_t capacity) {
+void LogBytes::Buffer::Reserve(std::size_t capacity, std::size_t keep) {
   if (capacity <= capacity_) return;
   // Pages are touched only as the file is read in.
   const std::size_t page = capacity >= kHugeFrom ? kHugePage : kPage;
@@ -34,12 +34,32 @@ void LogBytes::Reserve(std::size_t capacity) {
   if (p == MAP_FAILED) throw std::bad_alloc();
   if (page == kHugePage) ::madvise(p, capacity, MADV_HUGEPAGE);
   std::unique_ptr<char, Unmap> bigger(static_cast<char*>(p), Unmap{capacity});
-  if (size_ != 0) std::memcpy(bigger.get(), buffer_.get(), size_);
-  buffer_ = std::move(bigger);
+  if (keep != 0) std::memcpy(bigger.get(), memory_.get(), keep);
+  memory_ = std::move(bigger);
   capacity_ = capacity;
 }
 
 FileStatus LogBytes::Read(const std::filesystem::path& path) {
+  bytes_ = {};
+  form_ = {};
+  const FileStatus status = ReadFile(path);
+  if (!status.ok()) return status;
+  const std::string_view file(file_.data(), size_);
+  if (forced_) {
+    form_ = {*forced_, DetectLineEnd(file)};
+  } else {
+    form_ = DetectTextForm(file);
+  }
+  if (form_.IsCp932CrLf()) {
+    bytes_ = file;
+  } else {
+    converted_.Reserve(Cp932CrLfCapacity(size_), 0);
+    bytes_ = {converted_.data(), ConvertToCp932CrLf(file, form_, converted_.data())};
+  }
+  return status;
+}
+
+FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {
   size_ = 0;
   // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -48,10 +68,10 @@ FileStatus LogBytes::Read(const std::filesystem::path& path) {
   if (::fstat(fd.get(), &st) != 0) return FileStatus::FromErrno(errno, path);
   if (!S_ISREG(st.st_mode)) return FileStatus::NotRegularFile(path, S_ISDIR(st.st_mode));
   // One byte more than the size, so that the end shows in one read.
-  Reserve(static_cast<std::size_t>(st.st_size) + 1);
+  file_.Reserve(static_cast<std::size_t>(st.st_size) + 1, 0);
   for (;;) {
-    if (size_ == capacity_) Reserve(capacity_ * 2);
-    const ssize_t got = ::read(fd.get(), buffer_.get() + size_, capacity_ - size_);
+    if (size_ == file_.capacity()) file_.Reserve(file_.capacity() * 2, size_);
+    const ssize_t got = ::read(fd.get(), file_.data() + size_, file_.capacity() - size_);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int err = errno;

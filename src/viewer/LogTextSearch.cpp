@@ -86,10 +86,11 @@ std::u16string LogSearchResultText(int hits, int unreadable) {
 }
 
 LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search_string,
-                            StopFlag& stop, LogSearchObserver& observer) {
+                            StopFlag& stop, LogSearchObserver& observer,
+                            std::optional<TextEncoding> encoding) {
   LogSearchOutcome outcome;
   const TextSearch search(search_string);
-  LogBytes log;
+  LogBytes log(encoding);
   const int count = static_cast<int>(logs.names.size());
   for (int j = 1; j <= count; ++j) {
     const std::u16string& name = logs.names[static_cast<std::size_t>(j - 1)];

@@ -3,11 +3,13 @@
 // order, the loop over them with its stop flag, and what it shows. The
 // search window and zvk grep both run it.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/FileStatus.h"
+#include "common/TextEncoding.h"
 
 namespace zvk {
 
@@ -86,8 +88,11 @@ struct LogSearchOutcome {
 // Reads each log whole, one after another, and tells which hold
 // `search_string` in their decoded text (exactly: letter case counts, the log
 // text is never converted; an empty string is found in no log). The stop
-// flag is read after each log and cleared at the end.
+// flag is read after each log and cleared at the end. A log in another
+// encoding is searched as its CP932 form; `encoding` takes every log to be
+// in that one instead of detecting it.
 LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search_string,
-                            StopFlag& stop, LogSearchObserver& observer);
+                            StopFlag& stop, LogSearchObserver& observer,
+                            std::optional<TextEncoding> encoding = std::nullopt);
 
 }  // namespace zvk

@@ -11,7 +11,7 @@
 
 namespace zvk {
 
-std::optional<std::string> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui) {
+std::optional<ViewerLogBytes> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui) {
   ReadResult read = ReadWholeFile(path);
   if (!read.status.ok()) {
     ui.PlayWarningSound();
@@ -19,11 +19,25 @@ std::optional<std::string> LoadViewerLog(const std::filesystem::path& path, User
                    MessageButtons::kOk);
     return std::nullopt;
   }
-  return std::move(read.bytes);
+  ViewerLogBytes log;
+  log.file_size = read.bytes.size();
+  log.form = DetectTextForm(read.bytes);
+  log.bytes = log.form.IsCp932CrLf() ? std::move(read.bytes) : ToCp932CrLf(read.bytes, log.form);
+  return log;
 }
 
 std::u16string ByteSizeText(std::uintmax_t size) {
   return NumberText(static_cast<std::int64_t>(size)) + std::u16string(msg::kViewerBytes);
+}
+
+std::u16string EncodingPanelText(TextForm form) {
+  std::u16string text(msg::kViewerEncoding);
+  text += EncodingDisplayName(form.encoding);
+  if (form.line_end != LineEnd::kCrLf) {
+    text += msg::kViewerLineEnd;
+    text += LineEndDisplayName(form.line_end);
+  }
+  return text;
 }
 
 std::u16string LinePanelText(int line, int lines) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/FileStatus.h"
+#include "common/TextEncoding.h"
 #include "scan/LogFiles.h"
 
 namespace zvk {
@@ -16,13 +17,23 @@ namespace zvk {
 class HistoryTable;
 class UserInterface;
 
-// Reads the whole log, its bytes as the file holds them. On failure: the
-// warning sound and the shared message for the failure (title 「注意」), and
-// nothing comes back.
-std::optional<std::string> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui);
+// A log as read for a viewer window.
+struct ViewerLogBytes {
+  std::string bytes;  // CP932 with CR LF line ends, whatever the file's form
+  TextForm form;      // how the file is written
+  std::uintmax_t file_size = 0;
+};
+
+// Reads the whole log as its CP932 CR LF form (for nearly every log, the
+// bytes as the file holds them). On failure: the warning sound and the
+// shared message for the failure (title 「注意」), and nothing comes back.
+std::optional<ViewerLogBytes> LoadViewerLog(const std::filesystem::path& path, UserInterface& ui);
 
 // Status panel 2: " 12345ﾊﾞｲﾄ".
 std::u16string ByteSizeText(std::uintmax_t size);
+// Status panel 3: "文字コード: UTF-8", the line end after it when it is not
+// CR LF ("文字コード: EUC-JP  改行: LF").
+std::u16string EncodingPanelText(TextForm form);
 // Status panel 1: "<line>/<lines>" of the text, lines counted 1-based.
 std::u16string LinePanelText(int line, int lines);
 

@@ -31,6 +31,10 @@ inline constexpr std::u16string_view kViewerTipUp = u"上に検索";
 inline constexpr std::u16string_view kViewerTipDown = u"下に検索";
 // Follows the log's size in bytes: " 12345ﾊﾞｲﾄ".
 inline constexpr std::u16string_view kViewerBytes = u"ﾊﾞｲﾄ";
+// The encoding panel: "文字コード: UTF-8", and "  改行: LF" after it for a
+// log whose line ends are not CR LF.
+inline constexpr std::u16string_view kViewerEncoding = u"文字コード: ";
+inline constexpr std::u16string_view kViewerLineEnd = u"  改行: ";
 
 // The external viewer could not be started (no icon, title 「注意」).
 inline constexpr std::u16string_view kExternalViewerMissing =

@@ -197,17 +197,38 @@ TEST(ViewerLog, ReadsTheWholeLogAsTheTextAreaHoldsIt) {
       "a\nb\x83\r\n";
   WriteFile(dir / "a.log", bytes);
   test::RecordingUserInterface ui;
-  const std::optional<std::string> log = LoadViewerLog(dir / "a.log", ui);
+  const std::optional<ViewerLogBytes> log = LoadViewerLog(dir / "a.log", ui);
   ASSERT_TRUE(log);
-  EXPECT_EQ(*log, bytes);
-  EXPECT_EQ(Shown(*log), u"ダウンロード終了\na\nb\uFFFD\n");
+  EXPECT_EQ(log->bytes, bytes);
+  EXPECT_EQ(log->form, TextForm{});
+  EXPECT_EQ(Shown(log->bytes), u"ダウンロード終了\na\nb\uFFFD\n");
   EXPECT_TRUE(ui.calls.empty());
 
   WriteFile(dir / "empty.log", "");
-  const std::optional<std::string> empty = LoadViewerLog(dir / "empty.log", ui);
+  const std::optional<ViewerLogBytes> empty = LoadViewerLog(dir / "empty.log", ui);
   ASSERT_TRUE(empty);
-  EXPECT_EQ(Shown(*empty), u"");
-  EXPECT_EQ(ByteSizeText(empty->size()), u" 0ﾊﾞｲﾄ");
+  EXPECT_EQ(Shown(empty->bytes), u"");
+  EXPECT_EQ(ByteSizeText(empty->file_size), u" 0ﾊﾞｲﾄ");
+}
+
+// A converted log shows the text of its CP932 CR LF original; the size
+// panel tells the file's own size and the encoding panel how it is written.
+TEST(ViewerLog, AConvertedLogShowsTheTextOfItsOriginal) {
+  test::TempDir dir;
+  // "ダウンロード終了" in UTF-8 with LF line ends.
+  const std::string utf8 =
+      "\xe3\x83\x80\xe3\x82\xa6\xe3\x83\xb3\xe3\x83\xad\xe3\x83\xbc"
+      "\xe3\x83\x89\xe7\xb5\x82\xe4\xba\x86\na\n";
+  WriteFile(dir / "a.log", utf8);
+  test::RecordingUserInterface ui;
+  const std::optional<ViewerLogBytes> log = LoadViewerLog(dir / "a.log", ui);
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->bytes,
+            "\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x8f\x49\x97\xb9\r\na\r\n");
+  EXPECT_EQ(Shown(log->bytes), u"ダウンロード終了\na\n");
+  EXPECT_EQ(ByteSizeText(log->file_size), u" 27ﾊﾞｲﾄ");
+  EXPECT_EQ(EncodingPanelText(log->form), u"文字コード: UTF-8  改行: LF");
+  EXPECT_EQ(EncodingPanelText(TextForm{}), u"文字コード: Shift-JIS");
 }
 
 // Only a CR LF pair is one line break in the text area; a lone CR or LF

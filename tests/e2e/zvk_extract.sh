@@ -61,6 +61,23 @@ check "its message in JSON" \
 check "a quote in a data name is printed as found" 1 \
   "$("$zvk" extract --json "$(log data_name_with_quotes)" | grep -cF '"\"LHS\" TOOL"')"
 
+# A log converted to another encoding or other line ends prints the records
+# of its original; --encoding takes every log to be in the one named.
+realistic=$(log realistic_two_downloads_in_a_row)
+original=$("$zvk" extract "$realistic")
+iconv -f CP932 -t UTF-8 "$realistic" | sed 's/\r$//' >"$work/utf8.log"
+iconv -f CP932 -t EUC-JP-MS "$realistic" >"$work/euc.log"
+touch -d '1998-05-21 23:10:05' "$work/utf8.log" "$work/euc.log"
+check "a UTF-8 LF copy gives the original's records" "$original" "$("$zvk" extract "$work/utf8.log")"
+check "--encoding UTF-8 the same" "$original" "$("$zvk" extract --encoding UTF-8 "$work/utf8.log")"
+check "an EUC-JP copy gives the original's records" "$original" "$("$zvk" extract "$work/euc.log")"
+check "--encoding=cp932 reads the EUC-JP bytes as Shift-JIS: no records" "" \
+  "$("$zvk" extract --encoding=cp932 "$work/euc.log" 2>/dev/null)"
+"$zvk" extract --encoding latin1 "$example" >/dev/null 2>"$work/err"; check "an unknown encoding exits 2" 2 $?
+check "the encodings are named" 1 "$(grep -c 'CP932, UTF-8, EUC-JP, ISO-2022-JP' "$work/err")"
+"$zvk" extract "$example" --encoding >/dev/null 2>&1; check "--encoding without a name exits 2" 2 $?
+"$zvk" --help | grep -q "extract \[--json\] \[--encoding NAME\]"; check "help names --encoding" 0 $?
+
 "$zvk" extract >/dev/null 2>&1; check "no log exits 2" 2 $?
 "$zvk" extract --bogus "$example" >/dev/null 2>&1; check "unknown option exits 2" 2 $?
 "$zvk" --help | grep -q "extract"; check "help names extract" 0 $?

@@ -53,6 +53,22 @@ z grep >/dev/null 2>&1; check "no text: exit 2" 2 $?
 z grep x "$work/missing/*.LOG" 2>"$work/err"; check "a missing directory: exit 2" 2 $?
 check "a missing directory: said on stderr" 1 "$(grep -c 'missing' "$work/err")"
 
+# Converted logs are searched as their Shift-JIS originals; --encoding
+# takes every log to be in the one named.
+enc=$work/enc.d
+mkdir -p "$enc"
+printf 'ab\n\xe6\xa4\x9c\xe7\xb4\xa2 ok\n' >"$enc/utf8.LOG"             # 検索 in UTF-8, LF
+printf '\x1b$B8!:w\x1b(B\r' >"$enc/jis.LOG"                               # 検索 in ISO-2022-JP, CR
+# Two characters are too few to tell EUC-JP from Shift-JIS; a line is enough.
+printf 'ログの中の文字列を検索します。\r\n' | iconv -t EUC-JP >"$enc/euc.LOG"
+printf '\xb8\xa1\xba\xf7\r\n' >"$enc/short-euc.LOG"                        # 検索 alone: Shift-JIS
+out=$(z grep 検索 "$enc"); check "every encoding found" \
+  "$(printf '%s\n' "$enc/euc.LOG" "$enc/jis.LOG" "$enc/utf8.LOG")" "$out"
+out=$(z grep $'\r\n\u691c' "$enc"); check "an LF is a CR LF" "$enc/utf8.LOG" "$out"
+out=$(z grep --encoding EUC-JP 検索 "$enc"); check "--encoding EUC-JP: only those" \
+  "$(printf '%s\n' "$enc/euc.LOG" "$enc/short-euc.LOG")" "$out"
+z grep --encoding nonesuch 検索 "$enc" >/dev/null 2>&1; check "an unknown encoding: exit 2" 2 $?
+
 # No search directory: the current directory's files.
 z settings set File SearchFile ""
 out=$(cd "$logs" && z grep CAPS); check "no search directory: the current directory" \

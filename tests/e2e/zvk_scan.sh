@@ -53,4 +53,21 @@ check "nothing written meanwhile" 10 "$(z history | wc -l)"
 wait
 
 z scan --bogus 2>/dev/null; check "unknown argument exits 2" 2 $?
+
+# Logs converted to other encodings and line ends give the records of
+# their Shift-JIS originals.
+ini=$work/converted.INI
+mkdir -p "$work/converted" "$work/save2"
+original=$fixtures/realistic_forum_menu_download.log
+cp "$original" "$work/converted/sjis.LOG"
+iconv -f CP932 -t UTF-8 "$original" | sed 's/\r$//' >"$work/converted/utf8.LOG"
+iconv -f CP932 -t EUC-JP-MS "$original" | tr -d '\n' >"$work/converted/euc.LOG"
+printf '\xef\xbb\xbf' | cat - "$work/converted/utf8.LOG" >"$work/converted/bom.LOG"
+touch -d "2 days ago" "$work/converted/"*.LOG
+z settings set File SearchFile "$work/converted/*.LOG"
+z settings set File SaveDir "$work/save2"
+z scan 2>"$work/err"; check "converted logs: scan exits 0" 0 $?
+check "converted logs: a record from each" 4 "$(z history | wc -l)"
+check "converted logs: each the Shift-JIS log's record" \
+  "4 $(z history | grep -m1 LHSTOOL | cut -f2-)" "$(z history | cut -f2- | uniq -c | sed 's/^ *//')"
 exit $fail

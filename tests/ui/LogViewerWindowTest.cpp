@@ -24,6 +24,7 @@
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"
+#include "common/Text.h"
 #include "history/Columns.h"
 #include "qt/QtText.h"
 #include "support/MainWindowTestCase.h"
@@ -94,6 +95,7 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void aLogThatCannotBeReadLeavesNoWindow();
   void externalViewerOpensTheLogInstead();
   void storedFontAndPanels();
+  void aConvertedLogShowsItsOriginalsTextAndItsEncoding();
   void placementCascadesAndClosingStoresIt();
   void largeLogOpensWithItsFirstHit();
 
@@ -387,10 +389,34 @@ void LogViewerWindowTest::storedFontAndPanels() {
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kSizePanel)->text(),
            QString(" %1ﾊﾞｲﾄ").arg(bytes));
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kLinePanel)->text(), "1/10");
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kEncodingPanel)->text(),
+           "文字コード: Shift-JIS");
   QTextCursor cursor = text->textCursor();
   cursor.setPosition(text->document()->findBlockByNumber(4).position());
   text->setTextCursor(cursor);
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kLinePanel)->text(), "5/10");
+}
+
+void LogViewerWindowTest::aConvertedLogShowsItsOriginalsTextAndItsEncoding() {
+  window().OpenLog(log_);
+  LogViewerWindow* original = OpenedViewer();
+  QVERIFY(original);
+  const QString text = original->text_area()->toPlainText();
+  delete original;
+
+  // The same log in UTF-8 with LF line ends.
+  const std::filesystem::path utf8 = dir() / "logs" / "0521-utf8.log";
+  std::string bytes = ToUtf8(kLog);
+  std::erase(bytes, '\r');
+  std::ofstream(utf8, std::ios::binary) << bytes;
+  window().OpenLog(utf8);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QCOMPARE(viewer->text_area()->toPlainText(), text);
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kEncodingPanel)->text(),
+           "文字コード: UTF-8  改行: LF");
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kSizePanel)->text(),
+           QString(" %1ﾊﾞｲﾄ").arg(bytes.size()));
 }
 
 void LogViewerWindowTest::placementCascadesAndClosingStoresIt() {

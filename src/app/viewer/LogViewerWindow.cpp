@@ -127,7 +127,9 @@ void LogViewerWindow::CreateControls() {
   line_panel_->setObjectName(kLinePanel);
   size_panel_ = new QLabel(this);
   size_panel_->setObjectName(kSizePanel);
-  for (QLabel* panel : {line_panel_, size_panel_}) {
+  encoding_panel_ = new QLabel(this);
+  encoding_panel_->setObjectName(kEncodingPanel);
+  for (QLabel* panel : {line_panel_, size_panel_, encoding_panel_}) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setMargin(1);
     statusBar()->addWidget(panel);
@@ -141,9 +143,9 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
   move(ToPixels(place.left), ToPixels(place.top));
   resize(ToPixels(place.width), ToPixels(place.height));
 
-  std::optional<std::string> bytes = LoadViewerLog(log, *context_.ui);
-  if (!bytes) return false;
-  const std::size_t size = bytes->size();
+  std::optional<ViewerLogBytes> read = LoadViewerLog(log, *context_.ui);
+  if (!read) return false;
+  const std::string_view bytes = read->bytes;
 
   const LogSheetFont stored = ReadLogSheetFont(*context_.settings);
   // Font and text colour before the text, so that the whole log shows in them.
@@ -153,14 +155,17 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
     pal.setColor(QPalette::Base, ColorFromNumber(*stored.back_color, QApplication::palette()));
     text_->setPalette(pal);
   }
-  text_shown_ = QString(static_cast<qsizetype>(size), Qt::Uninitialized);
+  text_shown_ = QString(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   text_shown_.resize(static_cast<qsizetype>(
-      DecodeForDisplay(*bytes, reinterpret_cast<char16_t*>(text_shown_.data()))));
-  bytes.reset();
+      DecodeForDisplay(bytes, reinterpret_cast<char16_t*>(text_shown_.data()))));
+  const std::uintmax_t size = read->file_size;
+  const TextForm form = read->form;
+  read.reset();
   SetText();
   context_.ui->LetEventsRun();
   ShowCaretLine();
   size_panel_->setText(ToQString(ByteSizeText(size)));
+  encoding_panel_->setText(ToQString(EncodingPanelText(form)));
   setWindowTitle(ToQString(FromPath(log)));
   return true;
 }

@@ -30,6 +30,7 @@ inline constexpr char kToolbar[] = "Toolbar1";
 inline constexpr char kStatusBar[] = "StatusBar1";
 inline constexpr char kLinePanel[] = "Panel1";
 inline constexpr char kSizePanel[] = "Panel2";
+inline constexpr char kEncodingPanel[] = "Panel3";
 inline constexpr char kFindSetup[] = "mnuMoji";
 inline constexpr char kFindUp[] = "mnuUpper0";
 inline constexpr char kFindDown[] = "mnuUpper1";
@@ -102,6 +103,7 @@ class LogViewerWindow : public QMainWindow {
   QPlainTextEdit* text_ = nullptr;
   QLabel* line_panel_ = nullptr;
   QLabel* size_panel_ = nullptr;
+  QLabel* encoding_panel_ = nullptr;  // the encoding and line ends the log was read in
 };
 
 }  // namespace zvk

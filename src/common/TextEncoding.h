@@ -1,0 +1,72 @@
+#pragma once
+// The Japanese encodings and line ends a text file may have been converted
+// to, and reading such a file as its CP932 CR LF form: the form every
+// byte-level search and the viewer work on.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zvk {
+
+enum class TextEncoding {
+  kCp932,  // also every file of ASCII alone
+  kUtf8,
+  kUtf8Bom,  // UTF-8 that starts with EF BB BF, left out when read
+  kEucJp,
+  kIso2022Jp,
+};
+
+enum class LineEnd {
+  kCrLf,  // also a text without any line end
+  kLf,
+  kCr,
+};
+
+struct TextForm {
+  TextEncoding encoding = TextEncoding::kCp932;
+  LineEnd line_end = LineEnd::kCrLf;
+  bool operator==(const TextForm&) const = default;
+  // Nothing to convert: the bytes are read as they are.
+  bool IsCp932CrLf() const {
+    return encoding == TextEncoding::kCp932 && line_end == LineEnd::kCrLf;
+  }
+};
+
+// The encoding and line end of `bytes`, judged on their start (the first
+// 16 KB; a file of ASCII alone there is looked at from its first other
+// byte). An encoding other than CP932 is taken only when the bytes are
+// valid in it and uchardet names it too; whatever is in doubt is CP932.
+// Line ends: CR LF when there is any, else LF, else CR.
+TextForm DetectTextForm(std::string_view bytes);
+
+// The line end of `bytes`, for a file whose encoding is given.
+LineEnd DetectLineEnd(std::string_view bytes);
+
+// The encoding a user names ("UTF-8", "utf8", "EUC-JP", "ISO-2022-JP",
+// "JIS", "CP932", "Shift_JIS", "SJIS"; any letter case), or nothing.
+std::optional<TextEncoding> EncodingNamed(std::string_view name);
+// The names EncodingNamed takes first, as a list for messages and help.
+inline constexpr std::string_view kEncodingNames = "CP932, UTF-8, EUC-JP, ISO-2022-JP";
+
+// How the encoding is shown: "Shift-JIS", "UTF-8", "UTF-8 (BOM)", "EUC-JP",
+// "ISO-2022-JP"; and the line end: "CR LF", "LF", "CR".
+std::u16string_view EncodingDisplayName(TextEncoding encoding);
+std::u16string_view LineEndDisplayName(LineEnd line_end);
+
+// Room ConvertToCp932CrLf needs for `size` bytes of input.
+constexpr std::size_t Cp932CrLfCapacity(std::size_t size) { return 2 * size + 2; }
+
+// `bytes` of `form` as CP932 with CR LF line ends, into `out`, which has
+// room for Cp932CrLfCapacity(bytes.size()) bytes; the number written.
+// A character CP932 has no code for, and bytes that are no character of
+// the encoding, become the byte FF, which is no CP932 character either (it
+// shows as U+FFFD, as any such byte of a CP932 log does). Line ends: with
+// LF, an LF without a CR before it gets one; with CR, a CR without an LF
+// after it gets one; other bytes keep their place. Never fails.
+std::size_t ConvertToCp932CrLf(std::string_view bytes, TextForm form, char* out);
+
+// The same into a string.
+std::string ToCp932CrLf(std::string_view bytes, TextForm form);
+
+}  // namespace zvk
