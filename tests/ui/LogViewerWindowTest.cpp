@@ -398,7 +398,7 @@ void LogViewerWindowTest::storedFontAndPanels() {
 }
 
 void LogViewerWindowTest::aConvertedLogShowsItsOriginalsTextAndItsEncoding() {
-  window().OpenLog(log_);
+  window().features().viewer.OpenLog(log_);
   LogViewerWindow* original = OpenedViewer();
   QVERIFY(original);
   const QString text = original->text_area()->toPlainText();
@@ -409,7 +409,7 @@ void LogViewerWindowTest::aConvertedLogShowsItsOriginalsTextAndItsEncoding() {
   std::string bytes = ToUtf8(kLog);
   std::erase(bytes, '\r');
   std::ofstream(utf8, std::ios::binary) << bytes;
-  window().OpenLog(utf8);
+  window().features().viewer.OpenLog(utf8);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
   QCOMPARE(viewer->text_area()->toPlainText(), text);

@@ -159,6 +159,8 @@ void MainWindowMenusTest::eachMenuEntryRunsTheCommandOfItsName() {
   QStringList ran;
   QStringList leaves;
   for (QMenu* menu : window().findChildren<QMenu*>()) {
+    // The grid's popup shows entries of the bar's menus again.
+    if (menu->objectName() == kGridPopupName) continue;
     for (QAction* action : menu->actions()) {
       if (action->isSeparator() || action->menu()) continue;
       const QString name = action->objectName();
