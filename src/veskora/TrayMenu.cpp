@@ -28,7 +28,9 @@ TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
   icon_.setObjectName(kIcon);
   icon_.setIcon(VeskoraIcon());
   icon_.setToolTip(ToQString(msg::kTrayTip));
-  // No context menu of Qt's own: the right button does nothing.
+  // The right button opens the same menu, as the notification area shows a
+  // context menu (at once, by the area's own rule).
+  icon_.setContextMenu(&menu_);
   connect(&icon_, &QSystemTrayIcon::activated, this, &TrayMenu::OnActivated);
 
   click_timer_.setSingleShot(true);

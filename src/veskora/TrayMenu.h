@@ -1,7 +1,8 @@
 #pragma once
 // frmKansi: VESKORA's icon in the notification area with the tooltip
 // 「ﾎﾛｸﾓ」, and its popup menu mnuPopup. A left click opens the menu, a
-// double click asks for the interval dialog; other buttons do nothing.
+// double click asks for the interval dialog; the right button opens the
+// menu as the icon's context menu; the middle one does nothing.
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>

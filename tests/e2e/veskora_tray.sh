@@ -78,11 +78,11 @@ menu_open() {
 }
 dialog_open() { xdotool search --onlyvisible --name '履歴の監視' >/dev/null 2>&1; }
 
-click_icon() {  # click_icon [COUNT]
+click_icon() {  # click_icon [COUNT [BUTTON]]
   local geometry x y
   geometry=$(icons | head -n1 | cut -d' ' -f2)
   x=$(echo "$geometry" | cut -d+ -f2); y=$(echo "$geometry" | cut -d+ -f3)
-  xdotool mousemove $((x + 11)) $((y + 11)) click --repeat "${1:-1}" --delay 80 1
+  xdotool mousemove $((x + 11)) $((y + 11)) click --repeat "${1:-1}" --delay 80 "${2:-1}"
 }
 
 # Opens the menu with a click and chooses an entry with the keys given.
@@ -140,6 +140,11 @@ xdotool key ctrl+a type 9
 xdotool key Escape
 wait_for '! dialog_open' 30; check "Escape closes frmview" 0 $?
 check "Cancel wrote nothing" "5" "$(z settings get AutoStart NextSpace)"
+
+click_icon 1 3
+wait_for menu_open 30; check "a right click opens the menu" 0 $?
+xdotool key Escape
+wait_for '! menu_open' 30; check "Escape closes it" 0 $?
 
 # --- A second VESKORA ends at once, silently; one icon stays. ---
 timeout 10 "$prog/VESKORA" >"$work/second.out" 2>&1; check "a second VESKORA exits 0" 0 $?

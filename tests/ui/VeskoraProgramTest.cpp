@@ -112,7 +112,8 @@ void VeskoraProgramTest::leftClickOpensTheMenuDoubleClickTheDialog() {
   const QImage picture = icon.icon().pixmap(22, 22).toImage();
   QVERIFY(!picture.isNull());
   QVERIFY(qAlpha(picture.pixel(11, 11)) == 255);
-  QVERIFY(icon.contextMenu() == nullptr);
+  // The right button: the same menu, as the context menu.
+  QVERIFY(icon.contextMenu() == &v.program.tray().menu());
 
   // One click: the menu, once no second click came.
   emit icon.activated(QSystemTrayIcon::Trigger);
@@ -128,7 +129,8 @@ void VeskoraProgramTest::leftClickOpensTheMenuDoubleClickTheDialog() {
   QVERIFY(!v.program.tray().menu().isVisible());
   v.program.intervalDialog()->close();
 
-  // The right and the middle button do nothing.
+  // Qt or the notification area shows the context menu itself; the
+  // activation it reports opens nothing more, nor does the middle button.
   emit icon.activated(QSystemTrayIcon::Context);
   emit icon.activated(QSystemTrayIcon::MiddleClick);
   QTest::qWait(QApplication::doubleClickInterval() + 100);
