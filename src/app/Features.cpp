@@ -16,7 +16,8 @@ Features::Features(AppState& state, UserInterface& ui, MainWindow& window)
       grid_popup(context),
       archive(context),
       viewer(context),
-      text_search(context, viewer) {}
+      text_search(context, viewer),
+      drop(context, viewer, archive) {}
 
 void Features::CloseWindows() {
   help.CloseHelp();

@@ -2,6 +2,7 @@
 // The main window's features, one controller each, made with the window.
 // A new feature adds its controller here; the window itself does not change.
 #include "app/archive/ArchiveCommands.h"
+#include "app/drop/DropCommands.h"
 #include "app/help/HelpCommands.h"
 #include "app/history/EditCommands.h"
 #include "app/history/GridPopupMenu.h"
@@ -46,6 +47,7 @@ struct Features {
   ArchiveCommands archive;
   ViewerCommands viewer;
   TextSearchCommands text_search;
+  DropCommands drop;
 };
 
 }  // namespace zvk

@@ -78,6 +78,10 @@ inline constexpr std::u16string_view kStatisticsSizesEmpty = u"サイズなし "
 inline constexpr std::u16string_view kStatisticsSizesUnreadable = u"読めないサイズ ";
 inline constexpr std::u16string_view kStatisticsCountUnit = u" 件";
 
+// A split file dropped onto the main window from outside the save directory.
+inline constexpr std::u16string_view kDroppedSplitFileElsewhere =
+    u"読み込めるのは保存先のディレクトリィーにある .DLO ファイルだけです。";
+
 // Shut-down.
 inline constexpr std::u16string_view kAskRescueHistory =
     u"履歴を保存できませんでした。\n別のディレクトリィーに保存しますか？\n"

@@ -3,6 +3,8 @@
 #include "app/archive/CompressDialog.h"
 #include "app/archive/ExtractDialog.h"
 #include "app/mainwindow/MainWindow.h"
+#include "common/Text.h"
+#include "qt/QtText.h"
 
 namespace zvk {
 
@@ -14,10 +16,16 @@ ArchiveCommands::ArchiveCommands(const FeatureContext& context) : context_(conte
     // Deleted logs change the counts.
     window.RefreshLogPanels();
   });
-  window.SetCommand(Command::kExtractArchive, [this, &window] {
-    ExtractDialog dialog(context_.state, context_.ui, &window);
-    dialog.exec();
-  });
+  window.SetCommand(Command::kExtractArchive, [this] { Extract(); });
+}
+
+void ArchiveCommands::Extract(const std::filesystem::path* archive) {
+  ExtractDialog dialog(context_.state, context_.ui, &context_.window);
+  if (archive) {
+    dialog.SetArchiveDirectory(ToQString(FromPath(archive->parent_path())));
+    dialog.SelectArchive(ToQString(FromPath(archive->filename())));
+  }
+  dialog.exec();
 }
 
 }  // namespace zvk

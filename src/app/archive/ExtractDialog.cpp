@@ -144,6 +144,14 @@ void ExtractDialog::Choose(const QListWidgetItem* item) {
   if (destination_follows_archive_) ShowDestination(archive_dir_);
 }
 
+bool ExtractDialog::SelectArchive(const QString& name) {
+  const QList<QListWidgetItem*> found = archives_->findItems(name, Qt::MatchExactly);
+  if (found.isEmpty()) return false;
+  archives_->setCurrentItem(found.front());
+  Choose(found.front());
+  return true;
+}
+
 void ExtractDialog::Ok() {
   ui_.SetBusy(true);
   ExtractSelectedArchive(FromQString(selected_archive_), FromQString(destination_label_->text()),

@@ -29,6 +29,9 @@ class ExtractDialog : public QDialog {
   // refused and the tree goes back to the program's directory.
   void SetArchiveDirectory(const QString& directory);
   void SetDestination(const QString& directory);
+  // Chooses the archive of that name in the list, as a click would; false
+  // when the list has none of that name.
+  bool SelectArchive(const QString& name);
   QString ArchiveDirectory() const { return archive_dir_; }
   QString Destination() const { return destination_; }
   QString SelectedArchive() const { return selected_archive_; }

@@ -122,7 +122,10 @@ void CommandTable::Bind(Command command, Function function) {
 
 void CommandTable::Run(Command command) {
   const Function& function = functions_[Index(command)];
-  if (!function) return;
+  if (function) RunReported(function);
+}
+
+void CommandTable::RunReported(const Function& function) {
   // A failure the command does not handle itself ends that command; the
   // user learns what it was.
   try {

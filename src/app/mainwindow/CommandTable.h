@@ -38,6 +38,8 @@ class CommandTable : public QObject {
   // An empty function unbinds the command.
   void Bind(Command command, Function function);
   void Run(Command command);
+  // Runs `function` as a command runs: what it throws is shown to the user.
+  void RunReported(const Function& function);
 
   // The menu entry of a command (null for the one without an entry), the
   // QAction of a toolbar button.

@@ -51,23 +51,43 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
 
 MainWindow::~MainWindow() = default;
 
+namespace {
+
+// A command under way: the write-back waits for its end, and its end brings
+// the write.
+class Running {
+ public:
+  Running(int& count, MainWindow& window) : count_(count), window_(window) { ++count_; }
+  ~Running() {
+    --count_;
+    window_.WriteBackSoon();
+  }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+  Running(Running&&) = delete;
+  Running& operator=(Running&&) = delete;
+
+ private:
+  int& count_;
+  MainWindow& window_;
+};
+
+}  // namespace
+
 void MainWindow::SetCommand(Command command, std::function<void()> function) {
   if (!function) {
     commands_->Bind(command, nullptr);
     return;
   }
-  // Whatever a command changed goes to the disk once it has ended.
   commands_->Bind(command, [this, function = std::move(function)] {
-    struct Running {
-      MainWindow& window;
-      explicit Running(MainWindow& w) : window(w) { ++window.commands_running_; }
-      ~Running() {
-        --window.commands_running_;
-        window.WriteBackSoon();
-      }
-      Running(const Running&) = delete;
-      Running& operator=(const Running&) = delete;
-    } running(*this);
+    const Running running(commands_running_, *this);
+    function();
+  });
+}
+
+void MainWindow::RunAsCommand(const std::function<void()>& function) {
+  commands_->RunReported([this, &function] {
+    const Running running(commands_running_, *this);
     function();
   });
 }

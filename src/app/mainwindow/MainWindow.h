@@ -54,6 +54,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // back once it has ended.
   void SetCommand(Command command, std::function<void()> function);
   void RunCommand(Command command);
+  // Runs `function` as a command: what it throws is reported, and what it
+  // changed is written back after it (a drop, say, which no menu entry
+  // runs).
+  void RunAsCommand(const std::function<void()>& function);
   CommandTable& commands() const { return *commands_; }
   // The features' controllers, and what they share.
   Features& features() const { return *features_; }
