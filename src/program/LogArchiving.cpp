@@ -18,6 +18,7 @@
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "scan/LogFiles.h"
 #include "scan/SearchedLogs.h"
 

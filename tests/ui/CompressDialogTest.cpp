@@ -19,6 +19,7 @@
 #include "common/SettingKeys.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "scan/SearchedLogs.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"

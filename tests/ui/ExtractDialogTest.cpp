@@ -16,6 +16,7 @@
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"
 #include "support/QtChecks.h"

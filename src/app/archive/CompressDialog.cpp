@@ -16,10 +16,10 @@
 
 #include "app/common/DirectoryTree.h"
 #include "app/common/ScreenPlacement.h"
-#include "archive/ArchiveTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "program/LogArchiving.h"
 #include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
