@@ -7,7 +7,8 @@
 
 namespace zvk::msg {
 
-inline constexpr std::u16string_view kArchiveBadCommand = u"書庫の操作の指定が正しくありません。";
+inline constexpr std::u16string_view kArchiveNothingToPack =
+    u"書庫に入れるファイルが指定されていません。";
 inline constexpr std::u16string_view kArchiveNotLzh = u"LZH 書庫ではありません。";
 inline constexpr std::u16string_view kArchiveDamaged = u"書庫が壊れています。";
 // A damaged archive where it stops reading, in bytes from its start.

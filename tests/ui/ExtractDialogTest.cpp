@@ -12,7 +12,7 @@
 #include "app/archive/ExtractDialog.h"
 #include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
-#include "archive/Unlha.h"
+#include "archive/ArchiveWriter.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "program/AppState.h"
@@ -68,12 +68,11 @@ void ExtractDialogTest::init() {
   std::filesystem::create_directories(dir_->path() / "prog");
   test::PutFile(logs_ / "0521.LOG", "first log\r\n");
   test::PutFile(logs_ / "0522.LOG", "second log\r\n");
-  const std::u16string logs = FromPath(logs_);
-  QCOMPARE(lzh::Unlha(u"a \"" + logs + u"/MAY\" \"" + logs + u"/0521.LOG\""), 0);
-  QCOMPARE(lzh::Unlha(u"a \"" + logs + u"/june.lzh\" \"" + logs + u"/0522.LOG\""), 0);
+  QVERIFY(lzh::AddToArchive(logs_ / "MAY.LZH", {logs_ / "0521.LOG"}).ok());
+  QVERIFY(lzh::AddToArchive(logs_ / "june.lzh", {logs_ / "0522.LOG"}).ok());
   test::PutFile(logs_ / "BAD.LZH", "no archive");
   state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path() / "prog");
-  state_->search_path = logs + u"/*.LOG";
+  state_->search_path = FromPath(logs_) + u"/*.LOG";
   ui_ = {};
 }
 
