@@ -220,6 +220,27 @@ ArchiveDialogStart ExtractDialogStart(std::u16string_view search_path,
   return DialogStart(search_path, home, kArchivePattern, kArchivePattern);
 }
 
+std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
+                                                std::u16string_view pattern) {
+  std::vector<std::u16string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(ToPath(directory), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string raw = it->path().filename().string();
+    if (raw.starts_with('.')) continue;  // hidden
+    const std::u16string name = FromUtf8(raw);
+    if (ToUtf8(name) != raw || !MatchesPattern(name, pattern)) continue;
+    std::error_code status_error;
+    if (!it->is_regular_file(status_error)) continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
+    const std::u16string ua = ToUpperAscii(a), ub = ToUpperAscii(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
 std::u16string ArchiveNameFromBrowse(std::u16string_view chosen) {
   const std::size_t slash = chosen.rfind(u'/');
   const std::size_t name_start = slash == std::u16string_view::npos ? 0 : slash + 1;

@@ -71,6 +71,14 @@ ArchiveDialogStart CompressDialogStart(std::u16string_view search_path,
 ArchiveDialogStart ExtractDialogStart(std::u16string_view search_path,
                                       const std::filesystem::path& home);
 
+// The compression dialog's file list: the regular files of `directory`
+// matching `pattern` (without regard to case), ascending as the search
+// directory's list; none when it cannot be read. Unlike the log lists it
+// shows names the searched-log file cannot hold (a double quote in the
+// name), since such a log packs like any other.
+std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
+                                                std::u16string_view pattern);
+
 // "参照": the archive name box takes the chosen name cut before its first
 // "." of the file name, with ".LZH"; a name without "." as it is.
 std::u16string ArchiveNameFromBrowse(std::u16string_view chosen);

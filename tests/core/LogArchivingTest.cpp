@@ -252,6 +252,15 @@ TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
 TEST_F(CompressTest, ALogWhoseNameHoldsAQuotePacks) {
   const std::string quoted = test::LogText(2000, 4);
   test::WriteLog(logs_ / "say \"hi\".LOG", test::LocalTime(2001, 5, 21), quoted);
+  std::filesystem::create_directory(logs_ / "dir.LOG");
+  test::PutFile(logs_ / ".hidden.LOG", "");
+  // The dialog lists it, unlike the log lists (the searched-log file cannot
+  // hold its name).
+  EXPECT_EQ(
+      CompressDialogFiles(FromPath(logs_), u"*.log"),
+      (std::vector<std::u16string>{u"0521.LOG", u"0522 b.LOG", u"0523.LOG", u"say \"hi\".LOG"}));
+  std::filesystem::remove(logs_ / "dir.LOG");
+  std::filesystem::remove(logs_ / ".hidden.LOG");
   CompressRequest request = Request({u"say \"hi\".LOG", u"0523.LOG"}, true);
   request.archive_name = u"\"q\" arc";
   EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/archive/ExtractDialog.h"
 #include "app/settings/FontSetup.h"
@@ -38,6 +40,7 @@ class ExtractDialogTest : public QObject {
   void aLogAlreadyThereIsAskedAbout();
   void okWithoutAnArchiveSaysSoAndCloses();
   void extractsTheArchiveClickedLastIntoTheDestination();
+  void clicksWhileExtractingDoNothing();
   void badArchiveSaysSoAndCloses();
 
  private:
@@ -187,6 +190,34 @@ void ExtractDialogTest::extractsTheArchiveClickedLastIntoTheDestination() {
   QVERIFY(!dialog.isVisible());
   QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
   QVERIFY(test::Slurp(dest / "0521.LOG") == "first log\r\n");
+}
+
+// Clicks that come while the extraction lets events run: no second
+// extraction (it would ask about 0521.LOG again), no closing half-way.
+void ExtractDialogTest::clicksWhileExtractingDoNothing() {
+  class ClickingUserInterface : public test::RecordingUserInterface {
+   public:
+    std::function<void()> on_events;
+    void LetEventsRun() override {
+      RecordingUserInterface::LetEventsRun();
+      if (on_events) std::exchange(on_events, nullptr)();
+    }
+  } ui;
+  ExtractDialog dialog(*state_, ui);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  Click(dialog, "MAY.LZH");
+  bool stayed_open = false;
+  ui.on_events = [&] {
+    test::Child<QPushButton>(&dialog, "Command1")->click();
+    test::Child<QPushButton>(&dialog, "Command2")->click();
+    dialog.close();
+    stayed_open = dialog.isVisible();
+  };
+  test::Child<QPushButton>(&dialog, "Command1")->click();
+  QVERIFY(stayed_open);
+  QCOMPARE(ui.overwrite_questions.size(), std::size_t{1});
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void ExtractDialogTest::badArchiveSaysSoAndCloses() {

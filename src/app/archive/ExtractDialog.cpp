@@ -145,11 +145,18 @@ void ExtractDialog::Choose(const QListWidgetItem* item) {
 }
 
 void ExtractDialog::Ok() {
+  if (extracting_) return;
+  extracting_ = true;
   ui_.SetBusy(true);
   ExtractSelectedArchive(FromQString(selected_archive_), FromQString(destination_label_->text()),
                          ui_);
   ui_.SetBusy(false);
+  extracting_ = false;
   accept();
+}
+
+void ExtractDialog::reject() {
+  if (!extracting_) QDialog::reject();
 }
 
 void ExtractDialog::showEvent(QShowEvent* event) {
