@@ -108,12 +108,16 @@ std::u16string WithReason(std::u16string_view message, const lzh::ArchiveError& 
 }
 
 // The packing's progress in percent, from the byte counts of the packing
-// and of the read-back; a percent is passed on once.
+// and of the read-back; a percent is passed on once. The read-back reads on
+// one thread what was packed on several, and takes about three times as
+// long (40 MB of logs on two cores): it has the bar's last three quarters.
+constexpr int kPackingShareBeforeReadBack = 25;
+
 class PackingPercent {
  public:
   PackingPercent(const std::vector<std::filesystem::path>& logs, bool read_back,
                  std::function<void(int)> report)
-      : report_(std::move(report)), packing_share_(read_back ? 90 : 100) {
+      : report_(std::move(report)), packing_share_(read_back ? kPackingShareBeforeReadBack : 100) {
     for (const std::filesystem::path& log : logs) {
       std::error_code error;
       const std::uintmax_t size = std::filesystem::file_size(log, error);

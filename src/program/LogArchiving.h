@@ -121,7 +121,7 @@ struct LogPacking {
 
 // Called on the thread that packs. `progress` hears the whole work in
 // percent, rising, 100 at its end; with deletion asked for, the read-back
-// is its last tenth.
+// is its last three quarters.
 struct PackingCallbacks {
   std::function<void(int percent)> progress;
   lzh::ProgressFn check_progress;         // test seam: each member read back

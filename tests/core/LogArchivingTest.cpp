@@ -296,9 +296,9 @@ TEST_F(CompressTest, PackingReportsItsProgressInPercent) {
       return std::count_if(percents.begin(), percents.end(),
                            [&](int p) { return p > low && p < high; });
     };
-    EXPECT_GE(between(0, delete_after ? 90 : 100), 3);  // each log on its way
+    EXPECT_GE(between(0, delete_after ? 25 : 100), 3);  // each log on its way
     if (delete_after) {
-      EXPECT_GE(between(89, 100), 1);  // the read-back
+      EXPECT_GE(between(25, 100), 3);  // the read-back, log by log
     }
     EXPECT_EQ(std::filesystem::exists(packing.logs[0]), !delete_after);
   }
