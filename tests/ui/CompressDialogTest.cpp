@@ -310,7 +310,7 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   }
 }
 
-// The design's message first, why below it; the dialog stays open as it
+// The failure's message first, why below it; the dialog stays open as it
 // was, nothing is deleted and nothing saved.
 void CompressDialogTest::failedPackingKeepsTheDialogAndTheLogsAndSaysWhy() {
   const std::filesystem::path archive = logs_ / "ARC.LZH";
