@@ -143,7 +143,7 @@ class PackingPercent {
   void Done() { Report(100); }
 
  private:
-  int Share(std::uint64_t bytes, int share) const {
+  [[nodiscard]] int Share(std::uint64_t bytes, int share) const {
     if (total_ == 0) return 0;
     return static_cast<int>(std::min<std::uint64_t>(bytes, total_) * share / total_);
   }
@@ -228,8 +228,8 @@ std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
                                                 std::u16string_view pattern) {
   std::vector<std::u16string> names;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(ToPath(directory), error), end; !error && it != end;
-       it.increment(error)) {
+  std::filesystem::directory_iterator it(ToPath(directory), error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::string raw = it->path().filename().string();
     if (raw.starts_with('.')) continue;  // hidden
     const std::u16string name = FromUtf8(raw);
@@ -239,7 +239,8 @@ std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
     names.push_back(name);
   }
   std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
-    const std::u16string ua = ToUpperAscii(a), ub = ToUpperAscii(b);
+    const std::u16string ua = ToUpperAscii(a);
+    const std::u16string ub = ToUpperAscii(b);
     return ua != ub ? ua < ub : a < b;
   });
   return names;
