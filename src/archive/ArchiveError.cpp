@@ -13,8 +13,8 @@ std::u16string Describe(const ArchiveError& error) {
     case ArchiveErrorKind::kNone:
     case ArchiveErrorKind::kStopped:
       return {};
-    case ArchiveErrorKind::kBadCommand:
-      reason = msg::kArchiveBadCommand;
+    case ArchiveErrorKind::kNothingToPack:
+      reason = msg::kArchiveNothingToPack;
       break;
     case ArchiveErrorKind::kFileAccess:
       reason = msg::ForError(error.file.kind);

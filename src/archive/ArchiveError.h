@@ -12,7 +12,7 @@ namespace zvk::lzh {
 
 enum class ArchiveErrorKind {
   kNone,
-  kBadCommand,         // the command line is not understood
+  kNothingToPack,      // packing: no file given
   kFileAccess,         // a file or directory could not be read or written: see `file`
   kNotRegularFile,     // a name to pack is a directory, device or FIFO
   kUnencodableName,    // a name to pack has a character Shift-JIS cannot hold

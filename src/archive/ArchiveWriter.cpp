@@ -96,7 +96,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     inputs.push_back(std::move(in));
   }
   if (inputs.empty()) {
-    result.error = MakeError(ArchiveErrorKind::kBadCommand);
+    result.error = MakeError(ArchiveErrorKind::kNothingToPack);
     return result;
   }
   std::set<std::u16string> new_names;

@@ -1,9 +1,9 @@
 #pragma once
-// Packs files into an LZH archive (the "a" command): level-2 headers with
-// the name in Shift-JIS, -lh5- (-lh0- when packing does not make a file
-// smaller). A member of the same name as a file is replaced; the other
-// members are copied as they are. The archive is written to a temporary
-// file and renamed over the old one, so it is never left torn.
+// Packs files into an LZH archive: level-2 headers with the name in
+// Shift-JIS, -lh5- (-lh0- when packing does not make a file smaller). A
+// member of the same name as a file is replaced; the other members are
+// copied as they are. The archive is written to a temporary file and
+// renamed over the old one, so it is never left torn.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -28,7 +28,7 @@ struct AddResult {
   bool ok() const { return error.ok(); }
 };
 
-// The archive "a NAME ..." writes: NAME when its file name has an
+// The archive `zvk lzh a NAME ...` writes: NAME when its file name has an
 // extension, else NAME with ".LZH" appended.
 std::filesystem::path ArchivePathFor(const std::filesystem::path& name);
 

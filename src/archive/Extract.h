@@ -1,5 +1,5 @@
 #pragma once
-// Reading archives back: listing, extracting (the "e" command) and the
+// Reading archives back: listing, extracting and the
 // check that an archive holds given files byte for byte, which must pass
 // before packed logs may be deleted.
 #include <cstdint>

@@ -11,13 +11,13 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
-#include "archive/Unlha.h"
 #include "common/CommonTexts.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "scan/LogFiles.h"
 #include "scan/SearchedLogs.h"
 
@@ -98,12 +98,68 @@ lzh::ExistingFileChoice ChoiceFromAnswer(UserInterface& ui, const lzh::ExistingF
   return lzh::ExistingFileChoice::kKeep;
 }
 
-// The archiver's failure message, with the reason on a line of its own.
-std::u16string ArchiverFailedBecause(std::u16string_view reason) {
-  std::u16string text(msg::kArchiverFailed);
-  if (!reason.empty()) text += u"\n" + std::u16string(reason);
+// A dialog's message, and below it why the archive operation failed.
+std::u16string WithReason(std::u16string_view message, const lzh::ArchiveError& error) {
+  std::u16string text(message);
+  if (const std::u16string reason = lzh::Describe(error); !reason.empty()) {
+    text += u"\n" + reason;
+  }
   return text;
 }
+
+// The packing's progress in percent, from the byte counts of the packing
+// and of the read-back; a percent is passed on once. The read-back reads on
+// one thread what was packed on several, and takes about three times as
+// long (40 MB of logs on two cores): it has the bar's last three quarters.
+constexpr int kPackingShareBeforeReadBack = 25;
+
+class PackingPercent {
+ public:
+  PackingPercent(const std::vector<std::filesystem::path>& logs, bool read_back,
+                 std::function<void(int)> report)
+      : report_(std::move(report)), packing_share_(read_back ? kPackingShareBeforeReadBack : 100) {
+    for (const std::filesystem::path& log : logs) {
+      std::error_code error;
+      const std::uintmax_t size = std::filesystem::file_size(log, error);
+      if (!error) total_ += size;
+    }
+  }
+
+  // AddToArchive's report: `done` of the member on the way, or its whole
+  // size (`total`) once it is written.
+  void Packed(const lzh::ArchiveProgress& p) {
+    if (p.total != 0 && p.done == p.total) {
+      packed_ += p.total;
+      Report(Share(packed_, packing_share_));
+    } else {
+      Report(Share(packed_ + p.done, packing_share_));
+    }
+  }
+  // CheckArchiveHolds's report, as each member's reading begins.
+  void Checking(const lzh::ArchiveProgress& p) {
+    Report(packing_share_ + Share(checked_, 100 - packing_share_));
+    checked_ += p.total;
+  }
+  void Done() { Report(100); }
+
+ private:
+  [[nodiscard]] int Share(std::uint64_t bytes, int share) const {
+    if (total_ == 0) return 0;
+    return static_cast<int>(std::min<std::uint64_t>(bytes, total_) * share / total_);
+  }
+  void Report(int percent) {
+    if (!report_ || percent <= last_) return;
+    last_ = percent;
+    report_(percent);
+  }
+
+  std::function<void(int)> report_;
+  int packing_share_;
+  std::uint64_t total_ = 0;
+  std::uint64_t packed_ = 0;
+  std::uint64_t checked_ = 0;
+  int last_ = -1;
+};
 
 }  // namespace
 
@@ -168,6 +224,28 @@ ArchiveDialogStart ExtractDialogStart(std::u16string_view search_path,
   return DialogStart(search_path, home, kArchivePattern, kArchivePattern);
 }
 
+std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
+                                                std::u16string_view pattern) {
+  std::vector<std::u16string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator it(ToPath(directory), error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string raw = it->path().filename().string();
+    if (raw.starts_with('.')) continue;  // hidden
+    const std::u16string name = FromUtf8(raw);
+    if (ToUtf8(name) != raw || !MatchesPattern(name, pattern)) continue;
+    std::error_code status_error;
+    if (!it->is_regular_file(status_error)) continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
+    const std::u16string ua = ToUpperAscii(a);
+    const std::u16string ub = ToUpperAscii(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
 std::u16string ArchiveNameFromBrowse(std::u16string_view chosen) {
   const std::size_t slash = chosen.rfind(u'/');
   const std::size_t name_start = slash == std::u16string_view::npos ? 0 : slash + 1;
@@ -185,7 +263,7 @@ std::u16string JoinPath(std::u16string_view directory, std::u16string_view name)
   return path;
 }
 
-std::u16string ArchiveBaseFor(std::u16string_view typed, std::u16string_view directory,
+std::u16string ArchiveFileFor(std::u16string_view typed, std::u16string_view directory,
                               std::u16string_view current_entry) {
   std::u16string archive;
   if (typed.empty()) {
@@ -195,13 +273,13 @@ std::u16string ArchiveBaseFor(std::u16string_view typed, std::u16string_view dir
   } else {
     archive = JoinPath(directory, typed);
   }
-  // The archiver adds ".LZH"; a typed extension goes. Only the file name is
+  // Archives are "*.LZH": a typed extension goes. Only the file name is
   // cut: a directory with a dot in its name stays whole.
   const std::size_t slash = archive.rfind(u'/');
   const std::size_t name_start = slash == std::u16string::npos ? 0 : slash + 1;
   const std::size_t dot = archive.find(u'.', name_start + 1);
   if (dot != std::u16string::npos) archive.resize(dot);
-  return archive;
+  return archive + u".LZH";
 }
 
 std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
@@ -221,28 +299,46 @@ std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
   }
 }
 
-std::optional<std::u16string> CompressCommandLine(std::u16string_view archive,
-                                                  const std::vector<std::u16string>& files) {
-  const auto archive_item = lzh::CommandLineItem(archive);
-  if (!archive_item) return std::nullopt;
-  std::u16string line = u"a " + *archive_item;
-  for (const std::u16string& file : files) {
-    const auto item = lzh::CommandLineItem(file);
-    if (!item) return std::nullopt;
-    line += u' ';
-    line += *item;
+PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callbacks) {
+  PackingResult result;
+  PackingPercent percent(packing.logs, packing.delete_after, callbacks.progress);
+  result.packing =
+      lzh::AddToArchive(packing.archive, packing.logs, [&](const lzh::ArchiveProgress& p) {
+        percent.Packed(p);
+      }).error;
+  if (!result.packing.ok() || !packing.delete_after) {
+    if (result.packing.ok()) percent.Done();
+    return result;
   }
-  return line;
-}
 
-std::optional<std::u16string> ExtractCommandLine(std::u16string_view archive,
-                                                 std::u16string_view destination) {
-  std::u16string dest(destination);
-  if (dest.empty() || dest.back() != u'/') dest += u'/';
-  const auto archive_item = lzh::CommandLineItem(archive);
-  const auto dest_item = lzh::CommandLineItem(dest);
-  if (!archive_item || !dest_item) return std::nullopt;
-  return u"e " + *archive_item + u" " + *dest_item;
+  // The archive is in place now; a log goes only when the archive, read
+  // back, holds it as it is.
+  const lzh::CheckResult check =
+      lzh::CheckArchiveHolds(packing.archive, packing.logs, [&](const lzh::ArchiveProgress& p) {
+        percent.Checking(p);
+        if (callbacks.check_progress) callbacks.check_progress(p);
+      });
+  if (!check.ok()) {
+    result.check = check.error;
+    return result;
+  }
+
+  if (callbacks.before_deleting) callbacks.before_deleting();
+  // A log the terminal program wrote to since it was read back holds lines
+  // the archive lacks: it stays.
+  for (const lzh::CheckedFile& checked : check.files) {
+    const std::optional<lzh::FileVersion> now = lzh::CurrentVersion(checked.file);
+    if (now && *now != checked.version) {
+      result.kept.push_back(FromPath(checked.file.filename()));
+      continue;
+    }
+    if (::unlink(checked.file.c_str()) != 0 && errno != ENOENT) {
+      result.deletion = FileStatus::FromErrno(errno, checked.file);
+      return result;
+    }
+  }
+  percent.Done();
+  return result;
 }
 
 CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
@@ -254,7 +350,7 @@ CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, 
   }
 
   const std::u16string archive =
-      ArchiveBaseFor(request.archive_name, request.directory, request.current);
+      ArchiveFileFor(request.archive_name, request.directory, request.current);
   const std::u16string archive_dir = DirectoryOf(archive);
   std::error_code error;
   if (!archive_dir.empty() && !std::filesystem::is_directory(ToPath(archive_dir), error)) {
@@ -268,46 +364,35 @@ CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, 
   }
 
   const std::u16string source_dir = JoinPath(request.directory, u"");
-  std::vector<std::u16string> logs;
-  std::vector<std::filesystem::path> log_paths;
+  LogPacking packing;
+  packing.archive = ToPath(archive);
   for (const std::u16string& name : request.selected) {
-    logs.push_back(source_dir + name);
-    log_paths.push_back(ToPath(logs.back()));
+    packing.logs.push_back(ToPath(source_dir + name));
   }
-  const std::optional<std::u16string> line = CompressCommandLine(archive, logs);
-  std::u16string reason;
-  if (!line || lzh::Unlha(*line, &reason) != 0) {
-    return ArchiverFailed(ui, ArchiverFailedBecause(reason));
+  packing.delete_after = request.settings.delete_after;
+  PackingResult packed;
+  const std::function<void()> pack = [&] { packed = PackLogs(packing, view.packing); };
+  if (view.run_packing) {
+    view.run_packing(pack);
+  } else {
+    pack();
   }
+  // A shut-down came meanwhile: the program is ending and shows nothing.
+  if (state.ended) return CompressOutcome::kClosed;
 
+  if (!packed.packing.ok())
+    return ArchiverFailed(ui, WithReason(msg::kArchiverFailed, packed.packing));
   if (!request.settings.delete_after) {
     SaveArchiveSettings(state.settings, request.settings);
     return CompressOutcome::kPacked;
   }
-
-  // The archive is in place now; a log goes only when the archive, read
-  // back, holds it as it is.
-  const lzh::CheckResult check =
-      lzh::CheckArchiveHolds(lzh::ArchivePathFor(ToPath(archive)), log_paths, view.check_progress);
-  if (!check.ok()) return ArchiverFailed(ui, msg::kArchiveNotChecked);
-
-  if (view.before_deleting) view.before_deleting();
-  // A log the terminal program wrote to since it was read back holds lines
-  // the archive lacks: it stays.
-  std::u16string changed;
-  for (const lzh::CheckedFile& checked : check.files) {
-    const std::optional<lzh::FileVersion> now = lzh::CurrentVersion(checked.file);
-    if (now && *now != checked.version) {
-      changed += u'\n';
-      changed += FromPath(checked.file.filename());
-      continue;
-    }
-    if (::unlink(checked.file.c_str()) != 0 && errno != ENOENT) {
-      return FailWith(ui, FileStatus::FromErrno(errno, checked.file), source_dir);
-    }
-  }
-  if (!changed.empty()) {
-    ShowTableMessage(ui, std::u16string(msg::kLogsChangedKept) + changed);
+  if (!packed.check.ok())
+    return ArchiverFailed(ui, WithReason(msg::kArchiveNotChecked, packed.check));
+  if (!packed.deletion.ok()) return FailWith(ui, packed.deletion, source_dir);
+  if (!packed.kept.empty()) {
+    std::u16string text(msg::kLogsChangedKept);
+    for (const std::u16string& name : packed.kept) text += u"\n" + name;
+    ShowTableMessage(ui, text);
   }
 
   if (view.show_recount) view.show_recount(true);
@@ -335,17 +420,18 @@ bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view des
                           msg::kTitleCaution, MessageIcon::kQuestion,
                           MessageButtons::kOkCancel) == MessageAnswer::kOk;
   };
-  const std::optional<std::u16string> line = ExtractCommandLine(archive, destination);
-  std::u16string reason;
-  const int result = line ? lzh::Unlha(*line, &reason, options) : -1;
-  if (result == static_cast<int>(lzh::ArchiveErrorKind::kCancelled)) {
+  // Between members and pieces of one, so that the window repaints.
+  options.progress = [&ui](const lzh::ArchiveProgress&) { ui.LetEventsRun(); };
+  const lzh::ExtractResult result =
+      lzh::ExtractArchive(ToPath(archive), ToPath(destination), options);
+  if (result.error.kind == lzh::ArchiveErrorKind::kCancelled) {
     ui.ShowMessage(msg::kExtractionCancelled, msg::kTitleMessage, MessageIcon::kNone,
                    MessageButtons::kOk);
     return false;
   }
-  if (result != 0) {
-    ui.ShowMessage(ArchiverFailedBecause(reason), msg::kTitleError, MessageIcon::kStop,
-                   MessageButtons::kOk);
+  if (!result.ok()) {
+    ui.ShowMessage(WithReason(msg::kArchiverFailed, result.error), msg::kTitleError,
+                   MessageIcon::kStop, MessageButtons::kOk);
     return false;
   }
   return true;

@@ -3,7 +3,8 @@
 // forward: the compression dialog (LZHform: pack chosen logs into one LZH
 // archive, delete them afterwards, keep the start-up reminder's setting),
 // the start-up reminder, and the extraction dialog (UNLZHform). The archive
-// work itself is zvk_archive's, reached through its command lines.
+// work itself is zvk_archive's (AddToArchive, CheckArchiveHolds,
+// ExtractArchive), called with the paths as they are.
 //
 // Packed logs are deleted only after the archive was written, renamed into
 // place and read back with every packed member equal to its log byte for
@@ -70,6 +71,14 @@ ArchiveDialogStart CompressDialogStart(std::u16string_view search_path,
 ArchiveDialogStart ExtractDialogStart(std::u16string_view search_path,
                                       const std::filesystem::path& home);
 
+// The compression dialog's file list: the regular files of `directory`
+// matching `pattern` (without regard to case), ascending as the search
+// directory's list; none when it cannot be read. Unlike the log lists it
+// shows names the searched-log file cannot hold (a double quote in the
+// name), since such a log packs like any other.
+std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
+                                                std::u16string_view pattern);
+
 // "参照": the archive name box takes the chosen name cut before its first
 // "." of the file name, with ".LZH"; a name without "." as it is.
 std::u16string ArchiveNameFromBrowse(std::u16string_view chosen);
@@ -77,11 +86,10 @@ std::u16string ArchiveNameFromBrowse(std::u16string_view chosen);
 // `directory` + "/" + `name`, without doubling a "/" already there.
 std::u16string JoinPath(std::u16string_view directory, std::u16string_view name);
 
-// The archive "a" is given: the typed name (a path when it holds a "/",
-// else a name in `directory`), or the current entry's name when nothing is
-// typed; then cut before the first "." of its file name (the archiver adds
-// ".LZH").
-std::u16string ArchiveBaseFor(std::u16string_view typed, std::u16string_view directory,
+// The archive O K writes: the typed name (a path when it holds a "/", else
+// a name in `directory`), or the current entry's name when nothing is
+// typed; cut before the first "." of its file name, and ".LZH" added.
+std::u16string ArchiveFileFor(std::u16string_view typed, std::u16string_view directory,
                               std::u16string_view current_entry);
 
 // What O K of the compression dialog works on.
@@ -97,33 +105,66 @@ struct CompressRequest {
 enum class CompressOutcome {
   kSettingsSaved,  // nothing was packed; the settings were saved: close
   kPacked,         // packed (and deleted when asked), settings saved: close
-  kStay,           // the archiver failed, or its archive did not check: stay open
+  kStay,           // packing failed, or its archive did not check: stay open
   kClosed,         // cancelled or an error of the table: close without saving
 };
 
-// The view's part while packing and recounting: the progress label and bar
-// (shown before the logs' counts are brought up to date) and the archive's
-// own progress.
+// The packing of O K, the part that needs no user: the logs written into the
+// archive and, with deletion asked for, the archive read back and the logs
+// deleted that it holds as they still are. It calls no UserInterface and
+// touches no program state, so a window may run it on a thread of its own.
+struct LogPacking {
+  std::filesystem::path archive;
+  std::vector<std::filesystem::path> logs;  // in list order
+  bool delete_after = false;
+};
+
+// Called on the thread that packs. `progress` hears the whole work in
+// percent, rising, 100 at its end; with deletion asked for, the read-back
+// is its last three quarters.
+struct PackingCallbacks {
+  std::function<void(int percent)> progress;
+  lzh::ProgressFn check_progress;         // test seam: each member read back
+  std::function<void()> before_deleting;  // test seam: after the read-back, before any unlink
+};
+
+struct PackingResult {
+  lzh::ArchiveError packing;  // the archive was not written: nothing else happened
+  lzh::ArchiveError check;    // it did not hold every log as it is: nothing deleted
+  // The first log that could not be deleted; the deletion stopped there.
+  FileStatus deletion;
+  std::vector<std::u16string> kept;  // names of logs changed after the read-back
+  bool ok() const { return packing.ok() && check.ok() && deletion.ok(); }
+};
+
+PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callbacks = {});
+
+// The view's part while packing and recounting.
 struct CompressView {
+  // Runs `packing` (PackLogs, nothing else) and returns when it has ended;
+  // the dialog runs it on a thread of its own and keeps its window painted
+  // meanwhile. Without it the packing runs on the caller's thread.
+  std::function<void(const std::function<void()>& packing)> run_packing;
+  PackingCallbacks packing;
   std::function<void(bool)> show_recount;  // Label5 and ProgressBar1
-  lzh::ProgressFn check_progress;          // reading the archive back
-  std::function<void()> before_deleting;   // test seam: after the read-back, before any unlink
 };
 
 // O K. Without the current entry selected: the name box empties
 // (`archive_name` is cleared), the settings are saved. Otherwise the
-// archive name and directory are worked out; a missing directory is
-// offered for creation; the selected logs are packed with one "a" command
-// line (names quoted when they hold a blank). A failure says
-// kArchiverFailed with the reason on a second line (a damaged archive:
-// where) and stays. With deletion asked for, the archive is read
-// back first: a log not held byte for byte deletes nothing, says
-// kArchiveNotChecked and stays. Then the logs are deleted, each only while
-// it is still the file read back (device, inode, size, modification time
-// to the nanosecond): a log written to since stays, and the kept ones are
-// named in one message (kLogsChangedKept). Then the search path's logs are
-// listed again and the unscanned ones recounted, the settings saved. Errors of the directory, the
-// deletion and the recount end with the failure table's message and close without saving.
+// archive's name and directory are worked out; a missing directory is
+// offered for creation; the selected logs are packed (PackLogs, through
+// `view.run_packing`). A failure says kArchiverFailed with the reason on a
+// second line (a damaged archive: where) and stays. With deletion asked
+// for, the archive is read back first: a log not held byte for byte
+// deletes nothing, says kArchiveNotChecked with the reason below and
+// stays. Then the logs are deleted, each only while it is still the file
+// read back (device, inode, size, modification time to the nanosecond): a
+// log written to since stays, and the kept ones are named in one message
+// (kLogsChangedKept). Then the search path's logs are listed again and the
+// unscanned ones recounted, the settings saved. Errors of the directory,
+// the deletion and the recount end with the failure table's message and
+// close without saving. A shut-down while packing: nothing more is shown
+// or saved once the packing has ended.
 CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
                                      const CompressView& view = {});
 
@@ -133,27 +174,20 @@ std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
                                                      std::u16string_view path);
 
 // ExtractArchive (O K of the extraction dialog): without an archive chosen,
-// kNoArchiveChosen; otherwise one "e" command line with the archive and the
-// destination with a closing "/", and kArchiverFailed with the reason when
-// it fails. A member whose name is taken in the destination asks the
-// overwrite question (OverwriteQuestion) first; 中止 there ends with
-// kExtractionCancelled, the files extracted before it staying. A member
-// that unpacks to more than 10,000 times its packed size is extracted only
-// when OK answers LargeMemberQuestion. The dialog closes either way. True
-// when extracted.
+// kNoArchiveChosen; otherwise the archive is extracted into `destination`,
+// and kArchiverFailed with the reason below says when that fails. A member
+// whose name is taken in the destination asks the overwrite question
+// (OverwriteQuestion) first; 中止 there ends with kExtractionCancelled, the
+// files extracted before it staying. A member that unpacks to more than
+// 10,000 times its packed size is extracted only when OK answers
+// LargeMemberQuestion. Window events run now and then meanwhile. The dialog
+// closes either way. True when extracted.
 bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view destination,
                             UserInterface& ui);
 
-// The "e" and "a" command lines the dialogs pass; nothing when a name holds
-// a double quote, which no item of a command line can.
 // The overwrite question for `existing` and the member that would replace
 // it: names, sizes and local times.
 std::u16string OverwriteQuestionFor(const lzh::ExistingFile& existing,
                                     const lzh::MemberInfo& member);
-
-std::optional<std::u16string> ExtractCommandLine(std::u16string_view archive,
-                                                 std::u16string_view destination);
-std::optional<std::u16string> CompressCommandLine(std::u16string_view archive,
-                                                  const std::vector<std::u16string>& files);
 
 }  // namespace zvk

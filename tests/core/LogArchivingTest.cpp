@@ -8,19 +8,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
-#include "archive/Unlha.h"
 #include "common/CommonTexts.h"
 #include "common/SettingKeys.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "scan/SearchedLogs.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"
@@ -161,28 +163,21 @@ TEST(ArchiveDialogs, ArchiveNames) {
     const char16_t* archive;
   };
   const Case cases[] = {
-      {u"", u"A.LOG", u"/logs/A"},           // the current entry's name
-      {u"ARC.BAK", u"A.LOG", u"/logs/ARC"},  // an extension goes
-      {u"ARC", u"A.LOG", u"/logs/ARC"},
-      {u"/keep/old.1998/ARC.LZH", u"A.LOG", u"/keep/old.1998/ARC"},  // directory kept whole
-      {u"my arc.lzh", u"A.LOG", u"/logs/my arc"},
+      {u"", u"A.LOG", u"/logs/A.LZH"},           // the current entry's name
+      {u"ARC.BAK", u"A.LOG", u"/logs/ARC.LZH"},  // an extension goes
+      {u"ARC", u"A.LOG", u"/logs/ARC.LZH"},
+      {u"/keep/old.1998/ARC.LZH", u"A.LOG", u"/keep/old.1998/ARC.LZH"},  // directory kept whole
+      {u"my arc.lzh", u"A.LOG", u"/logs/my arc.LZH"},
+      {u"say \"hi\"", u"A.LOG", u"/logs/say \"hi\".LZH"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ArchiveBaseFor(c.typed, u"/logs", c.current), c.archive) << ToUtf8(c.typed);
+    EXPECT_EQ(ArchiveFileFor(c.typed, u"/logs", c.current), c.archive) << ToUtf8(c.typed);
   }
-  EXPECT_EQ(ArchiveBaseFor(u"", u"/", u"A.LOG"), u"/A");
+  EXPECT_EQ(ArchiveFileFor(u"", u"/", u"A.LOG"), u"/A.LZH");
 
   EXPECT_EQ(ArchiveNameFromBrowse(u"/keep/ARC.BAK"), u"/keep/ARC.LZH");
   EXPECT_EQ(ArchiveNameFromBrowse(u"/keep.d/ARC"), u"/keep.d/ARC");
   EXPECT_EQ(ArchiveNameFromBrowse(u""), u"");
-}
-
-TEST(ArchiveDialogs, CommandLinesQuoteNamesWithBlanks) {
-  EXPECT_EQ(CompressCommandLine(u"/l/ARC", {u"/l/A.LOG", u"/l/my log.LOG"}),
-            u"a /l/ARC /l/A.LOG \"/l/my log.LOG\"");
-  EXPECT_EQ(ExtractCommandLine(u"/my logs/ARC.LZH", u"/work"), u"e \"/my logs/ARC.LZH\" /work/");
-  EXPECT_EQ(ExtractCommandLine(u"/l/ARC.LZH", u"/"), u"e /l/ARC.LZH /");
-  EXPECT_FALSE(CompressCommandLine(u"/l/ARC", {u"/l/\"q\".LOG"}));
 }
 
 // A log directory with old logs (unscanned), listed into the state.
@@ -252,6 +247,108 @@ TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
   EXPECT_EQ(state_.settings.Read(setting::kLzhAfterLzh), u"ON");
 }
 
+// Names are passed as paths: a double quote or a blank is an ordinary
+// character of a log's or the archive's name.
+TEST_F(CompressTest, ALogWhoseNameHoldsAQuotePacks) {
+  const std::string quoted = test::LogText(2000, 4);
+  test::WriteLog(logs_ / "say \"hi\".LOG", test::LocalTime(2001, 5, 21), quoted);
+  std::filesystem::create_directory(logs_ / "dir.LOG");
+  test::PutFile(logs_ / ".hidden.LOG", "");
+  // The dialog lists it, unlike the log lists (the searched-log file cannot
+  // hold its name).
+  EXPECT_EQ(
+      CompressDialogFiles(FromPath(logs_), u"*.log"),
+      (std::vector<std::u16string>{u"0521.LOG", u"0522 b.LOG", u"0523.LOG", u"say \"hi\".LOG"}));
+  std::filesystem::remove(logs_ / "dir.LOG");
+  std::filesystem::remove(logs_ / ".hidden.LOG");
+  CompressRequest request = Request({u"say \"hi\".LOG", u"0523.LOG"}, true);
+  request.archive_name = u"\"q\" arc";
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(test::DirectoryNames(logs_),
+            (std::set<std::string>{"0521.LOG", "0522 b.LOG", "\"q\" arc.LZH"}));
+  const std::filesystem::path out = dir_ / "out";
+  ASSERT_TRUE(lzh::ExtractArchive(logs_ / "\"q\" arc.LZH", out).ok());
+  EXPECT_EQ(test::Slurp(out / "say \"hi\".LOG"), quoted);
+}
+
+// The percent rises to 100 over the packing and, with deletion, the
+// read-back after it; a failed packing never reaches 100.
+TEST_F(CompressTest, PackingReportsItsProgressInPercent) {
+  for (int i = 0; i < 4; ++i) {
+    test::PutFile(logs_ / ("BIG" + std::to_string(i) + ".LOG"), test::LogText(600000, 10 + i));
+  }
+  for (const bool delete_after : {false, true}) {
+    SCOPED_TRACE(delete_after ? "with deletion" : "without");
+    std::filesystem::remove(logs_ / "ARC.LZH");
+    LogPacking packing{logs_ / "ARC.LZH", {}, delete_after};
+    for (int i = 0; i < 4; ++i)
+      packing.logs.push_back(logs_ / ("BIG" + std::to_string(i) + ".LOG"));
+    std::vector<int> percents;
+    PackingCallbacks callbacks;
+    callbacks.progress = [&](int percent) { percents.push_back(percent); };
+    ASSERT_TRUE(PackLogs(packing, callbacks).ok());
+    ASSERT_FALSE(percents.empty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(std::adjacent_find(percents.begin(), percents.end()), percents.end());
+    EXPECT_EQ(percents.back(), 100);
+    const auto between = [&](int low, int high) {
+      return std::count_if(percents.begin(), percents.end(),
+                           [&](int p) { return p > low && p < high; });
+    };
+    EXPECT_GE(between(0, delete_after ? 25 : 100), 3);  // each log on its way
+    if (delete_after) {
+      EXPECT_GE(between(25, 100), 3);  // the read-back, log by log
+    }
+    EXPECT_EQ(std::filesystem::exists(packing.logs[0]), !delete_after);
+  }
+
+  std::vector<int> percents;
+  PackingCallbacks callbacks;
+  callbacks.progress = [&](int percent) { percents.push_back(percent); };
+  const PackingResult failed =
+      PackLogs({logs_ / "ARC2.LZH", {logs_ / "0521.LOG", logs_ / "none.LOG"}, true}, callbacks);
+  EXPECT_EQ(failed.packing.kind, lzh::ArchiveErrorKind::kFileAccess);
+  EXPECT_TRUE(percents.empty() || percents.back() < 100);
+  EXPECT_TRUE(std::filesystem::exists(logs_ / "0521.LOG"));
+}
+
+// The packing may run on another thread: it calls no UserInterface, and
+// what it has to say comes after it, from the caller's thread. A shut-down
+// while it runs leaves the rest unsaid and unsaved.
+TEST_F(CompressTest, ThePackingRunsWithoutTheUserInterface) {
+  CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
+  CompressView view;
+  view.packing.before_deleting = [&] {
+    std::ofstream(logs_ / "0522 b.LOG", std::ios::app) << "one more line\r\n";
+  };
+  std::size_t calls_during = 0;
+  view.run_packing = [&](const std::function<void()>& packing) {
+    const std::size_t before = ui_.calls.size();
+    std::thread worker(packing);
+    worker.join();
+    calls_during = ui_.calls.size() - before;
+  };
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kPacked);
+  EXPECT_EQ(calls_during, 0u);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, std::u16string(msg::kLogsChangedKept) + u"\n0522 b.LOG");
+
+  ui_ = {};
+  std::filesystem::remove(logs_ / "ARC.LZH");
+  request = Request({u"0523.LOG"}, true);
+  request.settings.remind = false;  // would be stored as "OFF"
+  view = {};
+  view.run_packing = [&](const std::function<void()>& packing) {
+    state_.ended = true;  // the shut-down ran while the packing went on
+    packing();
+  };
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kClosed);
+  EXPECT_TRUE(ui_.calls.empty());
+  EXPECT_EQ(state_.settings.Read(setting::kLzhDispSet), u"ON,30");
+  EXPECT_TRUE(std::filesystem::exists(logs_ / "ARC.LZH"));
+}
+
 TEST_F(CompressTest, WithoutDeletionTheLogsAndCountsStay) {
   CompressRequest request = Request({u"0523.LOG"}, false);
   request.archive_name = u"";       // the archive takes the current entry's name
@@ -292,7 +389,9 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
          damaged_at = reader.span().end;
        },
        {}},
-      {"log grew", [] {}, std::u16string(msg::kArchiveNotChecked)},
+      {"log grew", [] {},
+       std::u16string(msg::kArchiveNotChecked) + u"\n「0523.LOG」" +
+           std::u16string(msg::kArchiveMemberDiffers)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -302,8 +401,9 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
     CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, true);
     CompressView view;
     bool grown = false;
-    if (c.message == msg::kArchiveNotChecked) {
-      view.check_progress = [&](const lzh::ArchiveProgress&) {
+    const bool grows = c.message.starts_with(msg::kArchiveNotChecked);
+    if (grows) {
+      view.packing.check_progress = [&](const lzh::ArchiveProgress&) {
         if (!grown) std::ofstream(logs_ / "0523.LOG", std::ios::app) << "one more line\r\n";
         grown = true;
       };
@@ -316,7 +416,7 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
                                               FromPath(logs_ / "ARC.LZH") + u"」" +
                                               msg::ArchiveDamagedAt(damaged_at)
                                         : c.message);
-    if (c.message != msg::kArchiveNotChecked) {
+    if (!grows) {
       EXPECT_EQ(test::Slurp(logs_ / "ARC.LZH"), archive_before);  // nothing packed
     }
     EXPECT_EQ(ui_.messages[0].title, msg::kTitleError);
@@ -365,7 +465,7 @@ TEST_F(CompressTest, ALogChangedAfterTheReadBackIsKept) {
     ui_ = {};
     CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
     CompressView view;
-    view.before_deleting = c.change;
+    view.packing.before_deleting = c.change;
     EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kPacked);
     EXPECT_EQ(test::DirectoryNames(logs_),
               (std::set<std::string>{"0522 b.LOG", "0523.LOG", "ARC.LZH"}));
@@ -439,7 +539,7 @@ TEST_F(CompressTest, KilledBetweenPackingAndDeletingLosesNoLog) {
       CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, true);
       CompressView view;
       if (!kill_after_deleting) {
-        view.check_progress = [](const lzh::ArchiveProgress&) { ::raise(SIGKILL); };
+        view.packing.check_progress = [](const lzh::ArchiveProgress&) { ::raise(SIGKILL); };
       }
       CompressSelectedLogs(request, state_, ui, view);
       ::_exit(0);  // not reached: killed on the way
@@ -465,8 +565,7 @@ TEST(ExtractSelectedArchive, ExtractsOrSaysWhy) {
   const std::filesystem::path logs = dir / "my logs";
   std::filesystem::create_directories(logs);
   test::PutFile(logs / "A.LOG", "abc\r\n");
-  ASSERT_TRUE(lzh::Unlha(u"a \"" + FromPath(logs) + u"/ARC\" \"" + FromPath(logs) + u"/A.LOG\"") ==
-              0);
+  ASSERT_TRUE(lzh::AddToArchive(logs / "ARC.LZH", {logs / "A.LOG"}).ok());
   test::PutFile(dir / "BAD.LZH", "garbage");
 
   RecordingUserInterface ui;
@@ -497,9 +596,7 @@ TEST(ExtractSelectedArchive, AsksBeforeReplacingAFile) {
   std::filesystem::create_directories(logs);
   test::WriteLog(logs / "A.LOG", test::LocalTime(2001, 5, 21, 9, 8, 7), "abc\r\n");
   test::WriteLog(logs / "B.LOG", test::LocalTime(2001, 5, 21), "bcd\r\n");
-  ASSERT_EQ(lzh::Unlha(u"a " + FromPath(logs / "ARC") + u" " + FromPath(logs / "A.LOG") + u" " +
-                       FromPath(logs / "B.LOG")),
-            0);
+  ASSERT_TRUE(lzh::AddToArchive(logs / "ARC.LZH", {logs / "A.LOG", logs / "B.LOG"}).ok());
   const std::u16string archive = FromPath(logs / "ARC.LZH");
   const std::filesystem::path dest = dir / "dest";
 

@@ -10,6 +10,7 @@
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
+#include "program/ArchivingTexts.h"
 #include "program/LogArchiving.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"

@@ -1,6 +1,7 @@
 // LZHform: its controls and what they start with, the file list, "参照",
-// O K with and without a selection, deletion after packing, a failing
-// archiver, and Enter in its two text boxes.
+// O K with and without a selection, deletion after packing, the bar moving
+// while the logs are packed, a failed packing and why, and Enter in its two
+// text boxes.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,15 +11,24 @@
 #include <QRadioButton>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
+#include <thread>
 
 #include "app/archive/CompressDialog.h"
 #include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
+#include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
+#include "common/CommonTexts.h"
 #include "common/SettingKeys.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "scan/SearchedLogs.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"
@@ -29,6 +39,23 @@
 using namespace zvk;
 
 namespace {
+// Calls `seen` at each event of one type that reaches `watched`.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QObject* watched, QEvent::Type type, std::function<void()> seen)
+      : type_(type), seen_(std::move(seen)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) seen_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> seen_;
+};
+
 // A log written long ago: today's logs would not count as unscanned.
 void WriteOldLog(const std::filesystem::path& path, const std::string& bytes = "log\r\n") {
   test::PutFile(path, bytes);
@@ -50,7 +77,8 @@ class CompressDialogTest : public QObject {
   void patternBoxFiltersTheFileList();
   void okWithoutASelectionSavesTheSettingsOnly();
   void packsTheSelectionAndDeletesIt();
-  void failingArchiverKeepsTheDialogAndTheLogs();
+  void packingMovesTheBarAndTakesNoInput();
+  void failedPackingKeepsTheDialogAndTheLogsAndSaysWhy();
   void browseCutsTheNameAndCancelKeepsTheLastOne();
   void enterInTheNameBoxIsOkButNotInTheThresholdBox();
 
@@ -204,21 +232,133 @@ void CompressDialogTest::packsTheSelectionAndDeletesIt() {
   QCOMPARE(state_->settings.Read(setting::kLzhAfterLzh), u"ON");
 }
 
-void CompressDialogTest::failingArchiverKeepsTheDialogAndTheLogs() {
-  test::PutFile(logs_ / "ARC.LZH", "this is no archive");
+// Each percent the packing reaches waits (on the packing's thread) until
+// the bar shows it, so the bar's values are those of a packing still on
+// its way. Meanwhile the window paints, and neither the close box nor
+// Escape nor O K does anything. A log whose name holds a double quote packs
+// like the others.
+void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
+  const QStringList names = {"big \"1\".LOG", "big2.LOG", "big3.LOG", "big4.LOG"};
+  std::map<QString, std::string> bytes;
+  for (int i = 0; i < names.size(); ++i) {
+    bytes[names[i]] = test::LogText(300000, 20 + i);
+    WriteOldLog(logs_ / names[i].toStdString(), bytes[names[i]]);
+  }
   CompressDialog dialog(*state_, ui_);
   dialog.show();
-  Select(dialog, {"0522.LOG"});
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  auto* bar = Get<QProgressBar>(dialog, "ProgressBar1");
+  auto* ok = Get<QPushButton>(dialog, "Command1");
+
+  std::atomic<int> shown = -1;
+  std::vector<int> values;  // up to the packing's end, before the recount
+  bool tried_closing = false;
+  bool stayed_open = false;
+  bool ok_enabled = true;
+  connect(bar, &QProgressBar::valueChanged, &dialog, [&](int value) {
+    if (!values.empty() && values.back() == 100) return;
+    values.push_back(value);
+    shown = value;
+    if (value > 0 && value < 100 && !tried_closing) {
+      tried_closing = true;
+      ok_enabled = ok->isEnabled();
+      dialog.close();
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      ok->click();
+      stayed_open = dialog.isVisible();
+    }
+  });
+  int paints_while_packing = 0;
+  EventCounter paints(bar, QEvent::Paint, [&] {
+    if (!values.empty() && values.back() > 0 && values.back() < 100) ++paints_while_packing;
+  });
+  std::atomic<bool> bar_stood_still = false;  // then no more waiting
+  PackingCallbacks seams;
+  seams.progress = [&](int percent) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (shown < percent && !bar_stood_still) {
+      if (std::chrono::steady_clock::now() > deadline) bar_stood_still = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  dialog.SetPackingSeams(seams);
+
+  Select(dialog, names);
   Get<QCheckBox>(dialog, "Check1")->setChecked(true);
   Get<QLineEdit>(dialog, "Text2")->setText("ARC");
-  Get<QPushButton>(dialog, "Command1")->click();
-  QCOMPARE(ui_.messages.size(), std::size_t{1});
-  // The failure and, on a line of its own, why.
-  QVERIFY(ui_.messages[0].text.starts_with(std::u16string(msg::kArchiverFailed) + u"\n"));
-  QVERIFY(ui_.messages[0].text.ends_with(msg::kArchiveNotLzh));
-  QVERIFY(dialog.isVisible());
-  QVERIFY(std::filesystem::exists(logs_ / "0522.LOG"));
-  QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"");
+  ok->click();
+
+  QVERIFY(ui_.messages.empty());
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QVERIFY(!bar_stood_still);
+  QVERIFY(tried_closing);
+  QVERIFY(stayed_open);
+  QVERIFY(!ok_enabled);
+  const auto moving = std::count_if(values.begin(), values.end(),
+                                    [](int value) { return value > 0 && value < 100; });
+  QVERIFY2(moving >= 3, qPrintable(QString::number(moving)));
+  QVERIFY(std::adjacent_find(values.begin(), values.end(), std::greater_equal<int>()) ==
+          values.end());
+  QCOMPARE(values.back(), 100);
+  QVERIFY(paints_while_packing > 0);
+
+  for (const QString& name : names) QVERIFY(!std::filesystem::exists(logs_ / name.toStdString()));
+  const std::filesystem::path out = dir_->path() / "out";
+  QVERIFY(lzh::ExtractArchive(logs_ / "ARC.LZH", out).ok());
+  for (const QString& name : names) {
+    QVERIFY2(test::Slurp(out / name.toStdString()) == bytes[name], qPrintable(name));
+  }
+}
+
+// The failure's message first, why below it; the dialog stays open as it
+// was, nothing is deleted and nothing saved.
+void CompressDialogTest::failedPackingKeepsTheDialogAndTheLogsAndSaysWhy() {
+  const std::filesystem::path archive = logs_ / "ARC.LZH";
+  const std::u16string named = u"「" + FromPath(archive) + u"」";
+  std::uint64_t damaged_at = 0;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::u16string reason;
+  };
+  const Case cases[] = {
+      {"not an archive", [&] { test::PutFile(archive, "this is no archive"); },
+       named + std::u16string(msg::kArchiveNotLzh)},
+      {"damaged after its first member",
+       [&] {
+         test::PutFile(logs_ / "X.LOG", "x\r\n");
+         QVERIFY(lzh::AddToArchive(archive, {logs_ / "X.LOG", logs_ / "0521.log"}).ok());
+         std::string bytes = test::Slurp(archive);
+         lzh::ArchiveReader reader(archive);
+         lzh::MemberInfo first;
+         QVERIFY(reader.Next(&first));
+         bytes[reader.span().end] = '\0';  // the second member's header
+         test::PutFile(archive, bytes);
+         damaged_at = reader.span().end;
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(archive);
+    c.make();
+    ui_ = {};
+    CompressDialog dialog(*state_, ui_);
+    dialog.show();
+    Select(dialog, {"0522.LOG"});
+    Get<QCheckBox>(dialog, "Check1")->setChecked(true);
+    Get<QLineEdit>(dialog, "Text2")->setText("ARC");
+    Get<QPushButton>(dialog, "Command1")->click();
+    QVERIFY2(ui_.messages.size() == 1, c.what);
+    const std::u16string reason =
+        c.reason.empty() ? named + msg::ArchiveDamagedAt(damaged_at) : c.reason;
+    QCOMPARE(ui_.messages[0].text, std::u16string(msg::kArchiverFailed) + u"\n" + reason);
+    QCOMPARE(ui_.messages[0].title, msg::kTitleError);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(Get<QProgressBar>(dialog, "ProgressBar1")->isHidden());
+    QVERIFY(Get<QPushButton>(dialog, "Command1")->isEnabled());
+    QVERIFY(std::filesystem::exists(logs_ / "0522.LOG"));
+    QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"");
+  }
 }
 
 void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheLastOne() {

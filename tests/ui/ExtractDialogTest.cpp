@@ -7,15 +7,18 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/archive/ExtractDialog.h"
 #include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
-#include "archive/Unlha.h"
+#include "archive/ArchiveWriter.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"
 #include "support/QtChecks.h"
@@ -37,6 +40,7 @@ class ExtractDialogTest : public QObject {
   void aLogAlreadyThereIsAskedAbout();
   void okWithoutAnArchiveSaysSoAndCloses();
   void extractsTheArchiveClickedLastIntoTheDestination();
+  void clicksWhileExtractingDoNothing();
   void badArchiveSaysSoAndCloses();
 
  private:
@@ -67,12 +71,11 @@ void ExtractDialogTest::init() {
   std::filesystem::create_directories(dir_->path() / "prog");
   test::PutFile(logs_ / "0521.LOG", "first log\r\n");
   test::PutFile(logs_ / "0522.LOG", "second log\r\n");
-  const std::u16string logs = FromPath(logs_);
-  QCOMPARE(lzh::Unlha(u"a \"" + logs + u"/MAY\" \"" + logs + u"/0521.LOG\""), 0);
-  QCOMPARE(lzh::Unlha(u"a \"" + logs + u"/june.lzh\" \"" + logs + u"/0522.LOG\""), 0);
+  QVERIFY(lzh::AddToArchive(logs_ / "MAY.LZH", {logs_ / "0521.LOG"}).ok());
+  QVERIFY(lzh::AddToArchive(logs_ / "june.lzh", {logs_ / "0522.LOG"}).ok());
   test::PutFile(logs_ / "BAD.LZH", "no archive");
   state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path() / "prog");
-  state_->search_path = logs + u"/*.LOG";
+  state_->search_path = FromPath(logs_) + u"/*.LOG";
   ui_ = {};
 }
 
@@ -187,6 +190,34 @@ void ExtractDialogTest::extractsTheArchiveClickedLastIntoTheDestination() {
   QVERIFY(!dialog.isVisible());
   QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
   QVERIFY(test::Slurp(dest / "0521.LOG") == "first log\r\n");
+}
+
+// Clicks that come while the extraction lets events run: no second
+// extraction (it would ask about 0521.LOG again), no closing half-way.
+void ExtractDialogTest::clicksWhileExtractingDoNothing() {
+  class ClickingUserInterface : public test::RecordingUserInterface {
+   public:
+    std::function<void()> on_events;
+    void LetEventsRun() override {
+      RecordingUserInterface::LetEventsRun();
+      if (on_events) std::exchange(on_events, nullptr)();
+    }
+  } ui;
+  ExtractDialog dialog(*state_, ui);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  Click(dialog, "MAY.LZH");
+  bool stayed_open = false;
+  ui.on_events = [&] {
+    test::Child<QPushButton>(&dialog, "Command1")->click();
+    test::Child<QPushButton>(&dialog, "Command2")->click();
+    dialog.close();
+    stayed_open = dialog.isVisible();
+  };
+  test::Child<QPushButton>(&dialog, "Command1")->click();
+  QVERIFY(stayed_open);
+  QCOMPARE(ui.overwrite_questions.size(), std::size_t{1});
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void ExtractDialogTest::badArchiveSaysSoAndCloses() {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,40 +13,37 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeView>
+#include <exception>
+#include <thread>
 
 #include "app/common/DirectoryTree.h"
+#include "app/common/QtUserInterface.h"
 #include "app/common/ScreenPlacement.h"
-#include "archive/ArchiveTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
-#include "program/LogArchiving.h"
+#include "program/ArchivingTexts.h"
 #include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
 
 namespace zvk {
 
-// The program's user interface, except that progress goes to this
-// dialog's bar while it packs and recounts.
-class CompressDialog::ProgressForwarder : public UserInterface {
+// The activity of the recount: progress on this dialog's bar, the rest the
+// program's.
+class CompressDialog::BarActivity : public UserActivity {
  public:
-  ProgressForwarder(UserInterface& ui, QProgressBar* bar) : ui_(ui), bar_(bar) {}
-  MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
-                            MessageButtons buttons) override {
-    return ui_.ShowMessage(text, title, icon, buttons);
-  }
-  void PlayWarningSound() override { ui_.PlayWarningSound(); }
-  void Beep() override { ui_.Beep(); }
-  void LetEventsRun() override { ui_.LetEventsRun(); }
+  BarActivity(UserActivity& activity, QProgressBar* bar) : activity_(activity), bar_(bar) {}
+  void LetEventsRun() override { activity_.LetEventsRun(); }
   void ShowProgress(bool visible) override { bar_->setVisible(visible); }
   void SetProgress(int percent) override { bar_->setValue(percent); }
   void SetPhaseText(std::u16string_view) override {}
-  void SetTitle(std::u16string_view text) override { ui_.SetTitle(text); }
-  void SetBusy(bool busy) override { ui_.SetBusy(busy); }
+  void SetTitle(std::u16string_view text) override { activity_.SetTitle(text); }
+  void SetBusy(bool busy) override { activity_.SetBusy(busy); }
 
  private:
-  UserInterface& ui_;
+  UserActivity& activity_;
   QProgressBar* bar_;
 };
 
@@ -155,6 +153,16 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
   layout->addLayout(bottom, 7, 0, 1, 3);
   layout->setRowStretch(2, 1);
   setFixedSize(sizeHint());
+  inputs_ = {directory_tree_->home_button(),
+             directory_tree_->tree(),
+             files_,
+             pattern_,
+             reminder,
+             delete_after_,
+             archive_name_,
+             browse,
+             ok,
+             cancel};
 
   const ArchiveSettings settings = ReadArchiveSettings(state_.settings);
   (settings.remind ? remind_on_ : remind_off_)->setChecked(true);
@@ -178,7 +186,7 @@ QString CompressDialog::CurrentDirectory() const { return directory_tree_->Chose
 void CompressDialog::ShowFiles() {
   files_->clear();
   for (const std::u16string& name :
-       SearchDirectoryFiles(FromQString(CurrentDirectory()), FromQString(pattern_->text()))) {
+       CompressDialogFiles(FromQString(CurrentDirectory()), FromQString(pattern_->text()))) {
     files_->addItem(ToQString(name));
   }
 }
@@ -193,6 +201,7 @@ void CompressDialog::Browse() {
 }
 
 void CompressDialog::Ok() {
+  if (packing_) return;
   CompressRequest request;
   request.directory = FromQString(CurrentDirectory());
   for (int row = 0; row < files_->count(); ++row) {
@@ -208,8 +217,15 @@ void CompressDialog::Ok() {
   request.settings.threshold = FromQString(threshold_->text());
   request.settings.delete_after = delete_after_->isChecked();
 
-  ProgressForwarder ui(ui_, progress_);
+  BarActivity activity(ui_, progress_);
+  CombinedUserInterface ui(ui_, activity);
   CompressView view;
+  view.run_packing = [this](const std::function<void()>& packing) { RunPacking(packing); };
+  view.packing = seams_;
+  view.packing.progress = [this](int percent) {
+    packing_percent_ = percent;
+    if (seams_.progress) seams_.progress(percent);
+  };
   view.show_recount = [this](bool shown) {
     recount_label_->setVisible(shown);
     progress_->setVisible(shown);
@@ -227,8 +243,49 @@ void CompressDialog::Ok() {
       reject();
       break;
     case CompressOutcome::kStay:
+      progress_->hide();
       break;
   }
+}
+
+void CompressDialog::RunPacking(const std::function<void()>& packing) {
+  packing_ = true;
+  for (QWidget* input : inputs_) input->setEnabled(false);
+  packing_percent_ = 0;
+  progress_->setValue(0);
+  progress_->show();
+
+  // The packing tells its end by a queued call, so that this thread learns
+  // of it in its own event loop; the bar takes the percent at the pace the
+  // screen needs.
+  QEventLoop loop;
+  QTimer pace;
+  connect(&pace, &QTimer::timeout, progress_, [this] { progress_->setValue(packing_percent_); });
+  std::atomic<bool> ended = false;
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      packing();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    ended = true;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  pace.start(QtUserInterface::kEventsPaceMs);
+  // A shut-down ends the loop early; the packing is waited for all the same.
+  if (!ended) loop.exec();
+  worker.join();
+  pace.stop();
+  progress_->setValue(packing_percent_);
+
+  for (QWidget* input : inputs_) input->setEnabled(true);
+  packing_ = false;
+  if (failure) std::rethrow_exception(failure);
+}
+
+void CompressDialog::reject() {
+  if (!packing_) QDialog::reject();
 }
 
 void CompressDialog::showEvent(QShowEvent* event) {

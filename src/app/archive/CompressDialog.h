@@ -2,14 +2,19 @@
 // LZHform, "ファイルの圧縮": a directory tree with its log files (several
 // may be selected) and their pattern, the start-up reminder's setting, the
 // deletion of packed logs, the archive name with "参照", and the progress
-// shown while the log counts are brought up to date. What O K does is
-// decided in program/LogArchiving.h.
+// shown while the logs are packed and while the log counts are brought up
+// to date. What O K does is decided in program/LogArchiving.h; the packing
+// itself runs on a thread of its own, the dialog painting its bar meanwhile
+// and taking no input until it has ended.
 #include <QDialog>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/common/OpenFileDialog.h"
+#include "program/LogArchiving.h"
 
 class QCheckBox;
 class QLabel;
@@ -39,15 +44,26 @@ class CompressDialog : public QDialog {
   void SetDirectory(const QString& directory);
   QString CurrentDirectory() const;
 
+  // Test seam: called on the packing's thread beside the dialog's own
+  // (`progress` after the dialog has taken the percent).
+  void SetPackingSeams(PackingCallbacks seams) { seams_ = std::move(seams); }
+
+  // While the logs are packed the dialog cannot be closed: Canncel,
+  // Escape and the close box do nothing.
+  void reject() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  class ProgressForwarder;
+  class BarActivity;
 
   void ShowFiles();
   void Browse();
   void Ok();
+  // Runs `packing` on a thread of its own and returns when it has ended,
+  // the bar following its percent meanwhile.
+  void RunPacking(const std::function<void()>& packing);
 
   AppState& state_;
   UserInterface& ui_;
@@ -62,7 +78,11 @@ class CompressDialog : public QDialog {
   QLineEdit* archive_name_;
   QLabel* recount_label_;
   QProgressBar* progress_;
-  QString last_place_;  // what "参照" returned last; a cancel returns it again
+  std::vector<QWidget*> inputs_;  // what takes no input while the logs are packed
+  QString last_place_;            // what "参照" returned last; a cancel returns it again
+  PackingCallbacks seams_;
+  bool packing_ = false;
+  std::atomic<int> packing_percent_ = 0;  // written by the packing's thread
 };
 
 // The dialog of "参照": Qt's own, any name may be typed (the archive need

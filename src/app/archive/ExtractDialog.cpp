@@ -10,10 +10,10 @@
 
 #include "app/common/DirectoryTree.h"
 #include "app/common/ScreenPlacement.h"
-#include "archive/ArchiveTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
+#include "program/ArchivingTexts.h"
 #include "program/LogArchiving.h"
 #include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
@@ -153,11 +153,18 @@ bool ExtractDialog::SelectArchive(const QString& name) {
 }
 
 void ExtractDialog::Ok() {
+  if (extracting_) return;
+  extracting_ = true;
   ui_.SetBusy(true);
   ExtractSelectedArchive(FromQString(selected_archive_), FromQString(destination_label_->text()),
                          ui_);
   ui_.SetBusy(false);
+  extracting_ = false;
   accept();
+}
+
+void ExtractDialog::reject() {
+  if (!extracting_) QDialog::reject();
 }
 
 void ExtractDialog::showEvent(QShowEvent* event) {

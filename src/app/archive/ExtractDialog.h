@@ -5,7 +5,8 @@
 // extracts, even after the first tree has moved on. Without a search path
 // the destination is the clicked archive's directory until the user picks
 // one. What O K does is decided in program/LogArchiving.h; the dialog
-// closes after it either way.
+// closes after it either way. While it extracts, window events run now and
+// then, and the dialog takes no second O K and cannot be closed.
 #include <QDialog>
 #include <QString>
 
@@ -36,6 +37,8 @@ class ExtractDialog : public QDialog {
   QString Destination() const { return destination_; }
   QString SelectedArchive() const { return selected_archive_; }
 
+  void reject() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -58,6 +61,7 @@ class ExtractDialog : public QDialog {
   QString selected_archive_;                  // empty until an archive is clicked
   bool destination_follows_archive_ = false;  // no search path, no destination picked yet
   bool moving_tree_ = false;
+  bool extracting_ = false;
 };
 
 }  // namespace zvk
