@@ -145,4 +145,19 @@ int RunGrep(const Invocation& inv) {
   return outcome.hits > 0 ? kExitOk : kExitFailure;
 }
 
+const Verb kGrepVerb{
+    "grep", RunGrep,
+    "  grep [--pattern-mode] [--encoding NAME] TEXT [DIR | DIR/PATTERN]\n"
+    "                                print the logs whose text holds TEXT, one path a line,\n"
+    "                                sorted by name: the logs of the search directory in the\n"
+    "                                settings, or every file of DIR, or DIR's files matching\n"
+    "                                PATTERN (letter case ignored); --pattern-mode upper-cases\n"
+    "                                TEXT (a-z), never the logs; exit 0 with hits, 1 without,\n"
+    "                                2 on an error (an unreadable log is reported and passed "
+    "over)\n"
+    "  A log's encoding (Shift-JIS/CP932, UTF-8 with or without BOM, EUC-JP, ISO-2022-JP)\n"
+    "  and line ends (CR LF, LF, CR) are detected and it is read as its CP932 CR LF form;\n"
+    "  --encoding NAME (CP932, UTF-8, EUC-JP or ISO-2022-JP) reads every log given in that\n"
+    "  encoding instead (line ends are still detected)\n"};
+
 }  // namespace zvk::cli

@@ -153,4 +153,11 @@ int RunScan(const Invocation& inv) {
              : kExitFailure;
 }
 
+const Verb kScanVerb{
+    "scan", RunScan,
+    "  scan [--forced] [--yes]       run ZOVEKA's search on its search directory and write\n"
+    "                                the history, ReadFile.zvk and the date of the search;\n"
+    "                                --forced reads every log again; questions are answered\n"
+    "                                Cancel unless --yes; refused while ZOVEKA runs\n"};
+
 }  // namespace zvk::cli

@@ -79,4 +79,11 @@ int RunStats(const Invocation& inv) {
   return kExitOk;
 }
 
+const Verb kStatsVerb{
+    "stats", RunStats,
+    "  stats [--json] [FILE]         count a history file (default as for history): records,\n"
+    "                                forums, total File Size, downloads per month over the\n"
+    "                                span of the DL dates and of the 15 busiest forums;\n"
+    "                                dates and sizes that do not read are counted apart\n"};
+
 }  // namespace zvk::cli
