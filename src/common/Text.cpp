@@ -98,6 +98,15 @@ std::u16string ToUpperAscii(std::u16string_view text) {
   return out;
 }
 
+std::u16string ToUpperLetters(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if (c >= u'ａ' && c <= u'ｚ') c = static_cast<char16_t>(c - u'ａ' + u'Ａ');
+  }
+  return out;
+}
+
 void ToUpperAsciiInPlace(std::u16string& text) {
   char16_t* p = text.data();
   char16_t* const end = p + text.size();

@@ -44,6 +44,11 @@ z grep abc "$logs/*.LOG"; check "no hits: exit 1" 1 $?
 out=$(z grep --pattern-mode abc "$logs/*.LOG"); check "pattern mode: the text upper-cased" "$logs/A.log" "$out"
 out=$(z grep --pattern-mode caps "$logs/*.LOG"); check "pattern mode: the log never" "$logs/A.log" "$out"
 out=$(z grep --pattern-mode ab "$logs/*.LOG"); check "pattern mode: the log's small letters missed" "$logs/A.log" "$out"
+# ＬＺＨ is 82 6B 82 79 82 67: full-width letters follow the ASCII rule.
+printf 'x\x82\x6b\x82\x79\x82\x67\r\n' >"$logs/wide.LOG"
+out=$(z grep --pattern-mode ｌｚｈ "$logs/*.LOG"); check "pattern mode: full-width letters upper-cased" "$logs/wide.LOG" "$out"
+out=$(z grep ｌｚｈ "$logs/*.LOG"); check "full-width letters: case counts without it" "" "$out"
+rm "$logs/wide.LOG"
 printf 'opt -h --ini x\r\n' >"$logs/options.LOG"
 out=$(z grep -- -h "$logs/*.LOG"); check "after --, a text that looks like an option" "$logs/options.LOG" "$out"
 out=$(z grep -- '--ini x' "$logs/*.LOG"); check "after --, even --ini is the text" "$logs/options.LOG" "$out"
