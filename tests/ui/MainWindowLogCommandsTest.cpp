@@ -24,6 +24,7 @@
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/settings/FontSetup.h"
 #include "qt/QtText.h"
+#include "scan/LogFiles.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"
@@ -54,6 +55,7 @@ class MainWindowLogCommandsTest : public QObject, private test::MainWindowFixtur
   void compressingWithDeletionShowsTheNewCounts();
   void extractDialogOpensFromMenuAndToolbar_data();
   void extractDialogOpensFromMenuAndToolbar();
+  void searchingTheDesignatedLogAgainAddsNoDouble();
 
  private:
   QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
@@ -279,6 +281,30 @@ void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {
   shown.sort();
   QCOMPARE(shown, (QStringList{"0521.log", "0522.LOG", "0523.Log", "memo.txt"}));
   QCOMPARE(chosen, std::optional<QString>(Logs() + "/0523.Log"));
+}
+
+void MainWindowLogCommandsTest::searchingTheDesignatedLogAgainAddsNoDouble() {
+  std::ifstream fixture(
+      std::string(ZVK_FIXTURES_DIR) + "/extract/realistic_forum_menu_download.log",
+      std::ios::binary);
+  std::ofstream(logs_ / "dl.LOG", std::ios::binary) << fixture.rdbuf();
+  state().target_log_file = FromPath(logs_ / "dl.LOG");
+  auto* note = Child<QLabel>(control::kRunNotePanel);
+  Click(Command::kSearch);
+  QCOMPARE(table().RecordCount(), 1);
+  QVERIFY(note->isHidden());
+  Click(Command::kSearch);
+  QCOMPARE(table().RecordCount(), 1);
+  QVERIFY(note->isVisible());
+  QCOMPARE(note->text(), "既にある 1 件は追加しませんでした");
+  // A forced run reads again what it is asked to; the last note goes.
+  state().target_log_file.clear();
+  state().search_path = FromPath(logs_) + u"/*.LOG";
+  ListLogFiles(state().search_path, state().log_lists, ui_);
+  Click(Command::kForcedSearch);
+  QCOMPARE(table().RecordCount(), 2);
+  QVERIFY(note->isHidden());
+  QVERIFY(ui_.messages.empty());
 }
 
 QTEST_MAIN(MainWindowLogCommandsTest)
