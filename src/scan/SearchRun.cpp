@@ -318,6 +318,15 @@ SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced) {
       return Abandoned(ctx) ? SearchOutcome::kAbandoned : SearchOutcome::kNotStarted;
     }
   }
+  // Logs written since the last listing are seen, and the counts follow.
+  if (!ctx.search_path.empty()) {
+    const FileStatus listed = RelistLogFiles(ctx.search_path, ctx.lists, ctx.ui, ctx.now());
+    if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+    ctx.display.ShowLogCounts(ctx.lists.shown);
+    if (!listed.ok() && listed.kind != ErrorKind::kOther && ctx.target_log_file.empty()) {
+      return SearchOutcome::kNotStarted;
+    }
+  }
   Doubles doubles(ctx.table, forced && ctx.target_log_file.empty());
   if (!ctx.target_log_file.empty()) return SingleFileRun(ctx, doubles);
   return DirectoryRun(ctx, forced, doubles);

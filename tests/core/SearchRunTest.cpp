@@ -12,6 +12,7 @@
 #include "history/HistoryTable.h"
 #include "program/AppState.h"
 #include "scan/LogFiles.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
 #include "scan/SearchedLogs.h"
 #include "support/LogDirectory.h"
@@ -37,11 +38,18 @@ class RecordingDisplay : public SearchDisplay {
   void SetLogSizeText(std::u16string_view t) override { calls.push_back("size" + ToUtf8(t)); }
   void SetScanningLogText(std::u16string_view t) override {
     calls.push_back("panel1 " + ToUtf8(t));
+    if (on_scanning) on_scanning(t);
   }
+  // Called as a log starts being read.
+  std::function<void(std::u16string_view path)> on_scanning;
   void ShowUnscannedCount(int count) override {
     calls.push_back("unscanned " + std::to_string(count));
   }
   void ShowRunNote(std::u16string_view t) override { calls.push_back("note " + ToUtf8(t)); }
+  void ShowLogCounts(const LogCounts& shown) override {
+    calls.push_back("counts " + std::to_string(shown.logs.value_or(-1)) + " " +
+                    std::to_string(shown.unscanned.value_or(-1)));
+  }
   bool Saw(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
@@ -208,6 +216,56 @@ TEST(SearchRun, ARecordTheTableHeldIsNotAddedAgain) {
   }
 }
 
+// A log written while the program runs is read by the next search: every
+// run lists the directory again, and the counts follow.
+TEST(SearchRun, EachRunListsTheDirectoryAgain) {
+  Program r;
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  ASSERT_EQ(r.state.table.RecordCount(), 3);
+  test::WriteLog(r.logs / "d.LOG", kYesterday, Fixture("realistic_paging_inside_sequence.log"));
+  r.display.calls.clear();
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(r.state.table.RecordCount(), 4);
+  EXPECT_EQ(r.display.calls.front(), "counts 4 1");
+  EXPECT_TRUE(r.display.Saw("unscanned 0"));
+
+  // A log that went leaves the lists: the forced run reads the others.
+  std::filesystem::remove(r.logs / "a.LOG");
+  EXPECT_EQ(r.Search(true), SearchOutcome::kCompleted);
+  EXPECT_EQ(r.state.log_lists.log_files.size(), 3u);
+  EXPECT_EQ(r.state.table.RecordCount(), 8);  // b.LOG 2, c.log 1, d.LOG 1 again
+  EXPECT_TRUE(r.ui.messages.empty());
+
+  // The logs the start-up took without a searched-log list, today's among
+  // them, stay waiting beside the new one.
+  Program fallback;
+  TakeAllLogsAsUnscanned(fallback.state.log_lists);
+  test::WriteLog(fallback.logs / "d.LOG", kYesterday,
+                 Fixture("realistic_paging_inside_sequence.log"));
+  EXPECT_EQ(fallback.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(fallback.state.table.RecordCount(), 5);
+}
+
+TEST(SearchRun, ADirectoryThatWentIsToldAndNoDirectoryRunStarts) {
+  Program r;
+  std::filesystem::remove_all(r.logs);
+  EXPECT_EQ(r.Search(), SearchOutcome::kNotStarted);
+  ASSERT_EQ(r.ui.messages.size(), 1u);
+  EXPECT_EQ(r.ui.messages[0].text, msg::kLogDirectoryNotFound);
+  EXPECT_TRUE(r.state.search_path.empty());
+  EXPECT_FALSE(r.display.Saw("frame"));
+
+  // A designated log elsewhere is read all the same.
+  Program designated;
+  test::WriteLog(designated.dir / "t.LOG", kYesterday,
+                 Fixture("realistic_forum_menu_download.log"));
+  designated.state.target_log_file = FromPath(designated.dir / "t.LOG");
+  std::filesystem::remove_all(designated.logs);
+  EXPECT_EQ(designated.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(designated.state.table.RecordCount(), 1);
+  EXPECT_EQ(designated.ui.messages.size(), 1u);
+}
+
 TEST(SearchRun, ForcedRunReadsEveryLogAndLeavesTheListsAlone) {
   Program r;
   const auto unscanned = r.state.log_lists.unscanned;
@@ -251,7 +309,11 @@ TEST(SearchRun, CommandsThatDoNotStartARun) {
 
 TEST(SearchRun, AMissingLogEndsTheRunWithoutSortOrDate) {
   Program r;
-  std::filesystem::remove(r.logs / "b.LOG");  // gone after the listing
+  // Gone after the run listed it, while a.LOG is read.
+  const std::u16string b_log = FromPath(r.logs / "b.LOG");
+  r.display.on_scanning = [&](std::u16string_view path) {
+    if (path != b_log) std::filesystem::remove(r.logs / "b.LOG");
+  };
   EXPECT_EQ(r.Search(), SearchOutcome::kFileError);
   EXPECT_EQ(r.state.table.RecordCount(), 1);  // a.LOG was read first
   EXPECT_EQ(r.state.log_lists.unscanned.size(), 1u);

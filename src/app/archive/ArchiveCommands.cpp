@@ -3,6 +3,8 @@
 #include "app/archive/CompressDialog.h"
 #include "app/archive/ExtractDialog.h"
 #include "app/mainwindow/MainWindow.h"
+#include "program/AppState.h"
+#include "scan/SearchedLogs.h"
 
 namespace zvk {
 
@@ -16,7 +18,11 @@ ArchiveCommands::ArchiveCommands(const FeatureContext& context) : context_(conte
   });
   window.SetCommand(Command::kExtractArchive, [this, &window] {
     ExtractDialog dialog(context_.state, context_.ui, &window);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return;
+    // Logs extracted into the search directory are logs to search.
+    AppState& state = context_.state;
+    if (!state.search_path.empty()) RelistLogFiles(state.search_path, state.log_lists, context_.ui);
+    window.RefreshLogPanels();
   });
 }
 
