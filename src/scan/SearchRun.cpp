@@ -93,7 +93,7 @@ class Doubles {
     left_out_ += last - kept;
   }
 
-  int left_out() const { return left_out_; }
+  [[nodiscard]] int left_out() const { return left_out_; }
 
  private:
   using Cells = std::array<std::u16string, kFieldCount>;

@@ -178,10 +178,10 @@ void RecountUnscannedLogs(LogLists& lists, UserInterface& ui, LogClock::time_poi
 
 FileStatus RelistLogFiles(std::u16string& search_path, LogLists& lists, UserInterface& ui,
                           LogClock::time_point now) {
-  const std::vector<std::u16string> waiting = std::move(lists.unscanned);
-  const FileStatus listed = ListLogFiles(search_path, lists, ui);
+  std::vector<std::u16string> waiting = std::move(lists.unscanned);
+  FileStatus listed = ListLogFiles(search_path, lists, ui);
   if (!listed.ok()) {
-    lists.unscanned = waiting;
+    lists.unscanned = std::move(waiting);
     return listed;
   }
   RecountUnscannedLogs(lists, ui, now);

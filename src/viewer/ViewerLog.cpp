@@ -60,7 +60,7 @@ class RecordTextInLog {
       bytes_.emplace(cp932::Encode(text_).value_or(std::string()), BytePattern::Case::kFoldAscii);
     }
   }
-  bool In(std::string_view log) const {
+  [[nodiscard]] bool In(std::string_view log) const {
     if (!bytes_) return FindIgnoringCase(cp932::Decode(log), text_, 0).has_value();
     if (bytes_->size() > log.size()) return false;
     CharStarts starts(log);

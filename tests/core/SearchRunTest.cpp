@@ -232,7 +232,7 @@ TEST(SearchRun, EachRunListsTheDirectoryAgain) {
   // A log that went leaves the lists: the forced run reads the others.
   std::filesystem::remove(r.logs / "a.LOG");
   EXPECT_EQ(r.Search(true), SearchOutcome::kCompleted);
-  EXPECT_EQ(r.state.log_lists.log_files.size(), 3u);
+  EXPECT_EQ(r.state.log_lists.log_files.size(), 3U);
   EXPECT_EQ(r.state.table.RecordCount(), 8);  // b.LOG 2, c.log 1, d.LOG 1 again
   EXPECT_TRUE(r.ui.messages.empty());
 
@@ -250,7 +250,7 @@ TEST(SearchRun, ADirectoryThatWentIsToldAndNoDirectoryRunStarts) {
   Program r;
   std::filesystem::remove_all(r.logs);
   EXPECT_EQ(r.Search(), SearchOutcome::kNotStarted);
-  ASSERT_EQ(r.ui.messages.size(), 1u);
+  ASSERT_EQ(r.ui.messages.size(), 1U);
   EXPECT_EQ(r.ui.messages[0].text, msg::kLogDirectoryNotFound);
   EXPECT_TRUE(r.state.search_path.empty());
   EXPECT_FALSE(r.display.Saw("frame"));
@@ -263,7 +263,7 @@ TEST(SearchRun, ADirectoryThatWentIsToldAndNoDirectoryRunStarts) {
   std::filesystem::remove_all(designated.logs);
   EXPECT_EQ(designated.Search(), SearchOutcome::kCompleted);
   EXPECT_EQ(designated.state.table.RecordCount(), 1);
-  EXPECT_EQ(designated.ui.messages.size(), 1u);
+  EXPECT_EQ(designated.ui.messages.size(), 1U);
 }
 
 TEST(SearchRun, ForcedRunReadsEveryLogAndLeavesTheListsAlone) {
