@@ -5,6 +5,8 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "common/CommonTexts.h"
 #include "common/FileIo.h"
@@ -172,6 +174,26 @@ void RecountUnscannedLogs(LogLists& lists, UserInterface& ui, LogClock::time_poi
   }
   progress.Set(0);
   lists.shown.unscanned = static_cast<int>(lists.unscanned.size());
+}
+
+FileStatus RelistLogFiles(std::u16string& search_path, LogLists& lists, UserInterface& ui,
+                          LogClock::time_point now) {
+  std::vector<std::u16string> waiting = std::move(lists.unscanned);
+  FileStatus listed = ListLogFiles(search_path, lists, ui);
+  if (!listed.ok()) {
+    lists.unscanned = std::move(waiting);
+    return listed;
+  }
+  RecountUnscannedLogs(lists, ui, now);
+  std::unordered_set<std::u16string_view> unscanned(waiting.begin(), waiting.end());
+  unscanned.insert(lists.unscanned.begin(), lists.unscanned.end());
+  std::vector<std::u16string> in_order;
+  for (const LogFileEntry& log : lists.log_files) {
+    if (unscanned.contains(log.path)) in_order.push_back(log.path);
+  }
+  lists.unscanned = std::move(in_order);
+  lists.shown.unscanned = static_cast<int>(lists.unscanned.size());
+  return listed;
 }
 
 void TakeAllLogsAsUnscanned(LogLists& lists) {

@@ -160,8 +160,9 @@ void LogTextSearchWindowTest::listsTheLogsHoldingTheText() {
   // Name order, letter case aside; the .TXT log is not among them.
   QCOMPARE(Hits(), QStringList({"     a.LOG", "     c.LOG"}));
   QCOMPARE(reading_.front(), FromPath(logs_) + u"/a.LOG読込中");
-  QCOMPARE(reading_.size(), std::size_t{5});  // four logs, then emptied
-  QCOMPARE(MainReadingPanel(), QString());
+  QCOMPARE(reading_.size(), std::size_t{5});  // four logs, then the end
+  // The panel shows the designated log again, which the next search reads.
+  QCOMPARE(MainReadingPanel(), QString("/before/x.LOG"));
   QCOMPARE(state().target_log_file, u"/before/x.LOG");
   auto* status = FormChild<QLabel>(text_search_control::kStatusPanel);
   QVERIFY(status->isVisible());
@@ -203,6 +204,8 @@ void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
   state().external_viewer = u"/opt/viewer";
   QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
   QCOMPARE(started, std::vector<std::string>{"/opt/viewer " + (logs_ / "c.LOG").string()});
+  // The hit is the designated log now, and the panel shows it at once.
+  QCOMPARE(MainReadingPanel(), ToQString(FromPath(logs_ / "c.LOG")));
 
   state().external_viewer.clear();
   QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);

@@ -87,6 +87,7 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
 
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected_data();
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected();
+  void gridDoubleClickOpensTheLogOfItsDateThatHoldsIt();
   void gridDoubleClickWithoutADateOrAListedLog();
   void findDownAndUpWalkTheOccurrences();
   void withoutASearchStringNothingIsFound();
@@ -187,6 +188,33 @@ void LogViewerWindowTest::gridDoubleClickOpensTheRecordsLogWithItsTextSelected()
   const int current =
       field == kFieldDate ? table().Columns().ColumnOfField(kFieldDataName) : column;
   QCOMPARE(table().CurrentColumn(), current);
+  QVERIFY(ui_.messages.empty());
+}
+
+void LogViewerWindowTest::gridDoubleClickOpensTheLogOfItsDateThatHoldsIt() {
+  // Three logs of one day; the record is only in the second by the list's
+  // order, which the double-click opens rather than the first.
+  const std::filesystem::path first = WriteLog("0521a.log", u"データ名：OTHER.LZH\r\n");
+  const std::filesystem::path third = WriteLog("0521c.log", u"TOOL.LZH\r\n");
+  auto entry = [](const std::filesystem::path& path, const char16_t* time) {
+    return LogFileEntry{FromPath(path), ToUpperAscii(FromPath(path)) + u"26/05/21 " + time};
+  };
+  state().log_lists.log_files = {entry(first, u"9:00:00"), entry(log_, u"21:03:00"),
+                                 entry(third, u"23:00:00")};
+  const std::vector<std::u16string> fields = {
+      u"26/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
+  FillRecords(1, [&](int, int column) { return fields[table().Columns().FieldOf(column) - 1]; });
+  HistoryGrid* grid = window().grid();
+  const int column = table().Columns().ColumnOfField(kFieldFileName);
+  const QRect cell = grid->visualRect(window().model()->index(0, column - 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QCOMPARE(viewer->windowTitle(), QString::fromStdString(log_.string()));
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QCOMPARE(Child<QLabel>(control::kTargetFilePanel)->text(), QString::fromStdString(log_.string()));
   QVERIFY(ui_.messages.empty());
 }
 

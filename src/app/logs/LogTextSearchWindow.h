@@ -45,7 +45,8 @@ struct LogTextSearchHooks {
   // Opens the log at `path`, already the designated log, in the built-in
   // viewer or the external one.
   std::function<void(const std::u16string& path)> open_log;
-  // The main window's search-file panel (empty text: cleared).
+  // The main window's search-file panel: the log being read, and an empty
+  // text when the search is over.
   std::function<void(std::u16string_view text)> show_reading;
 };
 

@@ -20,8 +20,14 @@ TextSearchCommands::TextSearchCommands(const FeatureContext& context, ViewerComm
   // hit as every other window opens a log.
   hooks_.ask_find_text = [this] { AskFindText(&context_.window, context_.find, context_.ui); };
   hooks_.open_log = [&viewer](const std::u16string& path) { viewer.OpenLog(ToPath(path)); };
+  // Once the search is over, the panel shows the designated log again: it
+  // is what the next search for downloads reads.
   hooks_.show_reading = [&window](std::u16string_view text) {
-    window.search_panels()->SetTargetFileText(text);
+    if (text.empty()) {
+      window.RefreshLogPanels();
+    } else {
+      window.search_panels()->SetTargetFileText(text);
+    }
   };
   window.SetCommand(Command::kSearchLogsForText, [this] {
     if (context_.state.search_path.empty()) {

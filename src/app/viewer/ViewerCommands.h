@@ -17,8 +17,8 @@ class ViewerCommands {
   ViewerCommands(const ViewerCommands&) = delete;
   ViewerCommands& operator=(const ViewerCommands&) = delete;
 
-  // Opens a log by its real path: it becomes the designated log (the panel
-  // is left as it is), and opens in the external viewer when one is chosen,
+  // Opens a log by its real path: it becomes the designated log, shown in
+  // the search-file panel, and opens in the external viewer when one is chosen,
   // otherwise in a new built-in viewer window that finds the search string
   // at its first activation.
   void OpenLog(const std::filesystem::path& real_path);

@@ -12,6 +12,7 @@
 #include "common/CommonTexts.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
+#include "common/Text.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 #include "support/FileBytes.h"
@@ -344,6 +345,91 @@ TEST(LogOfRecord, FollowsTheColumnMap) {
   EXPECT_EQ(found.path, u"/logs/a.log");
   EXPECT_EQ(found.column, 6);
   EXPECT_EQ(found.find_text, u"TOOL.LZH の説明");
+}
+
+// Several logs carry the record's date: the one that holds its text opens.
+TEST(LogOfRecord, AmongTheLogsOfItsDateTheOneHoldingTheRecord) {
+  constexpr const char* kMissing = "<missing>";
+  constexpr const char* kDirectory = "<directory>";
+  struct Log {
+    const char* name;
+    const char* date;
+    const char* bytes;  // or kMissing, kDirectory
+  };
+  struct Case {
+    const char* what;
+    std::vector<Log> logs;  // in the list's order
+    int field;              // the clicked field
+    const char* opens;
+  };
+  const char* const kOther = "ID: QZX01234\r\nOTHER.LZH\r\n";
+  const std::vector<Case> cases = {
+      {"one holds it, in other letters",
+       {{"a", "26/05/21", kOther}, {"b", "26/05/21", "get tool.lzh\r\n"}},
+       kFieldFileName,
+       "b"},
+      {"none holds it: the first",
+       {{"a", "26/05/21", kOther}, {"b", "26/05/21", kOther}},
+       kFieldFileName,
+       "a"},
+      {"the first holding it wins",
+       {{"a", "26/05/21", kOther}, {"b", "26/05/21", "TOOL.LZH"}, {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "b"},
+      {"unreadable ones are passed over",
+       {{"a", "26/05/21", kMissing}, {"b", "26/05/21", kDirectory}, {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "c"},
+      {"none readable: the first",
+       {{"a", "26/05/21", kMissing}, {"b", "26/05/21", kDirectory}},
+       kFieldFileName,
+       "a"},
+      {"another day's log is never taken",
+       {{"a", "26/05/20", "TOOL.LZH"}, {"b", "26/05/21", kOther}, {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "c"},
+      // The date cell looks for the data name; its "Ⅰ" has two codes, and
+      // the log holds the one that is not Shift-JIS's first choice.
+      {"the data name, a character with two codes",
+       {{"a", "26/05/21", "TOOL.LZH"}, {"b", "26/05/21", "TOOL\xFA\x4A \x82\xCC"}},
+       kFieldDate,
+       "b"},
+      // A byte pair whose second byte is "T" is no "T".
+      {"no match inside a pair",
+       {{"a", "26/05/21", kOther},
+        {"b", "26/05/21", "\x83TOOL.LZH"},
+        {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    HistoryTable table;
+    SetDefaultColumns(table);
+    const std::vector<std::u16string> fields = {u"26/05/21", u"TOOLⅠ の", u"FGAL",     u" 12",
+                                                u"ABC01234", u" ",        u"TOOL.LZH", u"12345"};
+    for (int f = 1; f <= kFieldCount; ++f) {
+      table.SetCell(1, table.Columns().ColumnOfField(f), fields[f - 1]);
+    }
+    table.SetRecordCount(1);
+    std::vector<LogFileEntry> logs;
+    for (const Log& log : c.logs) {
+      const std::filesystem::path path = dir / (std::string(log.name) + ".log");
+      if (log.bytes == kDirectory) {
+        std::filesystem::create_directory(path);
+      } else if (log.bytes != kMissing) {
+        WriteFile(path, log.bytes);
+      }
+      logs.push_back(
+          {FromPath(path), ToUpperAscii(FromPath(path)) + FromUtf8(log.date) + u" 9:00:00"});
+    }
+    const int clicked = table.Columns().ColumnOfField(c.field);
+    const RecordLog found = LogOfRecord(table, 1, clicked, logs);
+    ASSERT_TRUE(std::holds_alternative<RecordLogFound>(found));
+    EXPECT_EQ(std::get<RecordLogFound>(found).path,
+              FromPath(dir / (std::string(c.opens) + ".log")));
+  }
 }
 
 class ScriptedLauncher : public ViewerLauncher {
