@@ -54,7 +54,7 @@ class ConsoleSearchDisplay : public NullSearchDisplay {
   void ShowRunNote(std::u16string_view text) override {
     if (!text.empty()) err_ << ToUtf8(text) << "\n";
   }
-  const std::u16string& log() const { return log_; }
+  [[nodiscard]] const std::u16string& log() const { return log_; }
 
  private:
   std::ostream& err_;

@@ -41,8 +41,8 @@ void PrintJson(std::ostream& out, const DownloadStatistics& s) {
       << ", \"forums_empty\": " << s.forums_empty << ", \"sizes_empty\": " << s.sizes_empty
       << ", \"sizes_unreadable\": " << s.sizes_unreadable << ",\n \"per_month\": [";
   for (std::size_t i = 0; i < s.per_month.size(); ++i) {
-    out << (i ? ", " : "") << "{\"month\": \"" << Month(s.per_month[i].month)
-        << "\", \"downloads\": " << s.per_month[i].downloads << "}";
+    out << (i ? ", " : "") << R"({"month": ")" << Month(s.per_month[i].month)
+        << R"(", "downloads": )" << s.per_month[i].downloads << "}";
   }
   out << "],\n \"top_forums\": [";
   for (std::size_t i = 0; i < s.top_forums.size(); ++i) {

@@ -1,10 +1,10 @@
 #include "scan/LogBytes.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <cstring>
 #include <new>
@@ -42,7 +42,7 @@ void LogBytes::Buffer::Reserve(std::size_t capacity, std::size_t keep) {
 FileStatus LogBytes::Read(const std::filesystem::path& path) {
   bytes_ = {};
   form_ = {};
-  const FileStatus status = ReadFile(path);
+  FileStatus status = ReadFile(path);
   if (!status.ok()) return status;
   const std::string_view file(file_.data(), size_);
   if (forced_) {

@@ -38,7 +38,7 @@ QColor ColorFromNumber(std::int64_t number, const QPalette& palette) {
   if (value.is_system) {
     return palette.color(value.system == SystemColor::kText ? QPalette::Text : QPalette::Base);
   }
-  return QColor(value.rgb.red, value.rgb.green, value.rgb.blue);
+  return {value.rgb.red, value.rgb.green, value.rgb.blue};
 }
 
 std::int64_t NumberFromColor(const QColor& color) {
