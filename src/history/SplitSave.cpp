@@ -50,7 +50,7 @@ RecordTexts RowTexts(const HistoryTable& table, int row) {
 std::optional<std::u16string> AgreedFileName(const std::filesystem::path& save_dir,
                                              std::u16string_view typed_name, UserInterface& ui,
                                              SplitSaveResult& result) {
-  const std::optional<std::u16string> existing = ExistingSplitFileName(save_dir, typed_name);
+  std::optional<std::u16string> existing = ExistingSplitFileName(save_dir, typed_name);
   if (!existing) return std::u16string(typed_name);
   if (ui.ShowMessage(msg::kSplitOverwrite, msg::kTitleCaution, MessageIcon::kQuestion,
                      MessageButtons::kOkCancel) != MessageAnswer::kOk) {

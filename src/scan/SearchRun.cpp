@@ -53,6 +53,8 @@ class RunningMark {
   }
   RunningMark(const RunningMark&) = delete;
   RunningMark& operator=(const RunningMark&) = delete;
+  RunningMark(RunningMark&&) = delete;
+  RunningMark& operator=(RunningMark&&) = delete;
 
  private:
   SearchRunControl* control_;

@@ -54,7 +54,8 @@ class StampText {
   }
 
   // Index of the first stamp at or after `from` that contains `entry`.
-  std::optional<std::size_t> FindFrom(std::size_t from, std::u16string_view entry) const {
+  [[nodiscard]] std::optional<std::size_t> FindFrom(std::size_t from,
+                                                    std::u16string_view entry) const {
     // No stamp holds the separator, so a match never spans two stamps.
     if (entry.find(kSeparator) != std::u16string_view::npos) return std::nullopt;
     const auto first = text_.begin() + static_cast<std::ptrdiff_t>(starts_[from]);
@@ -216,7 +217,7 @@ StagedFile StageSearchedLogList(const std::filesystem::path& save_dir, const Log
 }
 
 FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui) {
-  const FileStatus status = staged.PutInPlace();
+  FileStatus status = staged.PutInPlace();
   if (!status.ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kSearchedLogSaveFailed, status), msg::kTitleError,
                    MessageIcon::kStop, MessageButtons::kOk);
@@ -227,8 +228,7 @@ FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui) {
 FileStatus SaveSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists,
                                UserInterface& ui) {
   if (lists.searched.empty()) return FileStatus::Ok();
-  const FileStatus status =
-      WriteTextFile(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched));
+  FileStatus status = WriteTextFile(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched));
   if (!status.ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kSearchedLogSaveFailed, status), msg::kTitleError,
                    MessageIcon::kStop, MessageButtons::kOk);

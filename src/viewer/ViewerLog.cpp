@@ -98,7 +98,7 @@ RecordLog LogOfRecord(const HistoryTable& table, int row, int clicked_column,
   const ColumnLayout& columns = table.Columns();
   const int date_column = columns.ColumnOfField(kFieldDate);
   // A cell that is not set holds one blank: that is no date either.
-  std::u16string date = table.Cell(row, date_column);
+  const std::u16string& date = table.Cell(row, date_column);
   if (date.empty() || date == u" ") return RecordLogNoDate{};
   std::vector<const LogFileEntry*> dated;
   for (const LogFileEntry& entry : log_files) {
