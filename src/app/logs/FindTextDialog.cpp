@@ -53,7 +53,8 @@ FindTextDialog::FindTextDialog(QWidget* main_window, FindState& find, UserInterf
 
   ok_ = new QPushButton(ToQString(msg::kFindOk), this);
   ok_->setObjectName(kOkButton);
-  ok_->setAutoDefault(false);
+  // Enter on an option presses O K too.
+  ok_->setDefault(true);
   ok_->installEventFilter(this);
   connect(ok_, &QPushButton::clicked, this, &FindTextDialog::Accept);
   auto* cancel = new QPushButton(ToQString(msg::kFindCancel), this);
