@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWindow>
 #include <QtTest>
 #include <ctime>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"
+#include "common/SettingRules.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "qt/QtText.h"
@@ -98,6 +101,8 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void storedFontAndPanels();
   void aConvertedLogShowsItsOriginalsTextAndItsEncoding();
   void placementCascadesAndClosingStoresIt();
+  void withoutAStoredPlaceTheViewerStandsOffTheMainWindow();
+  void everyCascadeStaysInsideTheScreen();
   void largeLogOpensWithItsFirstHit();
 
  private:
@@ -309,8 +314,10 @@ void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
   QVERIFY(viewer);
   QTRY_COMPARE(Selected(viewer), "データ名");
   QRect placed;
+  QWidget* owner = nullptr;
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
     placed = dialog->frameGeometry();
+    owner = dialog->parentWidget();
     auto* text = test::Child<QLineEdit>(dialog, find_text_control::kTextBox);
     QCOMPARE(text->text(), "データ名");
     text->setText("バイト");
@@ -320,8 +327,10 @@ void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
   QCOMPARE(window().features().find.text, u"バイト");
   QCOMPARE(viewer->find_text(), u"バイト");
   QVERIFY(viewer->hits().hits().empty());
-  // Centred on the main window, not on the viewer.
-  QVERIFY(std::abs(placed.center().x() - window().frameGeometry().center().x()) <= 1);
+  // The viewer's own, centred on it: it goes to the front with the viewer.
+  QCOMPARE(owner, viewer);
+  QVERIFY(std::abs(placed.center().x() - viewer->frameGeometry().center().x()) <= 1);
+  QVERIFY(std::abs(placed.center().y() - viewer->frameGeometry().center().y()) <= 1);
   // The next find starts from the caret, after the old hit.
   Trigger(viewer, viewer_control::kFindDown);
   QCOMPARE(Selected(viewer), "バイト");
@@ -472,6 +481,49 @@ void LogViewerWindowTest::placementCascadesAndClosingStoresIt() {
   // The next opening starts from there, at the cascade's next step.
   window().features().viewer.OpenLog(log_);
   QCOMPARE(Viewers().last()->pos(), QPoint(ToPixels(1500 + 2 * 400), ToPixels(900 + 2 * 300)));
+}
+
+void LogViewerWindowTest::withoutAStoredPlaceTheViewerStandsOffTheMainWindow() {
+  window().move(ToPixels(1200), ToPixels(900));
+  QTRY_COMPARE(window().pos(), QPoint(ToPixels(1200), ToPixels(900)));
+  window().features().viewer.OpenLog(log_);
+  window().features().viewer.OpenLog(log_);
+  const QList<LogViewerWindow*> viewers = Viewers();
+  QCOMPARE(viewers.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const int step = i + 1;
+    QCOMPARE(viewers[i]->pos(),
+             window().pos() + QPoint(ToPixels(step * 400), ToPixels(step * 300)));
+    // The main window owns it, so it closes with it, but is not its
+    // transient parent, which would keep the viewer above it.
+    QCOMPARE(viewers[i]->parent(), &window());
+    QVERIFY(viewers[i]->isWindow());
+    QVERIFY(viewers[i]->windowHandle());
+    QCOMPARE(viewers[i]->windowHandle()->transientParent(), nullptr);
+  }
+}
+
+void LogViewerWindowTest::everyCascadeStaysInsideTheScreen() {
+  // Stored where the lower cascades would reach below the screen.
+  const QRect area = window().screen()->availableGeometry();
+  auto& settings = state().settings;
+  QVERIFY(settings.Write(setting::kViewerLeft, u" 0").ok());
+  QVERIFY(settings.Write(setting::kViewerTop, NumberText(ToTwips(area.height()) / 3 - 1500)).ok());
+  QVERIFY(settings.Write(setting::kViewerWidth, u" 6000").ok());
+  QVERIFY(settings.Write(setting::kViewerHeight, NumberText(ToTwips(area.height()) * 3 / 4)).ok());
+  for (int i = 0; i < 5; ++i) window().features().viewer.OpenLog(log_);
+  const QList<LogViewerWindow*> viewers = Viewers();
+  QCOMPARE(viewers.size(), 5);
+  for (LogViewerWindow* viewer : viewers) {
+    QVERIFY2(area.contains(viewer->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(viewer->x())
+                            .arg(viewer->y())
+                            .arg(viewer->frameGeometry().width())
+                            .arg(viewer->frameGeometry().height())));
+  }
+  // The last ones went up as far as they had to, no further.
+  QCOMPARE(viewers[4]->frameGeometry().bottom(), area.bottom());
 }
 
 // Not a timed test: it prints how long a large log takes to show its first

@@ -23,6 +23,10 @@ QRect ToPixels(const TwipsRect& rect) {
   return {ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width), ToPixels(rect.height)};
 }
 
+TwipsRect ToTwips(const QRect& rect) {
+  return {ToTwips(rect.x()), ToTwips(rect.y()), ToTwips(rect.width()), ToTwips(rect.height())};
+}
+
 int ScreenWidthTwips() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return ToTwips(screen ? screen->geometry().width() : 0);

@@ -10,6 +10,7 @@
 
 #include "common/FontChoice.h"
 #include "viewer/ViewerFind.h"
+#include "viewer/ViewerPlacement.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -19,7 +20,6 @@ namespace zvk {
 
 class Settings;
 class UserInterface;
-class ViewerCascade;
 struct FindState;
 
 // Qt object names of the window's parts, by which tests find them.
@@ -44,7 +44,7 @@ inline constexpr char kButtonDown[] = "down";
 
 // What a viewer window works with; all of it outlives the window.
 struct ViewerContext {
-  QWidget* main_window = nullptr;  // the search-string dialog centres on it
+  QWidget* main_window = nullptr;  // the window opens beside it
   Settings* settings = nullptr;
   FindState* find = nullptr;  // the program's search string and mode
   UserInterface* ui = nullptr;
@@ -56,7 +56,8 @@ class LogViewerWindow : public QMainWindow {
 
  public:
   // The window's search string is the program's as it is now. The window is
-  // the main window's child, so it goes with it.
+  // the main window's child, so it goes with it, but stands on its own on
+  // the desktop: a click on the main window brings that to the front.
   explicit LogViewerWindow(const ViewerContext& context);
 
   // Places the window and reads the log into it; false (and a message) when
@@ -85,6 +86,8 @@ class LogViewerWindow : public QMainWindow {
 
  private:
   void CreateControls();
+  // The screen, the available area and the main window the placement goes by.
+  ViewerDesktop Desktop() const;
   void ApplyFont(const FontChoice& font);
   void ShowCaretLine();
   // Puts text_shown_ into the text area.
