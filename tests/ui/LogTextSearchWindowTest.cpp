@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "app/Features.h"
+#include "app/logs/FindTextDialog.h"
 #include "app/logs/LogTextSearchWindow.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
@@ -19,6 +20,7 @@
 #include "program/AppState.h"
 #include "qt/QtText.h"
 #include "support/MainWindowTestCase.h"
+#include "support/ModalDialog.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 #include "viewer/ExternalViewerStart.h"
@@ -58,6 +60,7 @@ class LogTextSearchWindowTest : public test::MainWindowTestCase {
   void stopEndsAfterTheLogBeingRead();
   void secondStartStopsAndStartsAgain();
   void closingDuringASearchStopsItFirst();
+  void theSearchStringDialogStandsOverTheWindow();
 
  private:
   LogTextSearchWindow* Form() const { return window().features().text_search.window(); }
@@ -91,6 +94,7 @@ class LogTextSearchWindowTest : public test::MainWindowTestCase {
   std::vector<std::u16string> reading_;
   std::function<void()> on_reading_;
   std::function<void(const std::u16string&)> real_open_log_;
+  std::function<void()> real_ask_find_text_;
 };
 
 void LogTextSearchWindowTest::init() {
@@ -112,6 +116,7 @@ void LogTextSearchWindowTest::init() {
   state().target_log_file = u"/before/x.LOG";
 
   LogTextSearchHooks& hooks = window().features().text_search.hooks();
+  real_ask_find_text_ = hooks.ask_find_text;
   hooks.ask_find_text = [this] {
     ++asked_;
     shown_when_asked_.push_back(Form() && Form()->isVisible());
@@ -304,6 +309,18 @@ void LogTextSearchWindowTest::closingDuringASearchStopsItFirst() {
   QVERIFY(Form());
   QCOMPARE(asked_, 2);
   QCOMPARE(Hits(), QStringList());
+}
+
+void LogTextSearchWindowTest::theSearchStringDialogStandsOverTheWindow() {
+  window().features().text_search.hooks().ask_find_text = real_ask_find_text_;
+  QWidget* owner = nullptr;
+  test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
+    owner = dialog->parentWidget();
+    dialog->reject();
+  });
+  OpenForm();
+  QVERIFY(owner);
+  QCOMPARE(owner, static_cast<QWidget*>(Form()));
 }
 
 QTEST_MAIN(LogTextSearchWindowTest)

@@ -18,7 +18,11 @@ TextSearchCommands::TextSearchCommands(const FeatureContext& context, ViewerComm
   MainWindow& window = context_.window;
   // The search-string dialog over the string search window, and opening a
   // hit as every other window opens a log.
-  hooks_.ask_find_text = [this] { AskFindText(&context_.window, context_.find, context_.ui); };
+  // The search-string dialog stands over the string search window it serves.
+  hooks_.ask_find_text = [this] {
+    QWidget* over = window_ ? static_cast<QWidget*>(window_.data()) : &context_.window;
+    AskFindText(over, context_.find, context_.ui);
+  };
   hooks_.open_log = [&viewer](const std::u16string& path) { viewer.OpenLog(ToPath(path)); };
   // Once the search is over, the panel shows the designated log again: it
   // is what the next search for downloads reads.
