@@ -7,11 +7,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QWindow>
 #include <QtTest>
 #include <ctime>
@@ -22,6 +20,7 @@
 #include "app/logs/FindTextDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
+#include "app/viewer/LogView.h"
 #include "app/viewer/LogViewerWindow.h"
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
@@ -112,11 +111,9 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   }
   // The one viewer window opened, once it is active.
   LogViewerWindow* OpenedViewer();
-  static QString Selected(LogViewerWindow* viewer) {
-    return viewer->text_area()->textCursor().selectedText();
-  }
+  static QString Selected(LogViewerWindow* viewer) { return viewer->text_area()->SelectedText(); }
   static int SelectionStart(LogViewerWindow* viewer) {
-    return viewer->text_area()->textCursor().selectionStart();
+    return static_cast<int>(viewer->text_area()->SelectionStart());
   }
   void Trigger(LogViewerWindow* viewer, const char* action) {
     test::Child<QAction>(viewer, action)->trigger();
@@ -408,29 +405,26 @@ void LogViewerWindowTest::storedFontAndPanels() {
   window().features().viewer.OpenLog(log_);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
-  QPlainTextEdit* text = viewer->text_area();
+  LogView* text = viewer->text_area();
   QCOMPARE(text->font().family(), "ＭＳ Ｐ明朝");  // no name stored: the default
   QCOMPARE(text->font().pointSizeF(), 14.0);
   QVERIFY(text->font().bold());
   QVERIFY(!text->font().italic());
   QCOMPARE(text->palette().color(QPalette::Text), QColor(128, 0, 0));
   QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 255, 0));
-  QCOMPARE(text->document()->defaultFont(), text->font());
   // A log that fits shows no scroll bar, whatever the area had while it was filled.
   QVERIFY(text->isVisible());
   QVERIFY(!text->verticalScrollBar()->isVisible());
   // The text as read: every line of the log, CR LF as one line break.
-  QCOMPARE(text->document()->blockCount(), 10);
-  QCOMPARE(text->document()->findBlockByNumber(3).text(), "データ名：Tool.Lzh の説明");
+  QCOMPARE(text->LineCount(), 10);
+  QCOMPARE(text->LineText(3), "データ名：Tool.Lzh の説明");
   const std::size_t bytes = std::filesystem::file_size(log_);
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kSizePanel)->text(),
            QString(" %1ﾊﾞｲﾄ").arg(bytes));
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kLinePanel)->text(), "1/10");
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kEncodingPanel)->text(),
            "文字コード: Shift-JIS");
-  QTextCursor cursor = text->textCursor();
-  cursor.setPosition(text->document()->findBlockByNumber(4).position());
-  text->setTextCursor(cursor);
+  text->SetCaret(text->LineStart(4));
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kLinePanel)->text(), "5/10");
 }
 
@@ -438,7 +432,7 @@ void LogViewerWindowTest::aConvertedLogShowsItsOriginalsTextAndItsEncoding() {
   window().features().viewer.OpenLog(log_);
   LogViewerWindow* original = OpenedViewer();
   QVERIFY(original);
-  const QString text = original->text_area()->toPlainText();
+  const QString text = original->text_area()->Text();
   delete original;
 
   // The same log in UTF-8 with LF line ends.
@@ -449,7 +443,7 @@ void LogViewerWindowTest::aConvertedLogShowsItsOriginalsTextAndItsEncoding() {
   window().features().viewer.OpenLog(utf8);
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
-  QCOMPARE(viewer->text_area()->toPlainText(), text);
+  QCOMPARE(viewer->text_area()->Text(), text);
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kEncodingPanel)->text(),
            "文字コード: UTF-8  改行: LF");
   QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kSizePanel)->text(),

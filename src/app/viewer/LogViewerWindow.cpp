@@ -5,20 +5,17 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextBlock>
 #include <QToolBar>
 #include <QWindow>
 
 #include "app/common/ScreenUnits.h"
 #include "app/logs/FindTextDialog.h"
 #include "app/settings/FontColorDialog.h"
+#include "app/viewer/LogView.h"
 #include "common/CommonTexts.h"
 #include "common/FontTexts.h"
 #include "common/Text.h"
@@ -114,14 +111,11 @@ void LogViewerWindow::CreateControls() {
           &QAction::triggered, this, [this] { FindInViewer(FindDirection::kDown); });
   toolbar_->addSeparator();
 
-  text_ = new QPlainTextEdit(this);
+  text_ = new LogView(this);
   text_->setObjectName(kText);
-  text_->setReadOnly(true);
-  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text_->setUndoRedoEnabled(false);
   text_->setFont(FontOf(font_));
   setCentralWidget(text_);
-  connect(text_, &QPlainTextEdit::cursorPositionChanged, this, &LogViewerWindow::ShowCaretLine);
+  connect(text_, &LogView::CaretMoved, this, &LogViewerWindow::ShowCaretLine);
 
   statusBar()->setObjectName(kStatusBar);
   statusBar()->setSizeGripEnabled(true);
@@ -173,13 +167,15 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
     pal.setColor(QPalette::Base, ColorFromNumber(*stored.back_color, QApplication::palette()));
     text_->setPalette(pal);
   }
-  text_shown_ = QString(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  text_shown_.resize(static_cast<qsizetype>(
-      DecodeForDisplay(bytes, reinterpret_cast<char16_t*>(text_shown_.data()))));
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  text.resize(
+      static_cast<qsizetype>(DecodeForDisplay(bytes, reinterpret_cast<char16_t*>(text.data()))));
   const std::uintmax_t size = read->file_size;
   const TextForm form = read->form;
+  // The bytes go before the text's lines are counted: the text and its
+  // index are all the window keeps.
   read.reset();
-  SetText();
+  text_->SetText(std::move(text));
   context_.ui->LetEventsRun();
   ShowCaretLine();
   size_panel_->setText(ToQString(ByteSizeText(size)));
@@ -188,34 +184,12 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
   return true;
 }
 
-void LogViewerWindow::SetText() {
-  // Every change of the area's width lays out each line of the text again,
-  // which for a log of many megabytes takes longer than putting the text in.
-  // So the area takes its final width first, with the vertical scroll bar a
-  // long text needs, and only then the text; the area then lays out only the
-  // lines it shows. Its document keeps the area's font and takes the text as
-  // it is, without a pass over the whole text to format it.
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  if (QLayout* own = layout()) own->activate();
-  for (QWidget* widget : {static_cast<QWidget*>(text_), text_->viewport()}) {
-    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) continue;
-    QResizeEvent resized(widget->size(), QSize());
-    QCoreApplication::sendEvent(widget, &resized);
-    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-  }
-  text_->document()->setPlainText(text_shown_);
-  text_->moveCursor(QTextCursor::Start);
-  // The scroll bar goes back to showing as the text needs when the window
-  // shows (showEvent): the area places it only once it is on the screen.
-}
-
 void LogViewerWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Qt makes a child window transient for its parent, and window managers
   // keep a transient window above the one it belongs to. Before the window
   // is mapped, it is freed of that: the main window still owns it.
   if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
@@ -239,9 +213,7 @@ void LogViewerWindow::ApplyFont(const FontChoice& font) {
 }
 
 void LogViewerWindow::ShowCaretLine() {
-  const QTextCursor cursor = text_->textCursor();
-  line_panel_->setText(
-      ToQString(LinePanelText(cursor.blockNumber() + 1, text_->document()->blockCount())));
+  line_panel_->setText(ToQString(LinePanelText(text_->CaretLine(), text_->LineCount())));
 }
 
 void LogViewerWindow::FindInViewer(FindDirection direction) {
@@ -255,20 +227,15 @@ void LogViewerWindow::FindInViewer(FindDirection direction) {
   text_->setFocus();
   FindState as_now{find_text_, context_.find->mode};
   const std::u16string what = as_now.SearchString();
-  const auto caret = static_cast<std::size_t>(text_->textCursor().position());
-  const std::u16string_view text(reinterpret_cast<const char16_t*>(text_shown_.utf16()),
-                                 static_cast<std::size_t>(text_shown_.size()));
-  const HitWalk::Step step = hits_.Go(text, what, direction, caret);
+  const auto caret = static_cast<std::size_t>(text_->Caret());
+  const HitWalk::Step step = hits_.Go(text_->TextView(), what, direction, caret);
   if (!step.hit) {
     ui.ShowMessage(msg::kFindNoMore, msg::kTitleConfirmSpaced, MessageIcon::kQuestion,
                    MessageButtons::kOk);
     return;
   }
-  QTextCursor cursor(text_->document());
-  cursor.setPosition(static_cast<int>(*step.hit));
-  cursor.setPosition(static_cast<int>(*step.hit + step.length), QTextCursor::KeepAnchor);
-  text_->setTextCursor(cursor);
-  text_->ensureCursorVisible();
+  const auto hit = static_cast<qsizetype>(*step.hit);
+  text_->Select(hit, hit + static_cast<qsizetype>(step.length));
 }
 
 void LogViewerWindow::AskFindText() {

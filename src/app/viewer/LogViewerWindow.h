@@ -13,7 +13,6 @@
 #include "viewer/ViewerPlacement.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QToolBar;
 
 namespace zvk {
@@ -21,6 +20,7 @@ namespace zvk {
 class Settings;
 class UserInterface;
 struct FindState;
+class LogView;
 
 // Qt object names of the window's parts, by which tests find them.
 namespace viewer_control {
@@ -77,7 +77,7 @@ class LogViewerWindow : public QMainWindow {
 
   const std::u16string& find_text() const { return find_text_; }
   const HitWalk& hits() const { return hits_; }
-  QPlainTextEdit* text_area() const { return text_; }
+  LogView* text_area() const { return text_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -90,20 +90,16 @@ class LogViewerWindow : public QMainWindow {
   ViewerDesktop Desktop() const;
   void ApplyFont(const FontChoice& font);
   void ShowCaretLine();
-  // Puts text_shown_ into the text area.
-  void SetText();
 
   ViewerContext context_;
   std::u16string find_text_;
   HitWalk hits_;
   bool activated_ = false;
-  // The text as the text area holds it (CR LF as one line break).
-  QString text_shown_;
   FontChoice font_;
   std::int64_t color_dialog_start_ = 0;
 
   QToolBar* toolbar_ = nullptr;
-  QPlainTextEdit* text_ = nullptr;
+  LogView* text_ = nullptr;  // the log's text, as decoded: CR LF as one line break
   QLabel* line_panel_ = nullptr;
   QLabel* size_panel_ = nullptr;
   QLabel* encoding_panel_ = nullptr;  // the encoding and line ends the log was read in
