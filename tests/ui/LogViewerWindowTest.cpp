@@ -4,7 +4,6 @@
 // stored font, the placement and its cascade.
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +11,6 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
-#include <ctime>
 #include <fstream>
 
 #include "app/Features.h"
@@ -102,7 +100,6 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void placementCascadesAndClosingStoresIt();
   void withoutAStoredPlaceTheViewerStandsOffTheMainWindow();
   void everyCascadeStaysInsideTheScreen();
-  void largeLogOpensWithItsFirstHit();
 
  private:
   std::filesystem::path WriteLog(const std::string& name, std::u16string_view text);
@@ -518,48 +515,6 @@ void LogViewerWindowTest::everyCascadeStaysInsideTheScreen() {
   }
   // The last ones went up as far as they had to, no further.
   QCOMPARE(viewers[4]->frameGeometry().bottom(), area.bottom());
-}
-
-// Not a timed test: it prints how long a large log takes to show its first
-// hit. Run with ZVK_BENCH=1.
-void LogViewerWindowTest::largeLogOpensWithItsFirstHit() {
-  if (qEnvironmentVariableIsEmpty("ZVK_BENCH")) QSKIP("set ZVK_BENCH=1 to measure");
-  std::u16string line = u"[21:03:00] ＦＧＡＬ ライブラリ 12 ダウンロードファイルの一覧 ";
-  std::u16string text;
-  // 20 MB in Shift-JIS: ASCII one byte, the rest of this line two.
-  std::size_t encoded = 0;
-  while (encoded < 20u * 1000 * 1000) {
-    const std::u16string next = line + std::u16string(1, u'0' + text.size() % 10) + u"\r\n";
-    for (const char16_t c : next) encoded += c < 0x80 ? 1 : 2;
-    text += next;
-  }
-  text += u"データ名：NEEDLE.LZH\r\n";
-  const std::filesystem::path big = WriteLog("big.log", text);
-  const auto bytes = std::filesystem::file_size(big);
-  window().features().find.text = u"needle.lzh";
-  QElapsedTimer timer;
-  timer.start();
-  // The processor time too: the machine may be busy with other work.
-  const std::clock_t processor_start = std::clock();
-  window().features().viewer.OpenLog(big);
-  LogViewerWindow* viewer = OpenedViewer();
-  QVERIFY(viewer);
-  QTRY_COMPARE(Selected(viewer), "NEEDLE.LZH");
-  QApplication::processEvents();
-  const qint64 shown = timer.elapsed();
-  const auto shown_processor =
-      static_cast<long long>((std::clock() - processor_start) * 1000 / CLOCKS_PER_SEC);
-  // Scrolling: a page down at a time through the first 200 pages.
-  timer.restart();
-  for (int i = 0; i < 200; ++i) {
-    QTest::keyClick(viewer->text_area(), Qt::Key_PageUp);
-    viewer->text_area()->viewport()->repaint();
-  }
-  const qint64 scrolled = timer.elapsed();
-  qInfo(
-      "log of %llu bytes: first hit shown after %lld ms (%lld ms of processor time); 200 pages "
-      "scrolled and painted in %lld ms (%.1f ms a page)",
-      static_cast<unsigned long long>(bytes), shown, shown_processor, scrolled, scrolled / 200.0);
 }
 
 QTEST_MAIN(LogViewerWindowTest)
