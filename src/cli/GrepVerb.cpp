@@ -68,7 +68,7 @@ LogSearchOutcome SearchEveryLog(const LogsToSearch& logs, std::u16string_view se
   LogSearchOutcome total;
   LogsToSearch rest = logs;
   StopFlag never;
-  while (!rest.names.empty()) {
+  while (rest.count() > 0) {
     printer.StartingLog(0, 0, {});
     try {
       const LogSearchOutcome outcome = SearchLogs(rest, search_string, never, printer, encoding);

@@ -93,7 +93,7 @@ class LogSearchObserver {
   // counted with them. `error` names no file: `path` says which.
   virtual void ArchiveUnreadable(std::u16string_view /*path*/, const lzh::ArchiveError& /*error*/) {
   }
-  // After each log but the last, and between the members of an archive:
+  // After each log but the last, and after each member read of an archive:
   // pending window events run here, the stop button's among them.
   virtual void BetweenLogs() {}
 };

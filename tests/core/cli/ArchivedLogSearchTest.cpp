@@ -259,6 +259,13 @@ TEST_F(ArchivedLogSearchTest, ZvkGrepLooksIntoTheArchives) {
   EXPECT_EQ(grep({"--no-archives", "ここで", pattern}),
             std::make_pair(int{cli::kExitFailure}, std::string()));
 
+  // A folder of archives alone.
+  const std::filesystem::path only = dir_ / "only";
+  std::filesystem::create_directory(only);
+  std::filesystem::copy_file(dir_ / "low.lzh", only / "low.lzh");
+  EXPECT_EQ(grep({"奥の", (only / "*.LOG").string()}),
+            std::make_pair(int{cli::kExitOk}, (only / "low.lzh").string() + ":DEEP.LOG\n"));
+
   Damage(dir_ / "low.lzh", 3);
   std::string err;
   EXPECT_EQ(grep({"奥の", pattern}, &err), std::make_pair(int{cli::kExitUsage}, std::string()));
