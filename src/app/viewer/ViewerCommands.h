@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "app/mainwindow/FeatureContext.h"
-#include "app/viewer/LogViewerWindow.h"
-#include "viewer/ArchivedLog.h"
 #include "viewer/ExternalViewerStart.h"
 #include "viewer/ViewerPlacement.h"
 
 namespace zvk {
+
+struct LogInArchive;
+struct ViewerContext;
 
 class ViewerCommands {
  public:
