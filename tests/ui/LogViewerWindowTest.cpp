@@ -23,6 +23,8 @@
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/viewer/LogViewerWindow.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/ArchiveWriter.h"
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"
@@ -97,6 +99,7 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void findSetupGivesTheWindowTheNewString();
   void viewLogCommandOpensTheDesignatedLogOrAsks();
   void aLogThatCannotBeReadLeavesNoWindow();
+  void aMemberOfAnArchiveOpensFromMemory();
   void externalViewerOpensTheLogInstead();
   void storedFontAndPanels();
   void aConvertedLogShowsItsOriginalsTextAndItsEncoding();
@@ -381,6 +384,46 @@ void LogViewerWindowTest::aLogThatCannotBeReadLeavesNoWindow() {
   QCOMPARE(ui_.messages[0].text, msg::kFileNotFound);
   QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
   QCOMPARE(ui_.messages[0].icon, MessageIcon::kQuestion);
+}
+
+void LogViewerWindowTest::aMemberOfAnArchiveOpensFromMemory() {
+  // The log packed into an archive, and gone from the folder.
+  const std::filesystem::path archive = dir() / "logs" / "ARC.LZH";
+  QVERIFY(lzh::AddToArchive(archive, {log_}).ok());
+  std::filesystem::remove(log_);
+  const LogInArchive member{FromPath(archive), u"0521.log", 0};
+  window().features().find.text = u"TOOL.LZH";
+  window().features().viewer.OpenMember(member);
+
+  // Its first activation finds the search string, as a log's does.
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QCOMPARE(viewer->windowTitle(), ToQString(FromPath(archive) + u":0521.log"));
+  QCOMPARE(viewer->text_area()->toPlainText(), ToQString(kLog).replace("\r\n", "\n"));
+  // Nothing was written beside the archive.
+  QCOMPARE(std::distance(std::filesystem::directory_iterator(dir() / "logs"),
+                         std::filesystem::directory_iterator()),
+           1);
+  viewer->close();
+
+  // Neither a missing archive nor a missing member leaves a window.
+  const struct {
+    LogInArchive log;
+    std::u16string message;
+  } failures[] = {
+      {{FromPath(dir() / "logs" / "NONE.LZH"), u"0521.log", 0}, std::u16string(msg::kFileNotFound)},
+      {{FromPath(archive), u"OTHER.LOG", 0},
+       u"「" + FromPath(archive) + u":OTHER.LOG」" + std::u16string(msg::kArchiveMemberMissing)},
+  };
+  for (const auto& failure : failures) {
+    ui_.messages.clear();
+    window().features().viewer.OpenMember(failure.log);
+    QTRY_VERIFY(Viewers().isEmpty());
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    QCOMPARE(ui_.messages[0].text, failure.message);
+    QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
+  }
 }
 
 void LogViewerWindowTest::externalViewerOpensTheLogInstead() {

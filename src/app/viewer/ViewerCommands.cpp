@@ -85,4 +85,18 @@ void ViewerCommands::OpenLog(const std::filesystem::path& real_path) {
   LogViewerWindow::Open(viewer, real_path);
 }
 
+ViewerContext ViewerCommands::WindowContext() {
+  ViewerContext viewer;
+  viewer.main_window = &context_.window;
+  viewer.settings = &context_.state.settings;
+  viewer.find = &context_.find;
+  viewer.ui = &context_.ui;
+  viewer.cascade = &cascade_;
+  return viewer;
+}
+
+void ViewerCommands::OpenMember(const LogInArchive& log) {
+  LogViewerWindow::OpenMember(WindowContext(), log);
+}
+
 }  // namespace zvk
