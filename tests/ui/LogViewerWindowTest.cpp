@@ -2,6 +2,7 @@
 // record, 「ログファイルの表示」, the external viewer; and the viewer window
 // itself: its text and panels, the find up and down with its messages, the
 // stored font, the placement and its cascade.
+#include <utime.h>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 #include <QWindow>
 #include <QtTest>
+
 #include <ctime>
 #include <fstream>
 
@@ -94,6 +96,7 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected();
   void gridDoubleClickOpensTheLogOfItsDateThatHoldsIt();
   void gridDoubleClickWithoutADateOrAListedLog();
+  void gridDoubleClickOpensAPackedLogFromItsArchive();
   void findDownAndUpWalkTheOccurrences();
   void withoutASearchStringNothingIsFound();
   void findSetupGivesTheWindowTheNewString();
@@ -247,6 +250,39 @@ void LogViewerWindowTest::gridDoubleClickWithoutADateOrAListedLog() {
   QCOMPARE(ui_.calls[1], "sound");
   QVERIFY(Viewers().isEmpty());
   QCOMPARE(state().target_log_file, u"");
+}
+
+void LogViewerWindowTest::gridDoubleClickOpensAPackedLogFromItsArchive() {
+  // The log, written on 1996-05-21, packed and gone from the folder: no
+  // listed log carries the record's date.
+  std::tm local{};
+  local.tm_year = 96;
+  local.tm_mon = 4;
+  local.tm_mday = 21;
+  local.tm_hour = 21;
+  local.tm_isdst = -1;
+  const std::time_t written = std::mktime(&local);
+  const utimbuf times{written, written};
+  QCOMPARE(::utime(log_.c_str(), &times), 0);
+  const std::filesystem::path archive = dir() / "logs" / "MAY.LZH";
+  QVERIFY(lzh::AddToArchive(archive, {log_}).ok());
+  std::filesystem::remove(log_);
+  state().search_path = FromPath(dir() / "logs") + u"/*.LOG";
+  state().log_lists.log_files.clear();
+  const std::vector<std::u16string> fields = {
+      u"96/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
+  FillRecords(1, [&](int, int column) { return fields[table().Columns().FieldOf(column) - 1]; });
+  HistoryGrid* grid = window().grid();
+  const int column = table().Columns().ColumnOfField(kFieldFileName);
+  const QRect cell = grid->visualRect(window().model()->index(0, column - 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QCOMPARE(viewer->windowTitle(), ToQString(FromPath(archive) + u":0521.log"));
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QVERIFY(ui_.messages.empty());
 }
 
 void LogViewerWindowTest::findDownAndUpWalkTheOccurrences() {

@@ -55,7 +55,15 @@ void ViewerCommands::OpenLogOfRecord() {
     ui.Beep();
     return;
   }
-  if (std::holds_alternative<RecordLogNotListed>(log)) {
+  if (const auto* missing = std::get_if<RecordLogNotListed>(&log)) {
+    // A log packed since its records were found opens from its archive.
+    if (const std::optional<LogInArchive> packed =
+            ArchivedLogOfRecord(state.search_path, missing->date, missing->find_text)) {
+      table.SetCurrentCell(row, missing->column);
+      context_.find.text = missing->find_text;
+      OpenMember(*packed);
+      return;
+    }
     ui.PlayWarningSound();
     ui.ShowMessage(msg::kFileNotFound, msg::kTitleCaution, MessageIcon::kQuestion,
                    MessageButtons::kOk);
