@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/archive/CompressDialog.h"
+#include "app/common/DirectoryTree.h"
 #include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
@@ -91,7 +92,7 @@ class CompressDialogTest : public QObject {
   }
   // Selects `names` as Ctrl+clicks would; the first becomes the current entry.
   static void Select(CompressDialog& dialog, const QStringList& names) {
-    auto* files = test::Child<QListWidget>(&dialog, "File1");
+    auto* files = test::Child<QListWidget>(&dialog, compress_control::kFileList);
     files->clearSelection();
     for (const QString& name : names) {
       QListWidgetItem* item = files->findItems(name, Qt::MatchExactly).first();
@@ -135,35 +136,39 @@ void CompressDialogTest::captionsAndStoredSettings() {
   QVERIFY(state_->settings.Write(setting::kLzhDispSet, u"ON,12").ok());
   QVERIFY(state_->settings.Write(setting::kLzhAfterLzh, u"ON").ok());
   CompressDialog dialog(*state_, ui_);
-  QCOMPARE(dialog.objectName(), "LZHform");
+  QCOMPARE(dialog.objectName(), compress_control::kDialog);
   QCOMPARE(dialog.windowTitle(), "ファイルの圧縮");
   QVERIFY(dialog.isModal());
-  QCOMPARE(Get<QLabel>(dialog, "Label3")->text(), "圧縮先のファイル名");
-  QCOMPARE(Get<QLabel>(dialog, "Label1")->text(), "ログが");
-  QCOMPARE(Get<QLabel>(dialog, "Label2")->text(), "個以上の時、メッセージの表示");
-  QCOMPARE(Get<QRadioButton>(dialog, "Option2")->text(), "メッセージを表示しない");
-  QCOMPARE(Get<QCheckBox>(dialog, "Check1")->text(), "圧縮後に元ファイルを消去する");
-  QCOMPARE(Get<QPushButton>(dialog, "SSCommand1")->text(), "参照");
-  QCOMPARE(Get<QPushButton>(dialog, "Command1")->text(), "O K");
-  QCOMPARE(Get<QPushButton>(dialog, "Command2")->text(), "Canncel");
-  QVERIFY(Get<QLabel>(dialog, "Label5")->isHidden());
-  QVERIFY(Get<QProgressBar>(dialog, "ProgressBar1")->isHidden());
+  QCOMPARE(Get<QLabel>(dialog, compress_control::kArchiveNameLabel)->text(), "圧縮先のファイル名");
+  QCOMPARE(Get<QLabel>(dialog, compress_control::kReminderBefore)->text(), "ログが");
+  QCOMPARE(Get<QLabel>(dialog, compress_control::kReminderAfter)->text(),
+           "個以上の時、メッセージの表示");
+  QCOMPARE(Get<QRadioButton>(dialog, compress_control::kReminderOff)->text(),
+           "メッセージを表示しない");
+  QCOMPARE(Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->text(),
+           "圧縮後に元ファイルを消去する");
+  QCOMPARE(Get<QPushButton>(dialog, compress_control::kBrowseButton)->text(), "参照");
+  QCOMPARE(Get<QPushButton>(dialog, compress_control::kOkButton)->text(), "O K");
+  QCOMPARE(Get<QPushButton>(dialog, compress_control::kCancelButton)->text(), "Canncel");
+  QVERIFY(Get<QLabel>(dialog, compress_control::kRecountLabel)->isHidden());
+  QVERIFY(Get<QProgressBar>(dialog, compress_control::kProgressBar)->isHidden());
 
-  QVERIFY(Get<QRadioButton>(dialog, "Option1")->isChecked());
-  QCOMPARE(Get<QLineEdit>(dialog, "Text1")->text(), "12");
-  QVERIFY(Get<QCheckBox>(dialog, "Check1")->isChecked());
+  QVERIFY(Get<QRadioButton>(dialog, compress_control::kReminderOn)->isChecked());
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kThresholdBox)->text(), "12");
+  QVERIFY(Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->isChecked());
   // A dot in the directory's name is no pattern's.
   QCOMPARE(dialog.CurrentDirectory(), Logs());
-  QCOMPARE(Get<QTreeView>(dialog, "Dir1")->currentIndex().data().toString(), "logs.1998");
-  QCOMPARE(Get<QLineEdit>(dialog, "Text3")->text(), "*.LOG");
-  QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")),
+  QCOMPARE(Get<QTreeView>(dialog, directory_tree_control::kTree)->currentIndex().data().toString(),
+           "logs.1998");
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kPatternBox)->text(), "*.LOG");
+  QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)),
            (QStringList{"0521.log", "0522.LOG", "0523 x.LOG"}));
-  QCOMPARE(Get<QListWidget>(dialog, "File1")->selectionMode(),
+  QCOMPARE(Get<QListWidget>(dialog, compress_control::kFileList)->selectionMode(),
            QAbstractItemView::ExtendedSelection);
 
   // Option2 empties the threshold.
-  Get<QRadioButton>(dialog, "Option2")->click();
-  QCOMPARE(Get<QLineEdit>(dialog, "Text1")->text(), "");
+  Get<QRadioButton>(dialog, compress_control::kReminderOff)->click();
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kThresholdBox)->text(), "");
 }
 
 void CompressDialogTest::emptySearchPathStartsAtHome() {
@@ -176,32 +181,33 @@ void CompressDialogTest::emptySearchPathStartsAtHome() {
   {
     CompressDialog dialog(*state_, ui_);
     QCOMPARE(dialog.CurrentDirectory(), QString::fromStdString(home.string()));
-    QCOMPARE(Get<QLineEdit>(dialog, "Text3")->text(), "*.LOG");
-    QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")), QStringList{"A.LOG"});
-    QVERIFY(Get<QRadioButton>(dialog, "Option2")->isChecked());  // nothing stored
-    QVERIFY(!Get<QCheckBox>(dialog, "Check1")->isChecked());
+    QCOMPARE(Get<QLineEdit>(dialog, compress_control::kPatternBox)->text(), "*.LOG");
+    QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)), QStringList{"A.LOG"});
+    QVERIFY(
+        Get<QRadioButton>(dialog, compress_control::kReminderOff)->isChecked());  // nothing stored
+    QVERIFY(!Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->isChecked());
   }
   qputenv("HOME", old_home);
 }
 
 void CompressDialogTest::patternBoxFiltersTheFileList() {
   CompressDialog dialog(*state_, ui_);
-  Get<QLineEdit>(dialog, "Text3")->setText("*.txt");
-  QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")), QStringList{"memo.txt"});
-  Get<QLineEdit>(dialog, "Text3")->setText("0522*");
-  QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")), QStringList{"0522.LOG"});
+  Get<QLineEdit>(dialog, compress_control::kPatternBox)->setText("*.txt");
+  QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)), QStringList{"memo.txt"});
+  Get<QLineEdit>(dialog, compress_control::kPatternBox)->setText("0522*");
+  QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)), QStringList{"0522.LOG"});
 }
 
 void CompressDialogTest::okWithoutASelectionSavesTheSettingsOnly() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
-  Get<QRadioButton>(dialog, "Option1")->click();
-  Get<QLineEdit>(dialog, "Text1")->setText("");
-  Get<QLineEdit>(dialog, "Text2")->setText("ARC");
-  Get<QPushButton>(dialog, "Command1")->click();
+  Get<QRadioButton>(dialog, compress_control::kReminderOn)->click();
+  Get<QLineEdit>(dialog, compress_control::kThresholdBox)->setText("");
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
+  Get<QPushButton>(dialog, compress_control::kOkButton)->click();
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(Get<QLineEdit>(dialog, "Text2")->text(), "");
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->text(), "");
   QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"ON,30");
   QCOMPARE(state_->settings.Read(setting::kLzhAfterLzh), u"OFF");
   QVERIFY(!std::filesystem::exists(logs_ / "ARC.LZH"));
@@ -213,12 +219,13 @@ void CompressDialogTest::packsTheSelectionAndDeletesIt() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
   Select(dialog, {"0521.log", "0523 x.LOG"});
-  Get<QCheckBox>(dialog, "Check1")->setChecked(true);
-  Get<QLineEdit>(dialog, "Text2")->setText("ARC.BAK");
-  Get<QPushButton>(dialog, "Command1")->click();
+  Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC.BAK");
+  Get<QPushButton>(dialog, compress_control::kOkButton)->click();
   QVERIFY(ui_.messages.empty());
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
-  QVERIFY(!Get<QLabel>(dialog, "Label5")->isHidden());  // shown for the recount
+  QVERIFY(
+      !Get<QLabel>(dialog, compress_control::kRecountLabel)->isHidden());  // shown for the recount
 
   QVERIFY(!std::filesystem::exists(logs_ / "0521.log"));
   QVERIFY(!std::filesystem::exists(logs_ / "0523 x.LOG"));
@@ -247,8 +254,8 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto* bar = Get<QProgressBar>(dialog, "ProgressBar1");
-  auto* ok = Get<QPushButton>(dialog, "Command1");
+  auto* bar = Get<QProgressBar>(dialog, compress_control::kProgressBar);
+  auto* ok = Get<QPushButton>(dialog, compress_control::kOkButton);
 
   std::atomic<int> shown = -1;
   std::vector<int> values;  // up to the packing's end, before the recount
@@ -284,8 +291,8 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   dialog.SetPackingSeams(seams);
 
   Select(dialog, names);
-  Get<QCheckBox>(dialog, "Check1")->setChecked(true);
-  Get<QLineEdit>(dialog, "Text2")->setText("ARC");
+  Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
   ok->click();
 
   QVERIFY(ui_.messages.empty());
@@ -345,17 +352,17 @@ void CompressDialogTest::failedPackingKeepsTheDialogAndTheLogsAndSaysWhy() {
     CompressDialog dialog(*state_, ui_);
     dialog.show();
     Select(dialog, {"0522.LOG"});
-    Get<QCheckBox>(dialog, "Check1")->setChecked(true);
-    Get<QLineEdit>(dialog, "Text2")->setText("ARC");
-    Get<QPushButton>(dialog, "Command1")->click();
+    Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+    Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
+    Get<QPushButton>(dialog, compress_control::kOkButton)->click();
     QVERIFY2(ui_.messages.size() == 1, c.what);
     const std::u16string reason =
         c.reason.empty() ? named + msg::ArchiveDamagedAt(damaged_at) : c.reason;
     QCOMPARE(ui_.messages[0].text, std::u16string(msg::kArchiverFailed) + u"\n" + reason);
     QCOMPARE(ui_.messages[0].title, msg::kTitleError);
     QVERIFY(dialog.isVisible());
-    QVERIFY(Get<QProgressBar>(dialog, "ProgressBar1")->isHidden());
-    QVERIFY(Get<QPushButton>(dialog, "Command1")->isEnabled());
+    QVERIFY(Get<QProgressBar>(dialog, compress_control::kProgressBar)->isHidden());
+    QVERIFY(Get<QPushButton>(dialog, compress_control::kOkButton)->isEnabled());
     QVERIFY(std::filesystem::exists(logs_ / "0522.LOG"));
     QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"");
   }
@@ -371,25 +378,25 @@ void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheLastOne() {
                           answers.erase(answers.begin());
                           return answer;
                         });
-  auto* browse = Get<QPushButton>(dialog, "SSCommand1");
+  auto* browse = Get<QPushButton>(dialog, compress_control::kBrowseButton);
   browse->click();
-  QCOMPARE(Get<QLineEdit>(dialog, "Text2")->text(), "/keep/ARC.LZH");
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->text(), "/keep/ARC.LZH");
   QCOMPARE(requests[0].title, "保存場所");
   QCOMPARE(requests[0].start, Logs() + "/");
-  Get<QLineEdit>(dialog, "Text2")->setText("typed");
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("typed");
   browse->click();
-  QCOMPARE(Get<QLineEdit>(dialog, "Text2")->text(), "/keep/ARC.LZH");
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->text(), "/keep/ARC.LZH");
 }
 
 void CompressDialogTest::enterInTheNameBoxIsOkButNotInTheThresholdBox() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto* threshold = Get<QLineEdit>(dialog, "Text1");
+  auto* threshold = Get<QLineEdit>(dialog, compress_control::kThresholdBox);
   threshold->setFocus();
   QTest::keyClick(threshold, Qt::Key_Return);
   QVERIFY(dialog.isVisible());
-  auto* name = Get<QLineEdit>(dialog, "Text2");
+  auto* name = Get<QLineEdit>(dialog, compress_control::kArchiveNameBox);
   name->setFocus();
   QTest::keyClick(name, Qt::Key_Return);  // no selection: the settings are saved
   QVERIFY(!dialog.isVisible());

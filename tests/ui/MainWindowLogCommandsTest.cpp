@@ -109,12 +109,12 @@ void MainWindowLogCommandsTest::compressingWithDeletionShowsTheNewCounts() {
   bool opened = false;
   test::WhenModalOpens<CompressDialog>([&opened](CompressDialog* dialog) {
     opened = true;
-    auto* files = test::Child<QListWidget>(dialog, "File1");
+    auto* files = test::Child<QListWidget>(dialog, compress_control::kFileList);
     QListWidgetItem* first = files->findItems("0521.log", Qt::MatchExactly).first();
     files->setCurrentItem(first);
     files->findItems("0522.LOG", Qt::MatchExactly).first()->setSelected(true);
-    test::Child<QCheckBox>(dialog, "Check1")->setChecked(true);
-    test::Child<QPushButton>(dialog, "Command1")->click();
+    test::Child<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+    test::Child<QPushButton>(dialog, compress_control::kOkButton)->click();
   });
   Click(how);
   QVERIFY(opened);
@@ -136,7 +136,7 @@ void MainWindowLogCommandsTest::extractDialogOpensFromMenuAndToolbar() {
   bool opened = false;
   test::WhenModalOpens<ExtractDialog>([&opened](ExtractDialog* dialog) {
     opened = true;
-    test::Child<QPushButton>(dialog, "Command2")->click();
+    test::Child<QPushButton>(dialog, extract_control::kCancelButton)->click();
   });
   Click(how);
   QVERIFY(opened);

@@ -29,6 +29,29 @@ struct AppState;
 class DirectoryTree;
 class UserInterface;
 
+// Qt object names of the dialog and its controls, by which tests find them.
+// The directory tree is DirectoryTree's (directory_tree_control).
+namespace compress_control {
+inline constexpr char kDialog[] = "LZHform";
+inline constexpr char kFileList[] = "File1";
+inline constexpr char kPatternLabel[] = "Label4";
+inline constexpr char kPatternBox[] = "Text3";
+inline constexpr char kReminderFrame[] = "Frame1";
+inline constexpr char kReminderOn[] = "Option1";
+inline constexpr char kReminderBefore[] = "Label1";
+inline constexpr char kThresholdBox[] = "Text1";
+inline constexpr char kReminderAfter[] = "Label2";
+inline constexpr char kReminderOff[] = "Option2";
+inline constexpr char kDeleteAfter[] = "Check1";
+inline constexpr char kArchiveNameLabel[] = "Label3";
+inline constexpr char kArchiveNameBox[] = "Text2";
+inline constexpr char kBrowseButton[] = "SSCommand1";
+inline constexpr char kRecountLabel[] = "Label5";
+inline constexpr char kProgressBar[] = "ProgressBar1";
+inline constexpr char kOkButton[] = "Command1";
+inline constexpr char kCancelButton[] = "Command2";
+}  // namespace compress_control
+
 class CompressDialog : public QDialog {
   Q_OBJECT
 

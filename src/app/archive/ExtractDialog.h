@@ -20,6 +20,22 @@ struct AppState;
 class DirectoryTree;
 class UserInterface;
 
+// Qt object names of the dialog and its controls, by which tests find them.
+// The archive's tree and its home button keep DirectoryTree's names
+// (directory_tree_control); the destination's are renamed.
+namespace extract_control {
+inline constexpr char kDialog[] = "UNLZHform";
+inline constexpr char kSourceFrame[] = "Frame1";
+inline constexpr char kArchiveList[] = "File1";
+inline constexpr char kPatternLabel[] = "Label1";
+inline constexpr char kDestinationFrame[] = "Frame2";
+inline constexpr char kDestinationTree[] = "Dir2";
+inline constexpr char kDestinationHome[] = "cmdHome2";
+inline constexpr char kDestinationLabel[] = "Label2";
+inline constexpr char kOkButton[] = "Command1";
+inline constexpr char kCancelButton[] = "Command2";
+}  // namespace extract_control
+
 class ExtractDialog : public QDialog {
   Q_OBJECT
 
