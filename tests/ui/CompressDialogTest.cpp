@@ -241,9 +241,9 @@ void CompressDialogTest::packsTheSelectionAndDeletesIt() {
 
 // Each percent the packing reaches waits (on the packing's thread) until
 // the bar shows it, so the bar's values are those of a packing still on
-// its way. Meanwhile the window paints, and neither the close box nor
-// Escape nor O K does anything. A log whose name holds a double quote packs
-// like the others.
+// its way. Meanwhile the window paints, the pointer is busy, and neither
+// the close box nor Escape nor O K does anything. A log whose name holds a
+// double quote packs like the others.
 void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   const QStringList names = {"big \"1\".LOG", "big2.LOG", "big3.LOG", "big4.LOG"};
   std::map<QString, std::string> bytes;
@@ -262,6 +262,7 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   bool tried_closing = false;
   bool stayed_open = false;
   bool ok_enabled = true;
+  bool busy_meanwhile = false;
   connect(bar, &QProgressBar::valueChanged, &dialog, [&](int value) {
     if (!values.empty() && values.back() == 100) return;
     values.push_back(value);
@@ -269,6 +270,7 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
     if (value > 0 && value < 100 && !tried_closing) {
       tried_closing = true;
       ok_enabled = ok->isEnabled();
+      busy_meanwhile = ui_.busy;
       dialog.close();
       QTest::keyClick(&dialog, Qt::Key_Escape);
       ok->click();
@@ -301,6 +303,8 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   QVERIFY(tried_closing);
   QVERIFY(stayed_open);
   QVERIFY(!ok_enabled);
+  QVERIFY(busy_meanwhile);
+  QVERIFY(!ui_.busy);
   const auto moving = std::count_if(values.begin(), values.end(),
                                     [](int value) { return value > 0 && value < 100; });
   QVERIFY2(moving >= 3, qPrintable(QString::number(moving)));

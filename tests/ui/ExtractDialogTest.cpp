@@ -207,7 +207,8 @@ void ExtractDialogTest::extractsTheArchiveClickedLastIntoTheDestination() {
 }
 
 // Clicks that come while the extraction lets events run: no second
-// extraction (it would ask about 0521.LOG again), no closing half-way.
+// extraction (it would ask about 0521.LOG again), no closing half-way. The
+// busy pointer is on meanwhile and off after.
 void ExtractDialogTest::clicksWhileExtractingDoNothing() {
   class ClickingUserInterface : public test::RecordingUserInterface {
    public:
@@ -222,7 +223,9 @@ void ExtractDialogTest::clicksWhileExtractingDoNothing() {
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   Click(dialog, "MAY.LZH");
   bool stayed_open = false;
+  bool busy_meanwhile = false;
   ui.on_events = [&] {
+    busy_meanwhile = ui.busy;
     test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
     test::Child<QPushButton>(&dialog, extract_control::kCancelButton)->click();
     dialog.close();
@@ -230,6 +233,8 @@ void ExtractDialogTest::clicksWhileExtractingDoNothing() {
   };
   test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
   QVERIFY(stayed_open);
+  QVERIFY(busy_meanwhile);
+  QVERIFY(!ui.busy);
   QCOMPARE(ui.overwrite_questions.size(), std::size_t{1});
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }

@@ -231,9 +231,11 @@ void CompressDialog::Ok() {
     recount_label_->setVisible(shown);
     progress_->setVisible(shown);
   };
-  ui_.SetBusy(true);
-  const CompressOutcome outcome = CompressSelectedLogs(request, state_, ui, view);
-  ui_.SetBusy(false);
+  CompressOutcome outcome = CompressOutcome::kStay;
+  {
+    const BusyPointer busy(ui_);
+    outcome = CompressSelectedLogs(request, state_, ui, view);
+  }
   archive_name_->setText(ToQString(request.archive_name));
   switch (outcome) {
     case CompressOutcome::kSettingsSaved:

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeView>
 
 #include "app/common/DirectoryTree.h"
@@ -155,12 +156,12 @@ bool ExtractDialog::SelectArchive(const QString& name) {
 
 void ExtractDialog::Ok() {
   if (extracting_) return;
-  extracting_ = true;
-  ui_.SetBusy(true);
-  ExtractSelectedArchive(FromQString(selected_archive_), FromQString(destination_label_->text()),
-                         ui_);
-  ui_.SetBusy(false);
-  extracting_ = false;
+  {
+    const QScopedValueRollback extracting(extracting_, true);
+    const BusyPointer busy(ui_);
+    ExtractSelectedArchive(FromQString(selected_archive_), FromQString(destination_label_->text()),
+                           ui_);
+  }
   accept();
 }
 
