@@ -343,14 +343,18 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
 
 CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
                                      const CompressView& view) {
-  if (!request.current_selected) {
+  if (request.selected.empty()) {
     request.archive_name.clear();
     SaveArchiveSettings(state.settings, request.settings);
     return CompressOutcome::kSettingsSaved;
   }
 
+  // The entry clicked last may have been deselected by that click: the
+  // selection is packed all the same, and named after its first log.
+  const std::u16string& named_after =
+      request.current_selected ? request.current : request.selected.front();
   const std::u16string archive =
-      ArchiveFileFor(request.archive_name, request.directory, request.current);
+      ArchiveFileFor(request.archive_name, request.directory, named_after);
   const std::u16string archive_dir = DirectoryOf(archive);
   std::error_code error;
   if (!archive_dir.empty() && !std::filesystem::is_directory(ToPath(archive_dir), error)) {

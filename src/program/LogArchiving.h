@@ -96,7 +96,7 @@ std::u16string ArchiveFileFor(std::u16string_view typed, std::u16string_view dir
 struct CompressRequest {
   std::u16string directory;              // Dir1
   std::vector<std::u16string> selected;  // File1's selected names, in list order
-  std::u16string current;                // File1's current entry
+  std::u16string current;                // File1's current entry (clicked last)
   bool current_selected = false;
   std::u16string archive_name;  // Text2
   ArchiveSettings settings;
@@ -149,9 +149,11 @@ struct CompressView {
   std::function<void(bool)> show_recount;  // Label5 and ProgressBar1
 };
 
-// O K. Without the current entry selected: the name box empties
-// (`archive_name` is cleared), the settings are saved. Otherwise the
-// archive's name and directory are worked out; a missing directory is
+// O K. Without a selected log: the name box empties (`archive_name` is
+// cleared), the settings are saved. Otherwise the archive's name and
+// directory are worked out (an empty name box names it after the current
+// entry, or after the first selected log when the current entry is not
+// selected, its last click having deselected it); a missing directory is
 // offered for creation; the selected logs are packed (PackLogs, through
 // `view.run_packing`). A failure says kArchiverFailed with the reason on a
 // second line (a damaged archive: where) and stays. With deletion asked

@@ -224,6 +224,36 @@ TEST_F(CompressTest, WithoutASelectionOnlyTheSettingsAreSaved) {
   EXPECT_TRUE(ui_.messages.empty());
 }
 
+// The selection is packed whichever entry was clicked last; with an empty
+// name box that entry names the archive, or the first log packed when the
+// click took it out of the selection.
+TEST_F(CompressTest, TheSelectionIsPackedWhicheverEntryWasClickedLast) {
+  struct Case {
+    const char16_t* current;
+    bool current_selected;
+    const char* archive;
+  };
+  const Case cases[] = {
+      {u"0523.LOG", true, "0523.LZH"},
+      {u"0521.LOG", false, "0522 b.LZH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.archive);
+    ui_ = {};
+    CompressRequest request = Request({u"0522 b.LOG", u"0523.LOG"}, false);
+    request.archive_name.clear();
+    request.current = c.current;
+    request.current_selected = c.current_selected;
+    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);
+    const lzh::ListResult listed = lzh::ListArchive(logs_ / c.archive);
+    ASSERT_TRUE(listed.ok());
+    std::vector<std::u16string> members;
+    for (const lzh::MemberInfo& member : listed.members) members.push_back(member.path);
+    EXPECT_EQ(members, (std::vector<std::u16string>{u"0522 b.LOG", u"0523.LOG"}));
+    std::filesystem::remove(logs_ / c.archive);
+  }
+}
+
 TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
   const std::string a = test::Slurp(logs_ / "0521.LOG");
   const std::string b = test::Slurp(logs_ / "0522 b.LOG");

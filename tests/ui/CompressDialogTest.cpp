@@ -1,7 +1,6 @@
 // LZHform: its controls and what they start with, the file list, "参照",
 // O K with and without a selection, deletion after packing, the bar moving
-// while the logs are packed, a failed packing and why, and Enter in its two
-// text boxes.
+// while the logs are packed, a failed packing and why, Enter and Escape.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,8 +79,9 @@ class CompressDialogTest : public QObject {
   void packsTheSelectionAndDeletesIt();
   void packingMovesTheBarAndTakesNoInput();
   void failedPackingKeepsTheDialogAndTheLogsAndSaysWhy();
-  void browseCutsTheNameAndCancelKeepsTheLastOne();
-  void enterInTheNameBoxIsOkButNotInTheThresholdBox();
+  void browseCutsTheNameAndCancelKeepsTheBox();
+  void okPacksTheSelectionWhenTheLastClickDeselected();
+  void enterIsOkAndEscapeIsCanncel();
 
  private:
   QString Logs() const { return QString::fromStdString(logs_.string()); }
@@ -242,7 +242,7 @@ void CompressDialogTest::packsTheSelectionAndDeletesIt() {
 // Each percent the packing reaches waits (on the packing's thread) until
 // the bar shows it, so the bar's values are those of a packing still on
 // its way. Meanwhile the window paints, the pointer is busy, and neither
-// the close box nor Escape nor O K does anything. A log whose name holds a
+// the close box nor Escape nor Enter nor O K does anything. A log whose name holds a
 // double quote packs like the others.
 void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   const QStringList names = {"big \"1\".LOG", "big2.LOG", "big3.LOG", "big4.LOG"};
@@ -273,6 +273,7 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
       busy_meanwhile = ui_.busy;
       dialog.close();
       QTest::keyClick(&dialog, Qt::Key_Escape);
+      QTest::keyClick(&dialog, Qt::Key_Return);
       ok->click();
       stayed_open = dialog.isVisible();
     }
@@ -372,8 +373,11 @@ void CompressDialogTest::failedPackingKeepsTheDialogAndTheLogsAndSaysWhy() {
   }
 }
 
-void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheLastOne() {
-  std::vector<std::optional<QString>> answers = {QString("/keep/ARC.BAK"), std::nullopt};
+// A choice is cut and takes ".LZH"; a cancel leaves the box as it was,
+// empty or typed.
+void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheBox() {
+  std::vector<std::optional<QString>> answers = {std::nullopt, QString("/keep/ARC.BAK"),
+                                                 std::nullopt};
   std::vector<OpenFileRequest> requests;
   CompressDialog dialog(*state_, ui_, nullptr,
                         [&](QWidget*, const OpenFileRequest& request) -> std::optional<QString> {
@@ -383,28 +387,101 @@ void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheLastOne() {
                           return answer;
                         });
   auto* browse = Get<QPushButton>(dialog, compress_control::kBrowseButton);
+  auto* name = Get<QLineEdit>(dialog, compress_control::kArchiveNameBox);
+  name->setText("typed");
   browse->click();
-  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->text(), "/keep/ARC.LZH");
+  QCOMPARE(name->text(), "typed");
   QCOMPARE(requests[0].title, "保存場所");
   QCOMPARE(requests[0].start, Logs() + "/");
-  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("typed");
   browse->click();
-  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->text(), "/keep/ARC.LZH");
+  QCOMPARE(name->text(), "/keep/ARC.LZH");
+  name->setText("");
+  browse->click();
+  QCOMPARE(name->text(), "");
+  QCOMPARE(requests.size(), std::size_t{3});
 }
 
-void CompressDialogTest::enterInTheNameBoxIsOkButNotInTheThresholdBox() {
+// Click, Ctrl+click, Ctrl+click, and a Ctrl+click that takes the entry
+// clicked last out of the selection again: O K packs the two still
+// selected.
+void CompressDialogTest::okPacksTheSelectionWhenTheLastClickDeselected() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto* threshold = Get<QLineEdit>(dialog, compress_control::kThresholdBox);
-  threshold->setFocus();
-  QTest::keyClick(threshold, Qt::Key_Return);
-  QVERIFY(dialog.isVisible());
-  auto* name = Get<QLineEdit>(dialog, compress_control::kArchiveNameBox);
-  name->setFocus();
-  QTest::keyClick(name, Qt::Key_Return);  // no selection: the settings are saved
-  QVERIFY(!dialog.isVisible());
-  QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"OFF");
+  auto* files = Get<QListWidget>(dialog, compress_control::kFileList);
+  const auto click = [&](const char* name, Qt::KeyboardModifiers modifiers) {
+    QListWidgetItem* item = files->findItems(name, Qt::MatchExactly).first();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, modifiers,
+                      files->visualItemRect(item).center());
+  };
+  click("0521.log", {});
+  click("0522.LOG", Qt::ControlModifier);
+  click("0523 x.LOG", Qt::ControlModifier);
+  click("0523 x.LOG", Qt::ControlModifier);
+  QCOMPARE(files->currentItem()->text(), "0523 x.LOG");
+  QVERIFY(!files->currentItem()->isSelected());
+  Get<QPushButton>(dialog, compress_control::kOkButton)->click();
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+  // The name box was empty: the archive is named after the first log packed.
+  const lzh::ListResult listed = lzh::ListArchive(logs_ / "0521.LZH");
+  QVERIFY(listed.ok());
+  std::vector<std::u16string> members;
+  for (const lzh::MemberInfo& member : listed.members) members.push_back(member.path);
+  QCOMPARE(members, (std::vector<std::u16string>{u"0521.log", u"0522.LOG"}));
+}
+
+// Enter is O K (no log selected: the settings are saved and the dialog
+// closes), also after a click on a radio button or the check box; in the
+// threshold box it is swallowed, on Canncel it is Canncel. Escape is
+// Canncel wherever the focus is.
+void CompressDialogTest::enterIsOkAndEscapeIsCanncel() {
+  enum class Then { kAccepted, kRejected, kOpen };
+  struct Case {
+    const char* control;
+    bool click;  // else the focus is put there
+    Qt::Key key;
+    Then then;
+  };
+  using namespace compress_control;
+  const Case cases[] = {
+      {kArchiveNameBox, false, Qt::Key_Return, Then::kAccepted},
+      {kReminderOn, true, Qt::Key_Return, Then::kAccepted},
+      {kReminderOff, true, Qt::Key_Enter, Then::kAccepted},
+      {kDeleteAfter, true, Qt::Key_Return, Then::kAccepted},
+      {kFileList, false, Qt::Key_Return, Then::kAccepted},
+      {directory_tree_control::kTree, false, Qt::Key_Return, Then::kAccepted},
+      {kThresholdBox, false, Qt::Key_Return, Then::kOpen},
+      {kCancelButton, false, Qt::Key_Return, Then::kRejected},
+      {kReminderOn, true, Qt::Key_Escape, Then::kRejected},
+      {kDeleteAfter, true, Qt::Key_Escape, Then::kRejected},
+      {kArchiveNameBox, false, Qt::Key_Escape, Then::kRejected},
+  };
+  for (const Case& c : cases) {
+    const QByteArray what = QByteArray(c.control) + " " + QKeySequence(c.key).toString().toUtf8();
+    QVERIFY(state_->settings.Write(setting::kLzhDispSet, u"").ok());
+    CompressDialog dialog(*state_, ui_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* control = dialog.findChild<QWidget*>(c.control);
+    if (c.click) {
+      QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+      control->setFocus();
+    }
+    QVERIFY2(QApplication::focusWidget() == control, what);
+    QTest::keyClick(control, c.key);
+    QVERIFY2(dialog.isVisible() == (c.then == Then::kOpen), what);
+    if (c.then != Then::kOpen) {
+      QVERIFY2(
+          dialog.result() == (c.then == Then::kAccepted ? QDialog::Accepted : QDialog::Rejected),
+          what);
+    }
+    QVERIFY2(state_->settings.Read(setting::kLzhDispSet).empty() == (c.then != Then::kAccepted),
+             what);
+  }
+  QVERIFY(ui_.messages.empty());
 }
 
 QTEST_MAIN(CompressDialogTest)

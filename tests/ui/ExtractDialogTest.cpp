@@ -42,6 +42,7 @@ class ExtractDialogTest : public QObject {
   void okWithoutAnArchiveSaysSoAndCloses();
   void extractsTheArchiveClickedLastIntoTheDestination();
   void clicksWhileExtractingDoNothing();
+  void enterIsOkAndEscapeIsCanncel();
   void badArchiveSaysSoAndCloses();
 
  private:
@@ -206,8 +207,9 @@ void ExtractDialogTest::extractsTheArchiveClickedLastIntoTheDestination() {
   QVERIFY(test::Slurp(dest / "0521.LOG") == "first log\r\n");
 }
 
-// Clicks that come while the extraction lets events run: no second
-// extraction (it would ask about 0521.LOG again), no closing half-way. The
+// Clicks and keys that come while the extraction lets events run: no
+// second extraction (it would ask about 0521.LOG again), no closing
+// half-way. The
 // busy pointer is on meanwhile and off after.
 void ExtractDialogTest::clicksWhileExtractingDoNothing() {
   class ClickingUserInterface : public test::RecordingUserInterface {
@@ -228,6 +230,8 @@ void ExtractDialogTest::clicksWhileExtractingDoNothing() {
     busy_meanwhile = ui.busy;
     test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
     test::Child<QPushButton>(&dialog, extract_control::kCancelButton)->click();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
     dialog.close();
     stayed_open = dialog.isVisible();
   };
@@ -237,6 +241,41 @@ void ExtractDialogTest::clicksWhileExtractingDoNothing() {
   QVERIFY(!ui.busy);
   QCOMPARE(ui.overwrite_questions.size(), std::size_t{1});
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// Enter is O K, after a click on an archive too; on Canncel it is Canncel.
+// Escape is Canncel wherever the focus is.
+void ExtractDialogTest::enterIsOkAndEscapeIsCanncel() {
+  struct Case {
+    const char* control;
+    Qt::Key key;
+    bool extracts;  // else Canncel
+  };
+  using namespace extract_control;
+  const Case cases[] = {
+      {kArchiveList, Qt::Key_Return, true},      {kDestinationTree, Qt::Key_Enter, true},
+      {kCancelButton, Qt::Key_Return, false},    {kArchiveList, Qt::Key_Escape, false},
+      {kDestinationTree, Qt::Key_Escape, false},
+  };
+  const std::filesystem::path dest = dir_->path() / "work dir";
+  for (const Case& c : cases) {
+    const QByteArray what = QByteArray(c.control) + " " + QKeySequence(c.key).toString().toUtf8();
+    std::filesystem::remove_all(dest);
+    std::filesystem::create_directories(dest);
+    ExtractDialog dialog(*state_, ui_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.SetDestination(Path(dest));
+    Click(dialog, "MAY.LZH");
+    auto* control = dialog.findChild<QWidget*>(c.control);
+    control->setFocus();
+    QVERIFY2(QApplication::focusWidget() == control, what);
+    QTest::keyClick(control, c.key);
+    QVERIFY2(!dialog.isVisible(), what);
+    QVERIFY2(dialog.result() == (c.extracts ? QDialog::Accepted : QDialog::Rejected), what);
+    QVERIFY2(std::filesystem::exists(dest / "0521.LOG") == c.extracts, what);
+  }
 }
 
 void ExtractDialogTest::badArchiveSaysSoAndCloses() {

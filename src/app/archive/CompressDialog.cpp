@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,7 +107,6 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
   name_label->setObjectName(kArchiveNameLabel);
   archive_name_ = new QLineEdit(this);
   archive_name_->setObjectName(kArchiveNameBox);
-  connect(archive_name_, &QLineEdit::returnPressed, this, &CompressDialog::Ok);
   auto* browse = new QPushButton(ToQString(msg::kArchiveBrowse), this);
   browse->setObjectName(kBrowseButton);
   connect(browse, &QPushButton::clicked, this, &CompressDialog::Browse);
@@ -126,11 +126,11 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
   auto* cancel = new QPushButton(ToQString(msg::kArchiveCancel), this);
   cancel->setObjectName(kCancelButton);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  // Enter in the threshold box does nothing; in the name box it is O K.
-  for (QPushButton* button : {ok, cancel, browse, directory_tree_->home_button()}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-  }
+  // Enter is O K wherever the focus is (the name box, a radio button, the
+  // lists), except in the threshold box, which swallows it, and on another
+  // button, which it presses; Escape is Canncel.
+  ok->setDefault(true);
+  threshold_->installEventFilter(this);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(directory_tree_->home_button(), 0, 0, Qt::AlignLeft);
@@ -197,8 +197,10 @@ void CompressDialog::Browse() {
   request.title = ToQString(msg::kArchivePlaceTitle);
   request.start = CurrentDirectory() + QStringLiteral("/");
   request.name_filters = {ToQString(msg::kArchivePlaceFilter) + QStringLiteral(" (*)")};
-  if (const std::optional<QString> chosen = choose_place_(this, request)) last_place_ = *chosen;
-  archive_name_->setText(ToQString(ArchiveNameFromBrowse(FromQString(last_place_))));
+  // A cancelled choice leaves the name box as it was.
+  if (const std::optional<QString> chosen = choose_place_(this, request)) {
+    archive_name_->setText(ToQString(ArchiveNameFromBrowse(FromQString(*chosen))));
+  }
 }
 
 void CompressDialog::Ok() {
@@ -289,6 +291,14 @@ void CompressDialog::RunPacking(const std::function<void()>& packing) {
 
 void CompressDialog::reject() {
   if (!packing_) QDialog::reject();
+}
+
+bool CompressDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == threshold_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CompressDialog::showEvent(QShowEvent* event) {

@@ -5,7 +5,9 @@
 // shown while the logs are packed and while the log counts are brought up
 // to date. What O K does is decided in program/LogArchiving.h; the packing
 // itself runs on a thread of its own, the dialog painting its bar meanwhile
-// and taking no input until it has ended.
+// and taking no input until it has ended. Enter is O K (but in the
+// threshold box, which swallows it, and on another button, which it
+// presses), Escape Canncel.
 #include <QDialog>
 #include <QString>
 #include <atomic>
@@ -77,6 +79,7 @@ class CompressDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class BarActivity;
@@ -102,7 +105,6 @@ class CompressDialog : public QDialog {
   QLabel* recount_label_;
   QProgressBar* progress_;
   std::vector<QWidget*> inputs_;  // what takes no input while the logs are packed
-  QString last_place_;            // what "参照" returned last; a cancel returns it again
   PackingCallbacks seams_;
   bool packing_ = false;
   std::atomic<int> packing_percent_ = 0;  // written by the packing's thread

@@ -77,6 +77,9 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
   auto* cancel = new QPushButton(ToQString(msg::kArchiveCancel), destination);
   cancel->setObjectName(kCancelButton);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter is O K wherever the focus is but on another button, which it
+  // presses; Escape is Canncel.
+  ok->setDefault(true);
   auto* destination_layout = new QGridLayout(destination);
   destination_layout->addWidget(destination_tree_->home_button(), 0, 0, Qt::AlignLeft);
   destination_layout->addWidget(destination_tree_->tree(), 1, 0, 4, 1);

@@ -6,7 +6,8 @@
 // the destination is the clicked archive's directory until the user picks
 // one. What O K does is decided in program/LogArchiving.h; the dialog
 // closes after it either way. While it extracts, window events run now and
-// then, and the dialog takes no second O K and cannot be closed.
+// then, and the dialog takes no second O K and cannot be closed. Enter is
+// O K (but on another button, which it presses), Escape Canncel.
 #include <QDialog>
 #include <QString>
 
