@@ -216,13 +216,29 @@ void CompressDialogTest::okWithoutASelectionSavesTheSettingsOnly() {
 void CompressDialogTest::packsTheSelectionAndDeletesIt() {
   const std::string first = test::Slurp(logs_ / "0521.log");
   const std::string blank = test::Slurp(logs_ / "0523 x.LOG");
-  CompressDialog dialog(*state_, ui_);
+  // The closing message comes while the dialog is still up.
+  class WatchingUserInterface : public test::RecordingUserInterface {
+   public:
+    std::function<void()> on_message;
+    MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
+                              MessageButtons buttons) override {
+      if (on_message) on_message();
+      return RecordingUserInterface::ShowMessage(text, title, icon, buttons);
+    }
+  } ui;
+  CompressDialog dialog(*state_, ui);
+  bool shown_over_the_dialog = false;
+  ui.on_message = [&] { shown_over_the_dialog = dialog.isVisible(); };
   dialog.show();
   Select(dialog, {"0521.log", "0523 x.LOG"});
   Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
   Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC.BAK");
   Get<QPushButton>(dialog, compress_control::kOkButton)->click();
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui.messages.size(), std::size_t{1});
+  QCOMPARE(ui.messages[0].text,
+           msg::LogsPacked(2, FromPath(logs_ / "ARC.LZH")) + u"\n" + msg::LogsDeleted(2));
+  QCOMPARE(ui.messages[0].title, msg::kTitleMessage);
+  QVERIFY(shown_over_the_dialog);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(
       !Get<QLabel>(dialog, compress_control::kRecountLabel)->isHidden());  // shown for the recount
@@ -298,7 +314,8 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
   ok->click();
 
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QVERIFY(ui_.messages[0].text.starts_with(msg::LogsPacked(4, FromPath(logs_ / "ARC.LZH"))));
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!bar_stood_still);
   QVERIFY(tried_closing);

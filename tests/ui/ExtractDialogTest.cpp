@@ -151,7 +151,8 @@ void ExtractDialogTest::withoutSearchPathTheDestinationFollowsTheClickedArchive(
     Click(dialog, "MAY.LZH");
     QCOMPARE(dialog.Destination(), Path(dest));
     test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
-    QVERIFY(ui_.messages.empty());
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    QCOMPARE(ui_.messages[0].text, msg::FilesExtracted(1, 0, FromPath(dest)));
   }
   qputenv("HOME", old_home);
   QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
@@ -171,7 +172,9 @@ void ExtractDialogTest::aLogAlreadyThereIsAskedAbout() {
   test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
   QCOMPARE(ui_.overwrite_questions.size(), std::size_t{1});
   QVERIFY(ui_.overwrite_questions[0].text.find(u"0521.LOG") != std::u16string::npos);
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text,
+           msg::FilesExtracted(0, 0, FromPath(logs_)) + u"\n" + msg::FilesKept(1));
   QVERIFY(!dialog.isVisible());
   QVERIFY(test::Slurp(logs_ / "0521.LOG") == "first log\r\nand a newer line\r\n");
 }
@@ -201,7 +204,9 @@ void ExtractDialogTest::extractsTheArchiveClickedLastIntoTheDestination() {
   dialog.SetDestination(Path(dest));
   QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kDestinationLabel)->text(), Path(dest));
   test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::FilesExtracted(1, 0, FromPath(dest)));
+  QCOMPARE(ui_.messages[0].title, msg::kTitleMessage);
   QVERIFY(!dialog.isVisible());
   QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
   QVERIFY(test::Slurp(dest / "0521.LOG") == "first log\r\n");

@@ -22,6 +22,8 @@
 #include "app/logs/SearchDirDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "common/Text.h"
+#include "program/ArchivingTexts.h"
 #include "qt/QtText.h"
 #include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
@@ -118,7 +120,9 @@ void MainWindowLogCommandsTest::compressingWithDeletionShowsTheNewCounts() {
   });
   Click(how);
   QVERIFY(opened);
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text,
+           msg::LogsPacked(2, FromPath(logs_ / "0521.LZH")) + u"\n" + msg::LogsDeleted(2));
   QVERIFY(std::filesystem::exists(logs_ / "0521.LZH"));
   QVERIFY(!std::filesystem::exists(logs_ / "0522.LOG"));
   QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 1");

@@ -233,13 +233,15 @@ void CompressDialog::Ok() {
     recount_label_->setVisible(shown);
     progress_->setVisible(shown);
   };
-  CompressOutcome outcome = CompressOutcome::kStay;
+  CompressResult result;
   {
     const BusyPointer busy(ui_);
-    outcome = CompressSelectedLogs(request, state_, ui, view);
+    result = CompressSelectedLogs(request, state_, ui, view);
   }
   archive_name_->setText(ToQString(request.archive_name));
-  switch (outcome) {
+  // What was packed, over the dialog before it closes.
+  if (result.message) ShowArchivingMessage(ui_, *result.message);
+  switch (result.outcome) {
     case CompressOutcome::kSettingsSaved:
     case CompressOutcome::kPacked:
       accept();

@@ -159,12 +159,16 @@ bool ExtractDialog::SelectArchive(const QString& name) {
 
 void ExtractDialog::Ok() {
   if (extracting_) return;
+  ArchivingMessage message;
   {
     const QScopedValueRollback extracting(extracting_, true);
     const BusyPointer busy(ui_);
-    ExtractSelectedArchive(FromQString(selected_archive_), FromQString(destination_label_->text()),
-                           ui_);
+    message = ExtractSelectedArchive(FromQString(selected_archive_),
+                                     FromQString(destination_label_->text()), ui_)
+                  .message;
   }
+  // What was extracted where, or why not, over the dialog before it closes.
+  ShowArchivingMessage(ui_, message);
   accept();
 }
 
