@@ -91,6 +91,9 @@ inline std::u16string FilesExtracted(std::size_t files, std::size_t replaced,
   }
   return text + u"\n解凍先： " + std::u16string(destination);
 }
+// The first line after 中止 in the overwrite question; what was extracted
+// before it follows.
+inline constexpr std::u16string_view kExtractionStopped = u"解凍を中止しました。";
 // Files of the members' names were there and stay (the answer スキップ).
 inline std::u16string FilesKept(std::size_t files) {
   return u"同じ名前のファイルがあったため、" + CountText(files) + u" 個は解凍していません。";

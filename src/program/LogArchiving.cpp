@@ -509,8 +509,7 @@ ExtractionOutcome ExtractSelectedArchive(std::u16string_view archive,
   const std::u16string summary =
       ExtractionSummaryText(CountExtraction(result, overwrites.replaced()), destination);
   if (result.error.kind == lzh::ArchiveErrorKind::kCancelled) {
-    return {false,
-            {std::u16string(msg::kExtractionCancelled) + u"\n" + summary, msg::kTitleMessage}};
+    return {false, {std::u16string(msg::kExtractionStopped) + u"\n" + summary, msg::kTitleMessage}};
   }
   if (!result.ok()) {
     // What was extracted before or beside the failure, when anything was.

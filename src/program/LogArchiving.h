@@ -236,7 +236,7 @@ struct ExtractionOutcome {
 // packed size is extracted only when OK answers LargeMemberQuestion. Window
 // events run now and then meanwhile. The message that comes back says what
 // was extracted where (ExtractionSummaryText); after 中止 it follows
-// kExtractionCancelled; a failure is kArchiverFailed with the reason on a
+// kExtractionStopped; a failure is kArchiverFailed with the reason on a
 // line below, and what was extracted after those when the archive had
 // members to reach. Nothing is shown here but the questions. The dialog
 // closes either way.

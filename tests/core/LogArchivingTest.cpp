@@ -832,7 +832,7 @@ TEST(ExtractSelectedArchive, TheEndMessageSaysWhatBecameOfTheMembers) {
        true,
        {OverwriteAnswer::kOverwrite, OverwriteAnswer::kCancel},
        {1, 1, 1, 0},
-       {std::u16string(msg::kExtractionCancelled) +
+       {std::u16string(msg::kExtractionStopped) +
             u"\nファイル 1 個を解凍しました（うち 1 個は上書き）。" + at +
             u"\n同じ名前のファイルがあったため、1 個は解凍していません。",
         msg::kTitleMessage}},

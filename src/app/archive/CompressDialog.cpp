@@ -239,8 +239,11 @@ void CompressDialog::Ok() {
     result = CompressSelectedLogs(request, state_, ui, view);
   }
   archive_name_->setText(ToQString(request.archive_name));
-  // What was packed, over the dialog before it closes.
-  if (result.message) ShowArchivingMessage(ui_, *result.message);
+  // What was packed, over the dialog before it closes, its bar full.
+  if (result.message) {
+    progress_->setValue(100);
+    ShowArchivingMessage(ui_, *result.message);
+  }
   switch (result.outcome) {
     case CompressOutcome::kSettingsSaved:
     case CompressOutcome::kPacked:
