@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sources as the project holds them: clang-format over the whole tree
 # (any file it would change fails), and clang-tidy (the checks of
-# .clang-tidy) over the C++ files changed against the merge base, so a
+# .clang-tidy) over the program's C++ files changed against the merge base, so a
 # finding fails the change that brought it. Needs a configured build
 # directory for its compile commands.
 #
@@ -29,8 +29,9 @@ if [ -z "$base" ]; then
   fi
 fi
 # Only sources the build compiles have compile commands; headers are
-# checked through them.
-mapfile -t changed < <(git diff --name-only --diff-filter=AMR "$base" -- 'src/*.cpp' 'tests/*.cpp' |
+# checked through them. The tests are left out: clang-tidy 14 cannot parse
+# the std::source_location of GCC 12's library they use.
+mapfile -t changed < <(git diff --name-only --diff-filter=AMR "$base" -- 'src/*.cpp' |
   while read -r f; do grep -q "\"file\": \"$PWD/$f\"" "$BUILD_DIR/compile_commands.json" && echo "$f"; done)
 if [ ${#changed[@]} -eq 0 ]; then
   echo "no compiled C++ file changed against $base"; exit 0

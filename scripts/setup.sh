@@ -18,7 +18,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
   qt6-translations-l10n
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()

@@ -176,7 +176,7 @@ class Prices {
     for (std::size_t s = 256; s < kNc; ++s) {
       symbol_[s] = static_cast<std::uint32_t>(16 * std::min<std::size_t>(10, 4 + (s - 256) / 4));
     }
-    for (std::size_t s = 0; s < slot_.size(); ++s) slot_[s] = 16 * 4;
+    for (unsigned int& s : slot_) s = 16 * 4;
     AddExtraBits();
   }
 

@@ -116,4 +116,11 @@ int RunExtract(const Invocation& inv) {
   return status;
 }
 
+const Verb kExtractVerb{
+    "extract", RunExtract,
+    "  extract [--json] [--encoding NAME] LOG...\n"
+    "                                print the download records found in communication\n"
+    "                                logs, each log as if into an empty table; messages go\n"
+    "                                to stderr as LOG: TITLE: TEXT (with --json, to stdout)\n"};
+
 }  // namespace zvk::cli

@@ -86,4 +86,15 @@ int RunHistory(const Invocation& inv) {
   return kExitOk;
 }
 
+const Verb kHistoryVerb{
+    "history", RunHistory,
+    "  history [--json|--csv [--raw]] [FILE]\n"
+    "                                print the records of a history file (default: the\n"
+    "                                main history file of the save directory in the settings);\n"
+    "                                a split file (.DLO) comes out under the current column\n"
+    "                                captions; --csv prints CSV (UTF-8, RFC 4180) with a\n"
+    "                                header row of those captions, and a cell that starts with\n"
+    "                                = + - @ TAB or CR gets a ' in front so that a spreadsheet\n"
+    "                                does not run it as a formula (--raw: no ')\n"};
+
 }  // namespace zvk::cli

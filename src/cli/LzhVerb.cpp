@@ -151,4 +151,22 @@ int RunLzh(const Invocation& inv) {
   return UsageError(inv.err, "lzh: unknown command '" + a[0] + "'");
 }
 
+const Verb kLzhVerb{
+    "lzh", RunLzh,
+    "  lzh a ARCHIVE FILE...         pack FILEs into the LZH archive ARCHIVE (\".LZH\" is\n"
+    "                                added when it has no extension); a member of the same\n"
+    "                                name is replaced\n"
+    "  lzh e [--overwrite] [--force] ARCHIVE DESTDIR\n"
+    "                                extract every file of ARCHIVE into DESTDIR, without\n"
+    "                                the directories stored with them; a file already in\n"
+    "                                DESTDIR under a member's name (or written by an earlier\n"
+    "                                member of that name) is kept, named on stderr, and the\n"
+    "                                exit status is 1; --overwrite replaces it (a symbolic\n"
+    "                                link there is replaced by the file, never followed);\n"
+    "                                a member that would unpack to more than 10000 times\n"
+    "                                its packed size is not extracted (exit status 1)\n"
+    "                                unless --force is given\n"
+    "  lzh l ARCHIVE                 list ARCHIVE: name, size, packed size, method, time,\n"
+    "                                CRC (TAB-separated)\n"};
+
 }  // namespace zvk::cli

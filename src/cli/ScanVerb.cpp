@@ -46,13 +46,18 @@ class ConsoleUserInterface : public SilentUserInterface {
 };
 
 // Remembers the log a directory run is reading, to name it should the
-// memory run out.
+// memory run out, and tells on stderr what the run left out.
 class ConsoleSearchDisplay : public NullSearchDisplay {
  public:
+  explicit ConsoleSearchDisplay(std::ostream& err) : err_(err) {}
   void SetScanningLogText(std::u16string_view text) override { log_ = text; }
-  const std::u16string& log() const { return log_; }
+  void ShowRunNote(std::u16string_view text) override {
+    if (!text.empty()) err_ << ToUtf8(text) << "\n";
+  }
+  [[nodiscard]] const std::u16string& log() const { return log_; }
 
  private:
+  std::ostream& err_;
   std::u16string log_;
 };
 
@@ -103,7 +108,7 @@ int RunScan(const Invocation& inv) {
   // silence; here it would look like "nothing to search".
   // A file too large for the memory ends the run as a file that cannot be
   // read; nothing is written then, so the next run reads that log again.
-  ConsoleSearchDisplay display;
+  ConsoleSearchDisplay display(inv.err);
   SearchRunContext ctx = SearchRunOver(state, ui, display);
   bool searching = false;
   SearchOutcome outcome = SearchOutcome::kCompleted;
@@ -152,5 +157,12 @@ int RunScan(const Invocation& inv) {
              ? kExitOk
              : kExitFailure;
 }
+
+const Verb kScanVerb{
+    "scan", RunScan,
+    "  scan [--forced] [--yes]       run ZOVEKA's search on its search directory and write\n"
+    "                                the history, ReadFile.zvk and the date of the search;\n"
+    "                                --forced reads every log again; questions are answered\n"
+    "                                Cancel unless --yes; refused while ZOVEKA runs\n"};
 
 }  // namespace zvk::cli

@@ -55,4 +55,14 @@ int RunSettings(const Invocation& inv) {
   return UsageError(inv.err, "settings: unknown action '" + a[0] + "'");
 }
 
+const Verb kSettingsVerb{
+    "settings", RunSettings,
+    "  settings get SECTION ENTRY    print a setting as the programs read it\n"
+    "  settings get File SaveDir --resolved\n"
+    "                                print the directory the history files are in: \"Original\"\n"
+    "                                is the program's directory, or ~/.local/share/zoveka\n"
+    "                                ($XDG_DATA_HOME/zoveka) when the user cannot write there\n"
+    "  settings set SECTION ENTRY VALUE\n"
+    "                                write a setting as the programs write it\n"};
+
 }  // namespace zvk::cli

@@ -41,8 +41,8 @@ void PrintJson(std::ostream& out, const DownloadStatistics& s) {
       << ", \"forums_empty\": " << s.forums_empty << ", \"sizes_empty\": " << s.sizes_empty
       << ", \"sizes_unreadable\": " << s.sizes_unreadable << ",\n \"per_month\": [";
   for (std::size_t i = 0; i < s.per_month.size(); ++i) {
-    out << (i ? ", " : "") << "{\"month\": \"" << Month(s.per_month[i].month)
-        << "\", \"downloads\": " << s.per_month[i].downloads << "}";
+    out << (i ? ", " : "") << R"({"month": ")" << Month(s.per_month[i].month)
+        << R"(", "downloads": )" << s.per_month[i].downloads << "}";
   }
   out << "],\n \"top_forums\": [";
   for (std::size_t i = 0; i < s.top_forums.size(); ++i) {
@@ -78,5 +78,12 @@ int RunStats(const Invocation& inv) {
   }
   return kExitOk;
 }
+
+const Verb kStatsVerb{
+    "stats", RunStats,
+    "  stats [--json] [FILE]         count a history file (default as for history): records,\n"
+    "                                forums, total File Size, downloads per month over the\n"
+    "                                span of the DL dates and of the 15 busiest forums;\n"
+    "                                dates and sizes that do not read are counted apart\n"};
 
 }  // namespace zvk::cli

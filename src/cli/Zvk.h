@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/TextEncoding.h"
@@ -27,6 +28,21 @@ struct Invocation {
 // Runs zvk with argv[1..]; returns the exit status.
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
         std::optional<std::filesystem::path> default_ini = std::nullopt);
+
+// A verb: its name, what runs it, and its lines of `zvk --help`, written
+// beside the verb.
+struct Verb {
+  std::string_view name;
+  int (*run)(const Invocation& inv);
+  std::string_view help;
+};
+extern const Verb kHistoryVerb;
+extern const Verb kStatsVerb;
+extern const Verb kExtractVerb;
+extern const Verb kScanVerb;
+extern const Verb kGrepVerb;
+extern const Verb kSettingsVerb;
+extern const Verb kLzhVerb;
 
 int RunHistory(const Invocation& inv);
 int RunSettings(const Invocation& inv);

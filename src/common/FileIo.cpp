@@ -308,7 +308,7 @@ void StagedFile::MakeDurable() const {
 
 FileStatus StagedFile::PutInPlace() {
   const bool staged = fd_ >= 0;
-  const FileStatus status = Rename();
+  FileStatus status = Rename();
   if (staged) MakeDurable();
   return status;
 }
@@ -316,7 +316,7 @@ FileStatus StagedFile::PutInPlace() {
 FileStatus StagedFile::PutInPlace(StagedFile& first, StagedFile& second) {
   const bool first_staged = first.fd_ >= 0;
   const bool second_staged = second.fd_ >= 0;
-  const FileStatus status = first.Rename();
+  FileStatus status = first.Rename();
   if (!status.ok()) return status;
   second.Rename();
   if (first_staged) first.MakeDurable();

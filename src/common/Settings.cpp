@@ -53,6 +53,8 @@ class IniLock {
   }
   IniLock(const IniLock&) = delete;
   IniLock& operator=(const IniLock&) = delete;
+  IniLock(IniLock&&) = delete;
+  IniLock& operator=(IniLock&&) = delete;
 
  private:
   int fd_ = -1;
@@ -234,7 +236,9 @@ FileStatus Settings::Write(const SettingKey& key, std::u16string_view value) {
 
   auto header = FindSection(lines, section_name);
   if (!header) {
-    IniLine blank, head, item;
+    IniLine blank;
+    IniLine head;
+    IniLine item;
     if (!lines.empty()) {
       EndLastLine(lines, lines.size());
       blank.raw = "\r\n";

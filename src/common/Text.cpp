@@ -52,7 +52,8 @@ std::u16string FromUtf8(std::string_view text) {
       out += static_cast<char16_t>(b);
       ++i;
       continue;
-    } else if ((b & 0xE0) == 0xC0) {
+    }
+    if ((b & 0xE0) == 0xC0) {
       extra = 1, c = b & 0x1F, min = 0x80;
     } else if ((b & 0xF0) == 0xE0) {
       extra = 2, c = b & 0x0F, min = 0x800;
@@ -98,6 +99,15 @@ std::u16string ToUpperAscii(std::u16string_view text) {
   return out;
 }
 
+std::u16string ToUpperLetters(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if (c >= u'ａ' && c <= u'ｚ') c = static_cast<char16_t>(c - u'ａ' + u'Ａ');
+  }
+  return out;
+}
+
 void ToUpperAsciiInPlace(std::u16string& text) {
   char16_t* p = text.data();
   char16_t* const end = p + text.size();
@@ -123,7 +133,8 @@ void ToUpperAsciiInPlace(std::u16string& text) {
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    char16_t x = a[i], y = b[i];
+    char16_t x = a[i];
+    char16_t y = b[i];
     if (x >= u'a' && x <= u'z') x = static_cast<char16_t>(x - 32);
     if (y >= u'a' && y <= u'z') y = static_cast<char16_t>(y - 32);
     if (x != y) return false;
@@ -134,7 +145,8 @@ bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
 namespace {
 template <typename IsBlank>
 std::u16string_view Trim(std::u16string_view text, IsBlank is_blank) {
-  std::size_t b = 0, e = text.size();
+  std::size_t b = 0;
+  std::size_t e = text.size();
   while (b < e && is_blank(text[b])) ++b;
   while (e > b && is_blank(text[e - 1])) --e;
   return text.substr(b, e - b);

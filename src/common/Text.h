@@ -19,6 +19,9 @@ std::u16string ToUpperAscii(std::u16string_view text);
 // The same in place, for texts too large to copy (whole logs).
 void ToUpperAsciiInPlace(std::u16string& text);
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+// a-z and the full-width ａ-ｚ become A-Z and Ａ-Ｚ: the case rule where
+// letters are compared without case.
+std::u16string ToUpperLetters(std::u16string_view text);
 
 // Drops U+0020 and U+3000 at both ends (the blanks of the logs' screens).
 std::u16string_view TrimBlanks(std::u16string_view text);

@@ -1,8 +1,8 @@
 #include "common/TextEncoding.h"
 
-#include <errno.h>
 #include <iconv.h>
 #include <uchardet/uchardet.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <bit>
@@ -20,7 +20,7 @@ namespace {
 // What detection looks at. Sixteen kilobytes of a log hold hundreds of
 // Japanese characters; uchardet reads about 50 MB/s, so more would cost a
 // converted log time for nothing.
-constexpr std::size_t kWindow = 16 * 1024;
+constexpr std::size_t kWindow = std::size_t{16} * 1024;
 
 constexpr unsigned char kEsc = 0x1B;
 constexpr unsigned char kNoCharacter = 0xFF;
@@ -33,7 +33,7 @@ std::size_t FirstHighByte(std::string_view bytes) {
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
+    std::uint64_t word = 0;
     std::memcpy(&word, p + i, 8);
     if (const std::uint64_t high = word & 0x8080808080808080ULL) {
       if constexpr (std::endian::native == std::endian::little) {
@@ -73,8 +73,9 @@ bool IsUtf8WithMultibyte(std::string_view bytes) {
       ++i;
       continue;
     }
-    std::size_t length;
-    unsigned low = 0x80, high = 0xBF;  // the second byte's range
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;  // the second byte's range
     if (b >= 0xC2 && b <= 0xDF) {
       length = 2;
     } else if (b >= 0xE0 && b <= 0xEF) {
@@ -113,7 +114,7 @@ bool IsEucJpWithMultibyte(std::string_view bytes) {
       ++i;
       continue;
     }
-    std::size_t length;
+    std::size_t length = 0;
     if (in(b, 0xA1, 0xFE)) {
       length = 2;
       if (i + 1 < n && !in(p[i + 1], 0xA1, 0xFE)) return false;
@@ -210,6 +211,10 @@ class Pieces {
  public:
   explicit Pieces(Cp932Writer& writer) : writer_(writer) {}
   ~Pieces() { Flush(); }
+  Pieces(const Pieces&) = delete;
+  Pieces& operator=(const Pieces&) = delete;
+  Pieces(Pieces&&) = delete;
+  Pieces& operator=(Pieces&&) = delete;
   void Byte(unsigned char b) {
     if (n_ + 2 > sizeof buffer_) Flush();
     buffer_[n_++] = static_cast<char>(b);
@@ -226,7 +231,7 @@ class Pieces {
 
  private:
   Cp932Writer& writer_;
-  char buffer_[16 * 1024];
+  char buffer_[16 * 1024]{};
   std::size_t n_ = 0;
 };
 
@@ -249,7 +254,8 @@ void ConvertUtf8(std::string_view bytes, Cp932Writer& writer) {
   char encoded[2 * std::size(units)];
   std::size_t n = 0;
   auto flush = [&] {
-    writer.Bytes({encoded, cp932::EncodeReplacingInto({units, n}, encoded, kNoCharacter)});
+    writer.Bytes({encoded, cp932::EncodeReplacingInto({units, n}, encoded,
+                                                      static_cast<char>(kNoCharacter))});
     n = 0;
   };
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -261,7 +267,7 @@ void ConvertUtf8(std::string_view bytes, Cp932Writer& writer) {
       units[n++] = static_cast<char16_t>(b);
       ++p;
       // The rest of a run of ASCII, eight bytes at a time.
-      std::uint64_t word;
+      std::uint64_t word = 0;
       while (end - p >= 8 && n + 8 <= std::size(units) &&
              (std::memcpy(&word, p, 8), (word & 0x8080808080808080ULL) == 0)) {
         for (int k = 0; k < 8; ++k) units[n + k] = static_cast<char16_t>(p[k]);
@@ -279,7 +285,9 @@ void ConvertUtf8(std::string_view bytes, Cp932Writer& writer) {
       continue;
     }
     std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF, code = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    unsigned code = 0;
     if (b >= 0xC2 && b <= 0xDF) {
       length = 2, code = b & 0x1F;
     } else if (b >= 0xE0 && b <= 0xEF) {
@@ -334,8 +342,9 @@ void ConvertEucJp(std::string_view bytes, Cp932Writer& writer) {
     } else if (b == 0x8F && in(c, 0xA1, 0xFE) && i + 2 < n && in(p[i + 2], 0xA1, 0xFE)) {
       if (!jis_x_0212 && !iconv_missing) {
         const char* to = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-        const iconv_t cd = iconv_open(to, "EUC-JP-MS");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
+        iconv_t cd = iconv_open(to, "EUC-JP-MS");
+        // iconv's way to say it failed.
+        if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
           iconv_missing = true;
         } else {
           jis_x_0212.reset(cd);
@@ -343,7 +352,9 @@ void ConvertEucJp(std::string_view bytes, Cp932Writer& writer) {
       }
       char16_t unit = u'\uFFFD';
       if (jis_x_0212) {
-        char* from = const_cast<char*>(bytes.data() + i);
+        // iconv takes its input as char** without changing it.
+        char* from =
+            const_cast<char*>(bytes.data() + i);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
         std::size_t from_left = 3;
         char* to = reinterpret_cast<char*>(&unit);
         std::size_t to_left = sizeof unit;
@@ -353,7 +364,8 @@ void ConvertEucJp(std::string_view bytes, Cp932Writer& writer) {
         }
       }
       char code[2];
-      const std::size_t length = cp932::EncodeReplacingInto({&unit, 1}, code, kNoCharacter);
+      const std::size_t length =
+          cp932::EncodeReplacingInto({&unit, 1}, code, static_cast<char>(kNoCharacter));
       for (std::size_t k = 0; k < length; ++k) out.Byte(static_cast<unsigned char>(code[k]));
       i += 3;
     } else {
@@ -412,7 +424,8 @@ void ConvertIso2022Jp(std::string_view bytes, Cp932Writer& writer) {
       // Eight-bit katakana (A1-DF) is CP932's own; anything else is none.
       out.Byte(b >= 0xA1 && b <= 0xDF ? static_cast<unsigned char>(b) : kNoCharacter);
       ++i;
-    } else if (b < 0x21 || b == 0x7F) {  // controls and the blank stand alone in every set
+    } else if (b < 0x21 || b == 0x7F) {  // NOLINT(bugprone-branch-clone): controls and the
+                                         // blank stand alone in every set, shifted or not
       out.Byte(static_cast<unsigned char>(b));
       ++i;
     } else if (shifted_out || set == Set::kKatakana) {

@@ -39,10 +39,10 @@ ParsedLine ParseRecordLine(std::u16string_view line, SaveStyle style) {
     const std::u16string_view text = items.empty() ? std::u16string_view() : items.front();
     parsed.chars = static_cast<std::int64_t>(text.size());
     std::size_t start = 0;
-    for (std::size_t k = 0; k < parsed.texts.size(); ++k) {
+    for (auto& k : parsed.texts) {
       const std::size_t tab = text.find(u'\t', start);
       const std::size_t end = tab == std::u16string_view::npos ? text.size() : tab;
-      parsed.texts[k] = CellText(text.substr(start, end - start));
+      k = CellText(text.substr(start, end - start));
       if (tab == std::u16string_view::npos) break;
       start = tab + 1;
     }
@@ -286,7 +286,7 @@ FileStatus SaveHistoryFile(const HistoryTable& table, HistoryFileState& state,
   StagedFile history = StagedFile::WriteText(JoinPath(save_dir, state.current_file),
                                              HistoryFileText(table, state, style));
   StagedFile none;
-  const FileStatus status = StagedFile::PutInPlace(history, follower ? *follower : none);
+  FileStatus status = StagedFile::PutInPlace(history, follower ? *follower : none);
   if (!status.ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kHistorySaveFailed, status), msg::kTitleError,
                    MessageIcon::kStop, MessageButtons::kOk);

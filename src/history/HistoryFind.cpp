@@ -12,7 +12,7 @@ namespace zvk {
 
 bool HistoryCellMatches(std::u16string_view cell, std::u16string_view text, bool match_case) {
   if (Contains(cell, text)) return true;
-  return !match_case && Contains(cell, ToUpperAscii(text));
+  return !match_case && Contains(cell, ToUpperLetters(text));
 }
 
 int FindInHistory(HistoryTable& table, int& last_hit_row, std::u16string_view text, int column,

@@ -65,7 +65,9 @@ std::u16string CellText(std::u16string_view text) {
   return out;
 }
 
-HistoryTable::HistoryTable() : cells_(kTableRows * kTableColumns) { SetDefaultColumns(*this); }
+HistoryTable::HistoryTable() : cells_(static_cast<std::size_t>(kTableRows) * kTableColumns) {
+  SetDefaultColumns(*this);
+}
 
 const std::u16string& HistoryTable::Cell(int row, int column) const {
   static const std::u16string kNoCell;

@@ -14,7 +14,7 @@ bool IsProgramDirectorySetting(std::u16string_view save_dir) {
 
 std::filesystem::path OriginalSaveDirectory(const std::filesystem::path& program_dir) {
   if (MayWriteIn(program_dir)) return program_dir;
-  const std::filesystem::path data_dir = UserDataDirectory();
+  std::filesystem::path data_dir = UserDataDirectory();
   // A directory that cannot be made shows when the history is written.
   MakePrivateDirectories(data_dir);
   return data_dir;

@@ -110,7 +110,7 @@ void SortHistory(HistoryTable& table, SortKind kind, bool ascending, UserInterfa
 
   // The sort field's cell stands first and display column 1's cell in its
   // place, as if the two columns were exchanged for the sort.
-  std::array<int, kFieldCount> text_order;
+  std::array<int, kFieldCount> text_order{};
   std::iota(text_order.begin(), text_order.end(), 0);
   std::swap(text_order[0], text_order[sort_column - 1]);
 

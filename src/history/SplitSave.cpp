@@ -1,6 +1,7 @@
 #include "history/SplitSave.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "common/CommonTexts.h"
@@ -24,11 +25,12 @@ void Caution(UserInterface& ui, std::u16string_view text) {
   ui.ShowMessage(text, msg::kTitleCaution, MessageIcon::kQuestion, MessageButtons::kOk);
 }
 
-// A file that could not be written: a name the system would not take (or a
-// file that went missing, or an input/output error) asks to check the
-// name; everything else, a full disk or a refused directory among them,
-// cannot be saved.
+// A file that could not be written: a name the system would not take (one
+// longer than a file name may be, a file that went missing, an input/output
+// error) asks to check the name; everything else, a full disk or a refused
+// directory among them, cannot be saved.
 std::u16string_view WriteFailureMessage(const FileStatus& status) {
+  if (status.sys_errno == ENAMETOOLONG) return msg::kSplitCheckName;
   switch (status.kind) {
     case ErrorKind::kFileNotFound:
     case ErrorKind::kDeviceIo:
@@ -50,7 +52,7 @@ RecordTexts RowTexts(const HistoryTable& table, int row) {
 std::optional<std::u16string> AgreedFileName(const std::filesystem::path& save_dir,
                                              std::u16string_view typed_name, UserInterface& ui,
                                              SplitSaveResult& result) {
-  const std::optional<std::u16string> existing = ExistingSplitFileName(save_dir, typed_name);
+  std::optional<std::u16string> existing = ExistingSplitFileName(save_dir, typed_name);
   if (!existing) return std::u16string(typed_name);
   if (ui.ShowMessage(msg::kSplitOverwrite, msg::kTitleCaution, MessageIcon::kQuestion,
                      MessageButtons::kOkCancel) != MessageAnswer::kOk) {

@@ -1,6 +1,6 @@
 #include "scan/ByteSearch.h"
 
-#include <string.h>
+#include <cstring>
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +30,7 @@ int Rarity(unsigned char lead) {
 bool CharStarts::IsStart(std::size_t pos) {
   if (pos == 0) return true;
   const auto* b = reinterpret_cast<const unsigned char*>(bytes_.data());
-  std::size_t begin;
+  std::size_t begin = 0;
   if (pos > run_begin_ && pos <= run_end_) {
     begin = run_begin_;
   } else {
@@ -116,8 +116,10 @@ std::size_t BytePattern::Find(std::string_view text, std::size_t from,
   const std::size_t hi = last_start + k;
   const char* const t = text.data();
 #if defined(__SSE2__)
-  const __m128i f0 = _mm_set1_epi8(fold_[k]), f1 = _mm_set1_epi8(fold_[k + 1]);
-  const __m128i v0 = _mm_set1_epi8(bytes_[k]), v1 = _mm_set1_epi8(bytes_[k + 1]);
+  const __m128i f0 = _mm_set1_epi8(fold_[k]);
+  const __m128i f1 = _mm_set1_epi8(fold_[k + 1]);
+  const __m128i v0 = _mm_set1_epi8(bytes_[k]);
+  const __m128i v1 = _mm_set1_epi8(bytes_[k + 1]);
   const auto pairs16 = [&](std::size_t p) { return PairMask16(t + p, f0, f1, v0, v1); };
   // Most blocks hold no candidate: 32 bytes a step, one branch.
   for (; i + 32 <= hi + 1; i += 32) {
@@ -164,8 +166,10 @@ std::size_t BytePattern::FindLast(std::string_view text, std::size_t first_start
   std::size_t end = last_start + k + 1;  // one past the next anchor position to look at
   const char* const t = text.data();
 #if defined(__SSE2__)
-  const __m128i f0 = _mm_set1_epi8(fold_[k]), f1 = _mm_set1_epi8(fold_[k + 1]);
-  const __m128i v0 = _mm_set1_epi8(bytes_[k]), v1 = _mm_set1_epi8(bytes_[k + 1]);
+  const __m128i f0 = _mm_set1_epi8(fold_[k]);
+  const __m128i f1 = _mm_set1_epi8(fold_[k + 1]);
+  const __m128i v0 = _mm_set1_epi8(bytes_[k]);
+  const __m128i v1 = _mm_set1_epi8(bytes_[k + 1]);
   for (; end >= lo + 16; end -= 16) {
     const std::size_t i = end - 16;
     unsigned mask = PairMask16(t + i, f0, f1, v0, v1);
@@ -173,7 +177,7 @@ std::size_t BytePattern::FindLast(std::string_view text, std::size_t first_start
       const unsigned bit = 31 - static_cast<unsigned>(__builtin_clz(mask));
       const std::size_t start = i + bit - k;
       if (At(text, start)) return start;
-      mask &= ~(1u << bit);
+      mask &= ~(1U << bit);
     }
   }
 #endif

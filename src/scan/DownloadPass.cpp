@@ -32,7 +32,7 @@ DownloadList FindDownloads(const Log& log) {
   std::size_t line_cr = kNone;
   Verdict verdict = Verdict::kRejected;
   bool judged = false;
-  std::size_t at;
+  std::size_t at = 0;
   while ((at = FindWord(log, kPreparation, start)) != kNone) {
     const std::size_t end = at + kPreparation.bytes();
     if (!judged || line_cr == kNone || end > line_cr) {

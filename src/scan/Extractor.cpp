@@ -25,6 +25,8 @@ class SearchLamp {
   ~SearchLamp() { display_.SetLamp(ScanLamp::kSearching, false); }
   SearchLamp(const SearchLamp&) = delete;
   SearchLamp& operator=(const SearchLamp&) = delete;
+  SearchLamp(SearchLamp&&) = delete;
+  SearchLamp& operator=(SearchLamp&&) = delete;
 
  private:
   ScanDisplay& display_;

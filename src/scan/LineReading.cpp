@@ -1,6 +1,6 @@
 #include "scan/LineReading.h"
 
-#include <string.h>
+#include <cstring>
 
 #include <algorithm>
 

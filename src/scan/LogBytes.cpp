@@ -1,10 +1,10 @@
 #include "scan/LogBytes.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <cstring>
 #include <new>
@@ -42,21 +42,24 @@ void LogBytes::Buffer::Reserve(std::size_t capacity, std::size_t keep) {
 FileStatus LogBytes::Read(const std::filesystem::path& path) {
   bytes_ = {};
   form_ = {};
-  const FileStatus status = ReadFile(path);
+  FileStatus status = ReadFile(path);
   if (!status.ok()) return status;
-  const std::string_view file(file_.data(), size_);
+  Take(std::string_view(file_.data(), size_));
+  return status;
+}
+
+void LogBytes::Take(std::string_view contents) {
   if (forced_) {
-    form_ = {*forced_, DetectLineEnd(file)};
+    form_ = {*forced_, DetectLineEnd(contents)};
   } else {
-    form_ = DetectTextForm(file);
+    form_ = DetectTextForm(contents);
   }
   if (form_.IsCp932CrLf()) {
-    bytes_ = file;
+    bytes_ = contents;
   } else {
-    converted_.Reserve(Cp932CrLfCapacity(size_), 0);
-    bytes_ = {converted_.data(), ConvertToCp932CrLf(file, form_, converted_.data())};
+    converted_.Reserve(Cp932CrLfCapacity(contents.size()), 0);
+    bytes_ = {converted_.data(), ConvertToCp932CrLf(contents, form_, converted_.data())};
   }
-  return status;
 }
 
 FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {

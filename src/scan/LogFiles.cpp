@@ -39,7 +39,9 @@ class DirStream {
   }
   DirStream(const DirStream&) = delete;
   DirStream& operator=(const DirStream&) = delete;
-  DIR* get() const { return dir_; }
+  DirStream(DirStream&&) = delete;
+  DirStream& operator=(DirStream&&) = delete;
+  [[nodiscard]] DIR* get() const { return dir_; }
 
  private:
   DIR* dir_;
@@ -76,8 +78,10 @@ std::optional<SearchPathParts> SplitSearchPath(std::u16string_view search_path) 
 
 bool MatchesPattern(std::u16string_view name, std::u16string_view pattern) {
   // Greedy walk that goes back to the last "*" on a mismatch.
-  std::size_t n = 0, p = 0;
-  std::size_t star = std::u16string_view::npos, star_n = 0;
+  std::size_t n = 0;
+  std::size_t p = 0;
+  std::size_t star = std::u16string_view::npos;
+  std::size_t star_n = 0;
   while (n < name.size()) {
     if (p < pattern.size() &&
         (pattern[p] == u'?' || UpperAscii(pattern[p]) == UpperAscii(name[n]))) {
@@ -130,7 +134,8 @@ std::u16string LogStamp(std::u16string_view path, std::u16string_view timestamp_
 
 bool IsSameLocalDate(std::time_t time, LogClock::time_point now) {
   const std::time_t now_time = LogClock::to_time_t(now);
-  std::tm a{}, b{};
+  std::tm a{};
+  std::tm b{};
   ::localtime_r(&time, &a);
   ::localtime_r(&now_time, &b);
   return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;

@@ -113,7 +113,7 @@ HeaderLayout ReadHeaderFields(const Log& log, std::size_t window_start, std::siz
   // Fallback: the fields follow the last prompt with what the user typed;
   // without a prompt, they follow the last data name looked at, or the
   // window's start.
-  bool completed;
+  bool completed = false;
   const std::size_t prompt = FindWordBackward(log, kPrompt, window_start, id);
   if (prompt != kNone) {
     const std::size_t width = TrimBlanks(RestOfLine(log, prompt)).size();

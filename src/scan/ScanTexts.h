@@ -63,6 +63,12 @@ inline constexpr std::u16string_view kNothingToScan =
     u"検索するログファイルはありません。(今日のログファイルは対象としません。)\n"
     u"今日のログフィルを検索したい場合は、ファイルの指定をして実行して下さい。";
 
+// Our own text, in the status bar once a run has ended: the records it did
+// not add because the table held them already ("既にある 3 件は追加しません
+// でした"), NumberText of the count between the two.
+inline constexpr std::u16string_view kLeftOutBefore = u"既にある";
+inline constexpr std::u16string_view kLeftOutAfter = u" 件は追加しませんでした";
+
 // The size of the log being read: NumberText of the bytes, then this.
 inline constexpr std::u16string_view kBytesSuffix = u" バイト";
 

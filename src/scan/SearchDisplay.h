@@ -11,8 +11,12 @@
 
 namespace zvk {
 
+struct LogCounts;
+
 // The size label: NumberText of the size, then " バイト" (" 1234 バイト").
 std::u16string LogSizeText(std::uintmax_t bytes);
+// The note of a run that left records out: "既にある 3 件は追加しませんでした".
+std::u16string LeftOutText(int count);
 
 // The extractor's part (frame caption, the lamps, records as they are
 // counted) and what the run itself shows.
@@ -30,6 +34,12 @@ class SearchDisplay : public ScanDisplay {
   // Status-bar panel 2 shows UnscannedCountText(count); it is also what the
   // log lists then record as shown.
   virtual void ShowUnscannedCount(int count) = 0;
+  // Status-bar panels 1 and 2 show the counts as the log lists record them
+  // shown, after the run listed the search directory again.
+  virtual void ShowLogCounts(const LogCounts& shown) = 0;
+  // A note in the status bar once the run has ended (LeftOutText); an empty
+  // text, when a run starts, takes the last one away.
+  virtual void ShowRunNote(std::u16string_view text) = 0;
 };
 
 // Shows nothing: a run without a window.
@@ -42,6 +52,8 @@ class NullSearchDisplay : public SearchDisplay {
   void SetLogSizeText(std::u16string_view) override {}
   void SetScanningLogText(std::u16string_view) override {}
   void ShowUnscannedCount(int) override {}
+  void ShowLogCounts(const LogCounts&) override {}
+  void ShowRunNote(std::u16string_view) override {}
 };
 
 }  // namespace zvk

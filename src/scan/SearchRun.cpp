@@ -1,6 +1,9 @@
 #include "scan/SearchRun.h"
 
+#include <array>
 #include <ctime>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "common/CommonTexts.h"
@@ -10,6 +13,7 @@
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
+#include "history/Columns.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
 #include "history/Sort.h"
@@ -49,22 +53,78 @@ class RunningMark {
   }
   RunningMark(const RunningMark&) = delete;
   RunningMark& operator=(const RunningMark&) = delete;
+  RunningMark(RunningMark&&) = delete;
+  RunningMark& operator=(RunningMark&&) = delete;
 
  private:
   SearchRunControl* control_;
 };
 
-// Opening steps: make room for the progress frame and show it.
+// The records a normal or single-file run does not add: those the table
+// held, all eight fields alike, when the run began. A log read a second time
+// (designated and read alone, then read again by a normal run; written to
+// again since its scan) gives back the records it gave before. A forced run
+// adds them again, as it was asked to. Only the records from before the run
+// count, so a log's own repeats (two downloads of one file on one day) stay.
+class Doubles {
+ public:
+  Doubles(const HistoryTable& table, bool forced) {
+    if (forced) return;
+    before_.emplace();
+    for (int row = 1; row <= table.RecordCount(); ++row) before_->insert(Fields(table, row));
+  }
+
+  // A log's records went to rows `first_row` onwards: those the table held
+  // before leave again, and the rows after them move up.
+  void LeaveOut(HistoryTable& table, int first_row) {
+    if (!before_) return;
+    const int last = table.RecordCount();
+    HistoryTable::CellBatch batch(table);
+    int kept = first_row - 1;
+    for (int row = first_row; row <= last; ++row) {
+      if (before_->contains(Fields(table, row))) continue;
+      if (++kept == row) continue;
+      for (int column = 1; column <= kFieldCount; ++column) {
+        table.SetCell(kept, column, table.Cell(row, column));
+      }
+      table.SetCell(kept, 0, RowNumberText(kept));
+    }
+    if (kept == last) return;
+    table.EmptyRange({kept + 1, 0, last, kFieldCount});
+    table.SetRecordCount(kept);
+    left_out_ += last - kept;
+  }
+
+  [[nodiscard]] int left_out() const { return left_out_; }
+
+ private:
+  using Cells = std::array<std::u16string, kFieldCount>;
+  static Cells Fields(const HistoryTable& table, int row) {
+    Cells cells;
+    for (int column = 1; column <= kFieldCount; ++column) {
+      cells[static_cast<std::size_t>(column - 1)] = table.Cell(row, column);
+    }
+    return cells;
+  }
+
+  std::optional<std::set<Cells>> before_;
+  int left_out_ = 0;
+};
+
+// Opening steps: make room for the progress frame and show it. The last
+// run's note goes.
 void OpenProgressFrame(SearchRunContext& ctx) {
+  ctx.display.ShowRunNote(u"");
   ctx.display.ShowProgressFrame(true);
   ctx.ui.LetEventsRun();
 }
 
-// Closing steps 1 to 3, and the sort when asked.
-void CloseProgressFrame(SearchRunContext& ctx, bool sort) {
+// Closing steps 1 to 3, the sort when asked, and the records left out.
+void CloseProgressFrame(SearchRunContext& ctx, bool sort, const Doubles& doubles) {
   ctx.display.SetScanningLogText(ctx.target_log_file);
   ctx.display.ShowProgressFrame(false);
   if (sort) SortHistory(ctx.table, ctx.sort.kind, ctx.sort.ascending, ctx.ui);
+  if (doubles.left_out() > 0) ctx.display.ShowRunNote(LeftOutText(doubles.left_out()));
 }
 
 // A log that cannot be read ends the run: the warning sound and the mapped
@@ -110,9 +170,14 @@ LogScan ReadOneLog(SearchRunContext& ctx, LogBytes& buffer, const std::u16string
   return scan;
 }
 
-ExtractResult Extract(SearchRunContext& ctx, const std::u16string& path, const LogScan& scan) {
+// The log's records, less those the table held before the run.
+ExtractResult Extract(SearchRunContext& ctx, const std::u16string& path, const LogScan& scan,
+                      Doubles& doubles) {
   const std::u16string stamp = FileTimestampText(ToPath(path)).value_or(u"");
-  return ExtractDownloadRecords(scan.bytes, stamp, ctx.table, ctx.ui, ctx.display);
+  const int first_row = ctx.table.RecordCount() + 1;
+  ExtractResult result = ExtractDownloadRecords(scan.bytes, stamp, ctx.table, ctx.ui, ctx.display);
+  if (!Abandoned(ctx)) doubles.LeaveOut(ctx.table, first_row);
+  return result;
 }
 
 void ShowUnscannedCount(SearchRunContext& ctx) {
@@ -121,7 +186,7 @@ void ShowUnscannedCount(SearchRunContext& ctx) {
   ctx.display.ShowUnscannedCount(count);
 }
 
-SearchOutcome SingleFileRun(SearchRunContext& ctx) {
+SearchOutcome SingleFileRun(SearchRunContext& ctx, Doubles& doubles) {
   OpenProgressFrame(ctx);
   const std::u16string path = ctx.target_log_file;
   StartOfLog(ctx);
@@ -131,16 +196,16 @@ SearchOutcome SingleFileRun(SearchRunContext& ctx) {
   if (scan.outcome == ReadOutcome::kFailed) {
     ReportReadFailure(ctx, scan.status);
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
-    CloseProgressFrame(ctx, false);
+    CloseProgressFrame(ctx, false, doubles);
     return SearchOutcome::kFileError;
   }
-  Extract(ctx, path, scan);
+  Extract(ctx, path, scan, doubles);
   if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
-  CloseProgressFrame(ctx, true);
+  CloseProgressFrame(ctx, true, doubles);
   return SearchOutcome::kCompleted;
 }
 
-SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
+SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, Doubles& doubles) {
   OpenProgressFrame(ctx);
   const std::u16string target_before = ctx.target_log_file;
   std::vector<std::u16string> to_scan;
@@ -150,7 +215,7 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
     to_scan = ctx.lists.unscanned;
     if (to_scan.empty()) {
       if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
-      CloseProgressFrame(ctx, false);
+      CloseProgressFrame(ctx, false, doubles);
       ctx.ui.ShowMessage(msg::kNothingToScan, msg::kTitleCaution, MessageIcon::kQuestion,
                          MessageButtons::kOk);
       return SearchOutcome::kNothingToScan;
@@ -168,7 +233,7 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
       if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
       ctx.target_log_file = target_before;
       if (!forced) ShowUnscannedCount(ctx);
-      CloseProgressFrame(ctx, false);
+      CloseProgressFrame(ctx, false, doubles);
       return SearchOutcome::kFileError;
     }
     if (ctx.table.RecordCount() > kRecordLimitThreshold) {
@@ -176,10 +241,10 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
       if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
       ctx.target_log_file = target_before;
       if (!forced) ShowUnscannedCount(ctx);
-      CloseProgressFrame(ctx, true);
+      CloseProgressFrame(ctx, true, doubles);
       return SearchOutcome::kStopped;
     }
-    limit_just_warned = Extract(ctx, path, scan).record_limit_warned;
+    limit_just_warned = Extract(ctx, path, scan, doubles).record_limit_warned;
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
     if (!forced) AddSearchedLog(ctx.lists, path);
   }
@@ -195,7 +260,7 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced) {
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
   }
   if (!forced) ShowUnscannedCount(ctx);
-  CloseProgressFrame(ctx, true);
+  CloseProgressFrame(ctx, true, doubles);
   return SearchOutcome::kCompleted;
 }
 
@@ -255,8 +320,18 @@ SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced) {
       return Abandoned(ctx) ? SearchOutcome::kAbandoned : SearchOutcome::kNotStarted;
     }
   }
-  if (!ctx.target_log_file.empty()) return SingleFileRun(ctx);
-  return DirectoryRun(ctx, forced);
+  // Logs written since the last listing are seen, and the counts follow.
+  if (!ctx.search_path.empty()) {
+    const FileStatus listed = RelistLogFiles(ctx.search_path, ctx.lists, ctx.ui, ctx.now());
+    if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+    ctx.display.ShowLogCounts(ctx.lists.shown);
+    if (!listed.ok() && listed.kind != ErrorKind::kOther && ctx.target_log_file.empty()) {
+      return SearchOutcome::kNotStarted;
+    }
+  }
+  Doubles doubles(ctx.table, forced && ctx.target_log_file.empty());
+  if (!ctx.target_log_file.empty()) return SingleFileRun(ctx, doubles);
+  return DirectoryRun(ctx, forced, doubles);
 }
 
 }  // namespace zvk

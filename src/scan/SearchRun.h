@@ -37,7 +37,8 @@ struct SearchRunContext {
   HistoryTable& table;
   HistoryFileState& history;
   LogLists& lists;
-  const std::u16string& search_path;
+  // Emptied when the run, listing it again, finds the directory gone.
+  std::u16string& search_path;
   std::u16string& target_log_file;
   const SortState& sort;
   Settings& settings;
@@ -52,7 +53,8 @@ struct SearchRunContext {
 };
 
 enum class SearchOutcome {
-  kNotStarted,     // nothing set to search, or the split-history question declined
+  kNotStarted,     // nothing set to search, the split-history question declined, or the
+                   // search directory could not be listed
   kNothingToScan,  // a normal run found every log scanned or of today
   kCompleted,      // every log read: LastTimeSearch written, sorted
   kStopped,        // the record limit: sorted, LastTimeSearch not written
@@ -61,7 +63,10 @@ enum class SearchOutcome {
 };
 
 // The search command: "ダウンロードファイルの検索(&S)" (forced = false) or
-// "ダウンロードファィルの強制検索(&H)" (forced = true).
+// "ダウンロードファィルの強制検索(&H)" (forced = true). Every run lists the
+// search directory again first (RelistLogFiles), so that logs written while
+// the program runs are read; a directory run whose listing failed (told to
+// the user) does not start.
 SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced);
 
 // MM-DD-YYYY of the local date of `now`.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "common/CommonTexts.h"
 #include "common/FileIo.h"
@@ -52,7 +54,8 @@ class StampText {
   }
 
   // Index of the first stamp at or after `from` that contains `entry`.
-  std::optional<std::size_t> FindFrom(std::size_t from, std::u16string_view entry) const {
+  [[nodiscard]] std::optional<std::size_t> FindFrom(std::size_t from,
+                                                    std::u16string_view entry) const {
     // No stamp holds the separator, so a match never spans two stamps.
     if (entry.find(kSeparator) != std::u16string_view::npos) return std::nullopt;
     const auto first = text_.begin() + static_cast<std::ptrdiff_t>(starts_[from]);
@@ -174,6 +177,26 @@ void RecountUnscannedLogs(LogLists& lists, UserInterface& ui, LogClock::time_poi
   lists.shown.unscanned = static_cast<int>(lists.unscanned.size());
 }
 
+FileStatus RelistLogFiles(std::u16string& search_path, LogLists& lists, UserInterface& ui,
+                          LogClock::time_point now) {
+  std::vector<std::u16string> waiting = std::move(lists.unscanned);
+  FileStatus listed = ListLogFiles(search_path, lists, ui);
+  if (!listed.ok()) {
+    lists.unscanned = std::move(waiting);
+    return listed;
+  }
+  RecountUnscannedLogs(lists, ui, now);
+  std::unordered_set<std::u16string_view> unscanned(waiting.begin(), waiting.end());
+  unscanned.insert(lists.unscanned.begin(), lists.unscanned.end());
+  std::vector<std::u16string> in_order;
+  for (const LogFileEntry& log : lists.log_files) {
+    if (unscanned.contains(log.path)) in_order.push_back(log.path);
+  }
+  lists.unscanned = std::move(in_order);
+  lists.shown.unscanned = static_cast<int>(lists.unscanned.size());
+  return listed;
+}
+
 void TakeAllLogsAsUnscanned(LogLists& lists) {
   if (lists.log_files.empty()) return;
   lists.unscanned.clear();
@@ -194,7 +217,7 @@ StagedFile StageSearchedLogList(const std::filesystem::path& save_dir, const Log
 }
 
 FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui) {
-  const FileStatus status = staged.PutInPlace();
+  FileStatus status = staged.PutInPlace();
   if (!status.ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kSearchedLogSaveFailed, status), msg::kTitleError,
                    MessageIcon::kStop, MessageButtons::kOk);
@@ -205,8 +228,7 @@ FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui) {
 FileStatus SaveSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists,
                                UserInterface& ui) {
   if (lists.searched.empty()) return FileStatus::Ok();
-  const FileStatus status =
-      WriteTextFile(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched));
+  FileStatus status = WriteTextFile(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched));
   if (!status.ok()) {
     ui.ShowMessage(msg::FileFailure(msg::kSearchedLogSaveFailed, status), msg::kTitleError,
                    MessageIcon::kStop, MessageButtons::kOk);

@@ -49,6 +49,16 @@ FileStatus LoadSearchedLogList(const std::filesystem::path& save_dir, LogLists& 
 void RecountUnscannedLogs(LogLists& lists, UserInterface& ui,
                           LogClock::time_point now = LogClock::now());
 
+// The search path's logs listed again (ListLogFiles) while the program runs,
+// so that logs written since the last listing are seen: a log that appeared
+// or changed is counted as RecountUnscannedLogs counts it, a log that went
+// leaves the unscanned list, and the logs already waiting stay on it (those
+// the start-up took without a searched-log list, today's among them). Panel
+// 1 and 2 counts are recorded as shown. A listing that failed was told and
+// leaves both lists as they were; its status is returned.
+FileStatus RelistLogFiles(std::u16string& search_path, LogLists& lists, UserInterface& ui,
+                          LogClock::time_point now = LogClock::now());
+
 // Start-up without a history file, save directory or ReadFile.zvk: every
 // listed log, today's too, is unscanned and panel 2 shows the count. With no
 // listed log nothing changes.

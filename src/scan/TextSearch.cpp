@@ -28,8 +28,11 @@ std::vector<std::size_t> StartsFrom(std::string_view bytes, std::size_t start, s
 TextSearch::TextSearch(std::u16string_view needle) : needle_(needle) {
   if (needle_.empty()) return;
   // The longest run (in bytes) of characters with exactly one code.
-  std::size_t best_begin = 0, best_end = 0, best_bytes = 0;
-  std::size_t run_begin = 0, run_bytes = 0;
+  std::size_t best_begin = 0;
+  std::size_t best_end = 0;
+  std::size_t best_bytes = 0;
+  std::size_t run_begin = 0;
+  std::size_t run_bytes = 0;
   for (std::size_t i = 0; i < needle_.size(); ++i) {
     const char16_t ch = needle_[i];
     const int sources = cp932::SourceCount(ch);

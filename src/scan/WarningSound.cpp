@@ -42,7 +42,7 @@ std::optional<std::chrono::milliseconds> WaveDuration(const std::filesystem::pat
       char format[16];
       if (size < sizeof format || !in.read(format, sizeof format)) return std::nullopt;
       byte_rate = LittleEndian(format + 8, 4);
-      in.seekg(size - sizeof format, std::ios::cur);
+      in.seekg(static_cast<std::streamoff>(size - sizeof format), std::ios::cur);
     } else if (id == "data") {
       // The format comes first in every wave file a player accepts.
       if (byte_rate == 0) return std::nullopt;

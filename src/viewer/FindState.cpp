@@ -5,7 +5,7 @@
 namespace zvk {
 
 std::u16string FindState::SearchString() const {
-  return mode == FindMode::kPattern ? ToUpperAscii(text) : text;
+  return mode == FindMode::kPattern ? ToUpperLetters(text) : text;
 }
 
 }  // namespace zvk

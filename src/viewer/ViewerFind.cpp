@@ -27,8 +27,8 @@ std::optional<std::size_t> FindIgnoringCase(std::u16string_view text, std::u16st
   if (what.empty() || from > text.size() || text.size() - from < what.size()) return std::nullopt;
   const std::boyer_moore_horspool_searcher searcher(what.begin(), what.end(), FoldedHash{},
                                                     FoldedEqual{});
-  const auto begin = text.begin() + static_cast<std::ptrdiff_t>(from);
-  const auto found = std::search(begin, text.end(), searcher);
+  const auto* const begin = text.begin() + static_cast<std::ptrdiff_t>(from);
+  const auto* const found = std::search(begin, text.end(), searcher);
   if (found == text.end()) return std::nullopt;
   return static_cast<std::size_t>(found - text.begin());
 }

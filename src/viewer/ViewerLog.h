@@ -56,9 +56,12 @@ struct RecordLogFound {
 using RecordLog = std::variant<RecordLogNoDate, RecordLogNotListed, RecordLogFound>;
 
 // Which log the record of `row` came from, the grid's column having been
-// `clicked_column`: the first listed log whose stamp contains the record's
-// DL date. The find text is the clicked cell's, or the data name's when the
-// DL date was clicked.
+// `clicked_column`. The find text is the clicked cell's, or the data name's
+// when the DL date was clicked. Of the listed logs whose stamp contains the
+// record's DL date, the first (in the list's order) whose text holds the
+// find text, as the extractor reads a log (a-z as A-Z); when none does, or
+// none can be read, the first of them. The logs of that date are read one
+// after another until one holds it.
 RecordLog LogOfRecord(const HistoryTable& table, int row, int clicked_column,
                       const std::vector<LogFileEntry>& log_files);
 

@@ -1,5 +1,6 @@
 #include "viewer/ViewerPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,11 +21,20 @@ int ToTwips(double value) {
   return static_cast<int>(std::lround(value));
 }
 
-// A stored edge moved by `offset`; 0 when that lands before 0 or beyond `limit`.
-int Edge(std::u16string_view stored, int offset, int limit, int missing) {
-  if (stored.empty()) return missing;
+// A stored edge moved by `offset`; 0 when that lands before 0 or beyond
+// `limit`. Without one, the main window's edge moved by `offset`.
+int Edge(std::u16string_view stored, int offset, int limit, int main_window) {
+  if (stored.empty()) return ToTwips(static_cast<double>(main_window) + offset);
   const double n = std::round(LeadingNumber(stored)) + offset;
   return (n < 0 || n > limit) ? 0 : ToTwips(n);
+}
+
+// One dimension of KeepInsideArea: the edge and the inner length.
+void KeepInside(int& edge, int& length, int frame, int area_edge, int area_length) {
+  if (length + frame > area_length) length = std::max(area_length - frame, 0);
+  const double beyond = static_cast<double>(edge) + length + frame - area_edge - area_length;
+  if (beyond > 0) edge = ToTwips(edge - beyond);
+  edge = std::max(edge, area_edge);
 }
 
 // A stored length; `limit` when below 0 or beyond it.
@@ -44,22 +54,30 @@ int ViewerCascade::Next() {
 
 TwipsRect PlaceViewerWindow(std::u16string_view left, std::u16string_view top,
                             std::u16string_view width, std::u16string_view height, int step,
-                            int screen_width, int screen_height) {
+                            int screen_width, int screen_height, const TwipsRect& main_window) {
   const int w = screen_width;
   const int h = screen_height;
   TwipsRect r;
-  r.left = Edge(left, step * kCascadeStepAcross, w / 4, w / 8);
-  r.top = Edge(top, step * kCascadeStepDown, h / 3, h / 8);
+  r.left = Edge(left, step * kCascadeStepAcross, w / 4, main_window.left);
+  r.top = Edge(top, step * kCascadeStepDown, h / 3, main_window.top);
   r.width = Length(width, w, w - w / 4);
   r.height = Length(height, h, h - h / 4);
   return r;
 }
 
-TwipsRect ReadViewerPlacement(const Settings& settings, int step, int screen_width,
-                              int screen_height) {
+TwipsRect KeepInsideArea(const TwipsRect& window, const FrameSize& frame, const TwipsRect& area) {
+  TwipsRect r = window;
+  KeepInside(r.left, r.width, frame.width, area.left, area.width);
+  KeepInside(r.top, r.height, frame.height, area.top, area.height);
+  return r;
+}
+
+TwipsRect ReadViewerPlacement(const Settings& settings, int step, const ViewerDesktop& desktop) {
   const StoredPlacement stored = ReadPlacementRecord(settings, kViewerPlacement);
-  return PlaceViewerWindow(stored.left, stored.top, stored.width, stored.height, step, screen_width,
-                           screen_height);
+  const TwipsRect placed =
+      PlaceViewerWindow(stored.left, stored.top, stored.width, stored.height, step,
+                        desktop.screen_width, desktop.screen_height, desktop.main_window);
+  return KeepInsideArea(placed, desktop.frame, desktop.available);
 }
 
 FileStatus WriteViewerPlacement(Settings& settings, const TwipsRect& placement) {

@@ -22,13 +22,10 @@ if ! command -v trayer >/dev/null; then
   exit 1
 fi
 
-prog=$work/prog
-mkdir -p "$prog" "$work/logs" "$work/save"
-cp "$bin/ZOVEKA" "$bin/VESKORA" "$bin/ZOVEKA.html" "$prog/"
-use_scratch_home
+use_program_copy VESKORA
+mkdir -p "$work/logs" "$work/save"
 # No session bus: Qt then docks the icon by XEmbed, which trayer hosts.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-z() { "$bin/zvk" "$@"; }
 
 # The processes running the program file $1 (by their executable, not a name).
 pids_of() {

@@ -10,12 +10,9 @@ work=$(mktemp -d)
 source "$(dirname "$0")/lib/common.sh"
 trap cleanup_e2e EXIT
 
-prog=$work/prog
+use_program_copy
 save=$work/save
-mkdir -p "$prog" "$work/logs" "$save"
-cp "$bin/ZOVEKA" "$bin/ZOVEKA.html" "$prog/"
-use_scratch_home
-z() { "$bin/zvk" "$@"; }
+mkdir -p "$work/logs" "$save"
 
 cp "$fixtures/realistic_forum_menu_download.log" "$work/logs/0521.LOG"
 cp "$fixtures/realistic_two_downloads_in_a_row.log" "$work/logs/0522.log"

@@ -9,11 +9,8 @@ work=$(mktemp -d)
 source "$(dirname "$0")/lib/common.sh"
 trap cleanup_e2e EXIT
 
-prog=$work/prog
-mkdir -p "$prog" "$work/logs" "$work/save"
-cp "$bin/ZOVEKA" "$bin/ZOVEKA.html" "$prog/"
-use_scratch_home
-z() { "$bin/zvk" "$@"; }
+use_program_copy
+mkdir -p "$work/logs" "$work/save"
 
 cp "$fixtures/realistic_forum_menu_download.log" "$work/logs/0521.LOG"
 cp "$fixtures/realistic_two_downloads_in_a_row.log" "$work/logs/0522.log"

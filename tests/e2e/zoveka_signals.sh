@@ -10,11 +10,8 @@ work=$(mktemp -d)
 source "$(dirname "$0")/lib/common.sh"
 trap cleanup_e2e EXIT
 
-prog=$work/prog
-mkdir -p "$prog" "$work/logs" "$work/save"
-cp "$bin/ZOVEKA" "$bin/ZOVEKA.html" "$prog/"
-use_scratch_home
-z() { "$bin/zvk" "$@"; }
+use_program_copy
+mkdir -p "$work/logs" "$work/save"
 
 # Waits up to $1 tenths of a second for ZOVEKA to end; 0 when it did.
 ended_within() {

@@ -15,11 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-prog=$work/prog
-mkdir -p "$prog" "$work/save" "$work/logs"
-cp "$bin/ZOVEKA" "$bin/ZOVEKA.html" "$prog/"
-use_scratch_home
-z() { "$bin/zvk" "$@"; }
+use_program_copy
+mkdir -p "$work/save" "$work/logs"
 
 # Five records in the TAB layout, CP932 (履歴 = 97 9A 97 F0).
 history() {

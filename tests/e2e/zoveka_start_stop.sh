@@ -8,10 +8,7 @@ source "$(dirname "$0")/lib/common.sh"
 trap cleanup_e2e EXIT
 
 # A program directory of its own, so "Original" is a scratch place.
-prog=$work/prog
-mkdir -p "$prog"
-cp "$bin/ZOVEKA" "$bin/ZOVEKA.html" "$prog/"
-use_scratch_home
+use_program_copy
 ini=$XDG_CONFIG_HOME/PELUMIRA.INI
 
 start_xvfb

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zvk scan on a directory of logs: records appended and sorted, ReadFile.zvk
-# written, a second run scans nothing, today's new log waits, a touched log is
-# scanned again, the forced run reads all, and no run while ZOVEKA runs.
+# written, a second run scans nothing, a log written again adds no record
+# twice, today's new log waits, a touched log is scanned again, the forced run
+# reads all, and no run while ZOVEKA runs.
 set -u
 bin=$1
 fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
@@ -34,6 +35,13 @@ check "LastTimeSearch" "$(date +%m-%d-%Y)" "$(z settings get AutoStart LastTimeS
 z scan 2>"$work/err"; check "second scan exits 0" 0 $?
 check "second scan finds nothing" 1 "$(grep -c '検索するログファイルはありません。' "$work/err")"
 check "no record added" 4 "$(z history | wc -l)"
+
+# Written to again on its own day: read again, b.log adds none of the records
+# the history holds, and says so.
+touch -d "$(date -d '2 days ago' +%F) 12:34:56" "$work/logs/b.log"
+z scan 2>"$work/err"; check "rescan exits 0" 0 $?
+check "a log read again adds no double" 4 "$(z history | wc -l)"
+check "the doubles left out are told" 1 "$(grep -c '^既にある 2 件は追加しませんでした$' "$work/err")"
 
 cp "$fixtures/realistic_forum_menu_download.log" "$work/logs/new.LOG"
 z scan 2>"$work/err"

@@ -32,9 +32,11 @@ fill_up() {  # fill_up DIR
   head -c "$(($(stat -f -c '%a*%S' "$1") - 1024))" /dev/zero >"$1/filler" 2>/dev/null
 }
 
-log_with_downloads() {  # log_with_downloads PATH
+# Each log of its own day (DAYS ago, 2 unless told), so that its records are
+# its own: a search adds no record the history holds already.
+log_with_downloads() {  # log_with_downloads PATH [DAYS]
   cp "$fixtures/realistic_two_downloads_in_a_row.log" "$1"
-  touch -d "2 days ago" "$1"
+  touch -d "${2:-2} days ago" "$1"
 }
 log_with_downloads "$work/logs/0521.LOG"
 z settings set File SearchFile "$work/logs/*.LOG"
@@ -74,7 +76,7 @@ if small_disk "$work/small"; then
   fill_up "$work/small"
   z settings set File SaveDir "$work/small"
   list_before=$(cat "$work/small/ReadFile.zvk")
-  for i in $(seq 40); do log_with_downloads "$work/logs/$((1000 + i)).LOG"; done
+  for i in $(seq 40); do log_with_downloads "$work/logs/$((1000 + i)).LOG" $((2 + i)); done
   z scan 2>"$work/err"; check "full disk: exit 1" 1 $?
   check "full disk: the history's failure is told" 1 "$(grep -c "履歴ファイルを保存できませんでした。" "$work/err")"
   check "full disk: searched-log list as it was" "$list_before" "$(cat "$work/small/ReadFile.zvk")"
@@ -87,7 +89,7 @@ if small_disk "$work/small"; then
   cp "$ini" "$work/small-ini/PELUMIRA.INI"
   fill_up "$work/small-ini"
   ini=$work/small-ini/PELUMIRA.INI
-  log_with_downloads "$work/logs/2000.LOG"
+  log_with_downloads "$work/logs/2000.LOG" 50
   z scan 2>"$work/err"; check "settings not writable: exit 1" 1 $?
   check "settings not writable: told" yes "$(grep -q "設定ファイルに書き込めませんでした。" "$work/err" && echo yes)"
   check "settings not writable: the records are saved" 84 "$(z history | wc -l)"

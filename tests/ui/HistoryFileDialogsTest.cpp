@@ -72,16 +72,23 @@ void HistoryFileDialogsTest::splitSaveTakesTheNameAndSavesTheSelectedRows() {
     auto* name = test::Child<QLineEdit>(dialog, split_save_control::kNameBox);
     QCOMPARE(name->text(), QStringLiteral(".DLO"));
     QCOMPARE(dialog->focusWidget(), name);
+    // The caret waits before the extension, which is not selected.
+    QTRY_COMPARE(name->cursorPosition(), 0);
+    QVERIFY(!name->hasSelectedText());
     auto* ok = test::Child<QPushButton>(dialog, split_save_control::kOkButton);
+    QVERIFY(ok->isDefault());
 
-    // The extension alone asks for a name; the dialog stays.
+    // The extension alone asks for a name; the dialog stays, the caret
+    // back before the extension.
     ok->click();
     QCOMPARE(Messages(), std::u16string(u"ファイル名を入力してください|"));
     QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->focusWidget(), name);
+    QTRY_COMPARE(name->cursorPosition(), 0);
+    QVERIFY(!name->hasSelectedText());
 
-    // "/" is swallowed with a beep; Enter goes to OK without pressing it.
-    name->setFocus();
-    name->setCursorPosition(0);
+    // "/" is swallowed with a beep; Enter goes to OK without pressing it,
+    // and a second Enter presses it.
     QTest::keyClicks(name, "sub/part");
     QCOMPARE(name->text(), QStringLiteral("subpart.DLO"));
     QCOMPARE(std::count(ui_.calls.begin(), ui_.calls.end(), "beep"), 1);
@@ -89,7 +96,7 @@ void HistoryFileDialogsTest::splitSaveTakesTheNameAndSavesTheSelectedRows() {
     QCOMPARE(dialog->focusWidget(), ok);
     QVERIFY(dialog->isVisible());
     QCOMPARE(ui_.messages.size(), std::size_t{1});
-    ok->click();
+    QTest::keyClick(ok, Qt::Key_Return);
   });
   Click(ToolButton::kSplitOffHistory);
   QVERIFY(ran);

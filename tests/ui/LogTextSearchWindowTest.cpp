@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,16 +13,20 @@
 #include <fstream>
 
 #include "app/Features.h"
+#include "app/logs/FindTextDialog.h"
 #include "app/logs/LogTextSearchWindow.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/viewer/LogViewerWindow.h"
+#include "archive/ArchiveWriter.h"
 #include "program/AppState.h"
 #include "qt/QtText.h"
 #include "support/MainWindowTestCase.h"
+#include "support/ModalDialog.h"
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 #include "viewer/ExternalViewerStart.h"
+#include "viewer/ViewerLog.h"
 
 using namespace zvk;
 
@@ -54,10 +59,12 @@ class LogTextSearchWindowTest : public test::MainWindowTestCase {
   void listsTheLogsHoldingTheText();
   void opensTheSelectedHit();
   void aHitOpensInTheProgramsViewer();
+  void listsAndOpensTheMembersOfArchives();
   void asksForATextAndAHit();
   void stopEndsAfterTheLogBeingRead();
   void secondStartStopsAndStartsAgain();
   void closingDuringASearchStopsItFirst();
+  void theSearchStringDialogStandsOverTheWindow();
 
  private:
   LogTextSearchWindow* Form() const { return window().features().text_search.window(); }
@@ -91,6 +98,7 @@ class LogTextSearchWindowTest : public test::MainWindowTestCase {
   std::vector<std::u16string> reading_;
   std::function<void()> on_reading_;
   std::function<void(const std::u16string&)> real_open_log_;
+  std::function<void()> real_ask_find_text_;
 };
 
 void LogTextSearchWindowTest::init() {
@@ -112,6 +120,7 @@ void LogTextSearchWindowTest::init() {
   state().target_log_file = u"/before/x.LOG";
 
   LogTextSearchHooks& hooks = window().features().text_search.hooks();
+  real_ask_find_text_ = hooks.ask_find_text;
   hooks.ask_find_text = [this] {
     ++asked_;
     shown_when_asked_.push_back(Form() && Form()->isVisible());
@@ -160,8 +169,9 @@ void LogTextSearchWindowTest::listsTheLogsHoldingTheText() {
   // Name order, letter case aside; the .TXT log is not among them.
   QCOMPARE(Hits(), QStringList({"     a.LOG", "     c.LOG"}));
   QCOMPARE(reading_.front(), FromPath(logs_) + u"/a.LOG読込中");
-  QCOMPARE(reading_.size(), std::size_t{5});  // four logs, then emptied
-  QCOMPARE(MainReadingPanel(), QString());
+  QCOMPARE(reading_.size(), std::size_t{5});  // four logs, then the end
+  // The panel shows the designated log again, which the next search reads.
+  QCOMPARE(MainReadingPanel(), QString("/before/x.LOG"));
   QCOMPARE(state().target_log_file, u"/before/x.LOG");
   auto* status = FormChild<QLabel>(text_search_control::kStatusPanel);
   QVERIFY(status->isVisible());
@@ -203,6 +213,8 @@ void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
   state().external_viewer = u"/opt/viewer";
   QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
   QCOMPARE(started, std::vector<std::string>{"/opt/viewer " + (logs_ / "c.LOG").string()});
+  // The hit is the designated log now, and the panel shows it at once.
+  QCOMPARE(MainReadingPanel(), ToQString(FromPath(logs_ / "c.LOG")));
 
   state().external_viewer.clear();
   QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
@@ -210,6 +222,56 @@ void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
       window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
   QCOMPARE(viewers.size(), 1);
   QVERIFY(ui_.messages.empty());
+}
+
+void LogTextSearchWindowTest::listsAndOpensTheMembersOfArchives() {
+  // ARC.LZH holds IN.LOG (検索 in UTF-8 with LF) and OUT.LOG; a log of the
+  // folder is named as the member's hit line is; BAD.LZH is damaged.
+  const std::filesystem::path packed = dir() / "packed";
+  std::filesystem::create_directories(packed);
+  const std::string in_log = "x\n\xE6\xA4\x9C\xE7\xB4\xA2 packed\n";
+  std::ofstream(packed / "IN.LOG", std::ios::binary) << in_log;
+  std::ofstream(packed / "OUT.LOG", std::ios::binary) << "nothing\r\n";
+  QVERIFY(lzh::AddToArchive(logs_ / "ARC.LZH", {packed / "IN.LOG", packed / "OUT.LOG"}).ok());
+  Write("BAD.LZH", "\x20\x00-lh5-broken");
+  Write("ARC.LZH:IN.LOG", "\x8C\x9F\x8D\xF5");
+  std::vector<std::string> started;
+  window().features().viewer.SetLauncher(std::make_unique<RecordingLauncher>(&started));
+
+  OpenForm();
+  Start();
+  QCOMPARE(Hits(),
+           QStringList({"     a.LOG", "     ARC.LZH:IN.LOG", "     c.LOG", "     ARC.LZH:IN.LOG"}));
+  QCOMPARE(FormChild<QLabel>(text_search_control::kStatusPanel)->text(),
+           QString("検索結果: 4 件 (読めないファイル 1)"));
+
+  // The member opens in a viewer window of its own, even with an external
+  // viewer chosen, and the designated log stays.
+  state().external_viewer = u"/opt/viewer";
+  auto* list = FormChild<QListWidget>(text_search_control::kHitList);
+  list->setCurrentRow(3);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
+  QVERIFY(opened_.empty());
+  QVERIFY(started.empty());
+  QCOMPARE(state().target_log_file, u"/before/x.LOG");
+  QVERIFY(ui_.messages.empty());
+  const auto viewers =
+      window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  QCOMPARE(viewers.size(), 1);
+  LogViewerWindow* viewer = viewers.front();
+  QCOMPARE(viewer->windowTitle(), ToQString(FromPath(logs_) + u"/ARC.LZH:IN.LOG"));
+  QCOMPARE(viewer->text_area()->toPlainText(), QString("x\n検索 packed\n"));
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kSizePanel)->text(),
+           ToQString(ByteSizeText(in_log.size())));
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kEncodingPanel)->text(),
+           ToQString(EncodingPanelText({TextEncoding::kUtf8, LineEnd::kLf})));
+  viewer->FindInViewer(FindDirection::kDown);
+  QCOMPARE(viewer->text_area()->textCursor().selectedText(), QString("検索"));
+
+  // The log whose name reads as the member's opens as the log it is.
+  list->setCurrentRow(1);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
+  QCOMPARE(opened_, std::vector<std::u16string>{FromPath(logs_) + u"/ARC.LZH:IN.LOG"});
 }
 
 void LogTextSearchWindowTest::asksForATextAndAHit() {
@@ -301,6 +363,18 @@ void LogTextSearchWindowTest::closingDuringASearchStopsItFirst() {
   QVERIFY(Form());
   QCOMPARE(asked_, 2);
   QCOMPARE(Hits(), QStringList());
+}
+
+void LogTextSearchWindowTest::theSearchStringDialogStandsOverTheWindow() {
+  window().features().text_search.hooks().ask_find_text = real_ask_find_text_;
+  QWidget* owner = nullptr;
+  test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
+    owner = dialog->parentWidget();
+    dialog->reject();
+  });
+  OpenForm();
+  QVERIFY(owner);
+  QCOMPARE(owner, static_cast<QWidget*>(Form()));
 }
 
 QTEST_MAIN(LogTextSearchWindowTest)

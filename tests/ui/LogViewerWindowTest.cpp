@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWindow>
 #include <QtTest>
 #include <ctime>
 #include <fstream>
@@ -21,9 +23,12 @@
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/viewer/LogViewerWindow.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/ArchiveWriter.h"
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"
+#include "common/SettingRules.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "qt/QtText.h"
@@ -87,16 +92,20 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
 
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected_data();
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected();
+  void gridDoubleClickOpensTheLogOfItsDateThatHoldsIt();
   void gridDoubleClickWithoutADateOrAListedLog();
   void findDownAndUpWalkTheOccurrences();
   void withoutASearchStringNothingIsFound();
   void findSetupGivesTheWindowTheNewString();
   void viewLogCommandOpensTheDesignatedLogOrAsks();
   void aLogThatCannotBeReadLeavesNoWindow();
+  void aMemberOfAnArchiveOpensFromMemory();
   void externalViewerOpensTheLogInstead();
   void storedFontAndPanels();
   void aConvertedLogShowsItsOriginalsTextAndItsEncoding();
   void placementCascadesAndClosingStoresIt();
+  void withoutAStoredPlaceTheViewerStandsOffTheMainWindow();
+  void everyCascadeStaysInsideTheScreen();
   void largeLogOpensWithItsFirstHit();
 
  private:
@@ -187,6 +196,33 @@ void LogViewerWindowTest::gridDoubleClickOpensTheRecordsLogWithItsTextSelected()
   const int current =
       field == kFieldDate ? table().Columns().ColumnOfField(kFieldDataName) : column;
   QCOMPARE(table().CurrentColumn(), current);
+  QVERIFY(ui_.messages.empty());
+}
+
+void LogViewerWindowTest::gridDoubleClickOpensTheLogOfItsDateThatHoldsIt() {
+  // Three logs of one day; the record is only in the second by the list's
+  // order, which the double-click opens rather than the first.
+  const std::filesystem::path first = WriteLog("0521a.log", u"データ名：OTHER.LZH\r\n");
+  const std::filesystem::path third = WriteLog("0521c.log", u"TOOL.LZH\r\n");
+  auto entry = [](const std::filesystem::path& path, const char16_t* time) {
+    return LogFileEntry{FromPath(path), ToUpperAscii(FromPath(path)) + u"26/05/21 " + time};
+  };
+  state().log_lists.log_files = {entry(first, u"9:00:00"), entry(log_, u"21:03:00"),
+                                 entry(third, u"23:00:00")};
+  const std::vector<std::u16string> fields = {
+      u"26/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
+  FillRecords(1, [&](int, int column) { return fields[table().Columns().FieldOf(column) - 1]; });
+  HistoryGrid* grid = window().grid();
+  const int column = table().Columns().ColumnOfField(kFieldFileName);
+  const QRect cell = grid->visualRect(window().model()->index(0, column - 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QCOMPARE(viewer->windowTitle(), QString::fromStdString(log_.string()));
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QCOMPARE(Child<QLabel>(control::kTargetFilePanel)->text(), QString::fromStdString(log_.string()));
   QVERIFY(ui_.messages.empty());
 }
 
@@ -281,8 +317,10 @@ void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
   QVERIFY(viewer);
   QTRY_COMPARE(Selected(viewer), "データ名");
   QRect placed;
+  QWidget* owner = nullptr;
   test::WhenModalOpens<FindTextDialog>([&](FindTextDialog* dialog) {
     placed = dialog->frameGeometry();
+    owner = dialog->parentWidget();
     auto* text = test::Child<QLineEdit>(dialog, find_text_control::kTextBox);
     QCOMPARE(text->text(), "データ名");
     text->setText("バイト");
@@ -292,8 +330,10 @@ void LogViewerWindowTest::findSetupGivesTheWindowTheNewString() {
   QCOMPARE(window().features().find.text, u"バイト");
   QCOMPARE(viewer->find_text(), u"バイト");
   QVERIFY(viewer->hits().hits().empty());
-  // Centred on the main window, not on the viewer.
-  QVERIFY(std::abs(placed.center().x() - window().frameGeometry().center().x()) <= 1);
+  // The viewer's own, centred on it: it goes to the front with the viewer.
+  QCOMPARE(owner, viewer);
+  QVERIFY(std::abs(placed.center().x() - viewer->frameGeometry().center().x()) <= 1);
+  QVERIFY(std::abs(placed.center().y() - viewer->frameGeometry().center().y()) <= 1);
   // The next find starts from the caret, after the old hit.
   Trigger(viewer, viewer_control::kFindDown);
   QCOMPARE(Selected(viewer), "バイト");
@@ -344,6 +384,46 @@ void LogViewerWindowTest::aLogThatCannotBeReadLeavesNoWindow() {
   QCOMPARE(ui_.messages[0].text, msg::kFileNotFound);
   QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
   QCOMPARE(ui_.messages[0].icon, MessageIcon::kQuestion);
+}
+
+void LogViewerWindowTest::aMemberOfAnArchiveOpensFromMemory() {
+  // The log packed into an archive, and gone from the folder.
+  const std::filesystem::path archive = dir() / "logs" / "ARC.LZH";
+  QVERIFY(lzh::AddToArchive(archive, {log_}).ok());
+  std::filesystem::remove(log_);
+  const LogInArchive member{FromPath(archive), u"0521.log", 0};
+  window().features().find.text = u"TOOL.LZH";
+  window().features().viewer.OpenMember(member);
+
+  // Its first activation finds the search string, as a log's does.
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QCOMPARE(viewer->windowTitle(), ToQString(FromPath(archive) + u":0521.log"));
+  QCOMPARE(viewer->text_area()->toPlainText(), ToQString(kLog).replace("\r\n", "\n"));
+  // Nothing was written beside the archive.
+  QCOMPARE(std::distance(std::filesystem::directory_iterator(dir() / "logs"),
+                         std::filesystem::directory_iterator()),
+           1);
+  viewer->close();
+
+  // Neither a missing archive nor a missing member leaves a window.
+  const struct {
+    LogInArchive log;
+    std::u16string message;
+  } failures[] = {
+      {{FromPath(dir() / "logs" / "NONE.LZH"), u"0521.log", 0}, std::u16string(msg::kFileNotFound)},
+      {{FromPath(archive), u"OTHER.LOG", 0},
+       u"「" + FromPath(archive) + u":OTHER.LOG」" + std::u16string(msg::kArchiveMemberMissing)},
+  };
+  for (const auto& failure : failures) {
+    ui_.messages.clear();
+    window().features().viewer.OpenMember(failure.log);
+    QTRY_VERIFY(Viewers().isEmpty());
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    QCOMPARE(ui_.messages[0].text, failure.message);
+    QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
+  }
 }
 
 void LogViewerWindowTest::externalViewerOpensTheLogInstead() {
@@ -444,6 +524,49 @@ void LogViewerWindowTest::placementCascadesAndClosingStoresIt() {
   // The next opening starts from there, at the cascade's next step.
   window().features().viewer.OpenLog(log_);
   QCOMPARE(Viewers().last()->pos(), QPoint(ToPixels(1500 + 2 * 400), ToPixels(900 + 2 * 300)));
+}
+
+void LogViewerWindowTest::withoutAStoredPlaceTheViewerStandsOffTheMainWindow() {
+  window().move(ToPixels(1200), ToPixels(900));
+  QTRY_COMPARE(window().pos(), QPoint(ToPixels(1200), ToPixels(900)));
+  window().features().viewer.OpenLog(log_);
+  window().features().viewer.OpenLog(log_);
+  const QList<LogViewerWindow*> viewers = Viewers();
+  QCOMPARE(viewers.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const int step = i + 1;
+    QCOMPARE(viewers[i]->pos(),
+             window().pos() + QPoint(ToPixels(step * 400), ToPixels(step * 300)));
+    // The main window owns it, so it closes with it, but is not its
+    // transient parent, which would keep the viewer above it.
+    QCOMPARE(viewers[i]->parent(), &window());
+    QVERIFY(viewers[i]->isWindow());
+    QVERIFY(viewers[i]->windowHandle());
+    QCOMPARE(viewers[i]->windowHandle()->transientParent(), nullptr);
+  }
+}
+
+void LogViewerWindowTest::everyCascadeStaysInsideTheScreen() {
+  // Stored where the lower cascades would reach below the screen.
+  const QRect area = window().screen()->availableGeometry();
+  auto& settings = state().settings;
+  QVERIFY(settings.Write(setting::kViewerLeft, u" 0").ok());
+  QVERIFY(settings.Write(setting::kViewerTop, NumberText(ToTwips(area.height()) / 3 - 1500)).ok());
+  QVERIFY(settings.Write(setting::kViewerWidth, u" 6000").ok());
+  QVERIFY(settings.Write(setting::kViewerHeight, NumberText(ToTwips(area.height()) * 3 / 4)).ok());
+  for (int i = 0; i < 5; ++i) window().features().viewer.OpenLog(log_);
+  const QList<LogViewerWindow*> viewers = Viewers();
+  QCOMPARE(viewers.size(), 5);
+  for (LogViewerWindow* viewer : viewers) {
+    QVERIFY2(area.contains(viewer->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(viewer->x())
+                            .arg(viewer->y())
+                            .arg(viewer->frameGeometry().width())
+                            .arg(viewer->frameGeometry().height())));
+  }
+  // The last ones went up as far as they had to, no further.
+  QCOMPARE(viewers[4]->frameGeometry().bottom(), area.bottom());
 }
 
 // Not a timed test: it prints how long a large log takes to show its first

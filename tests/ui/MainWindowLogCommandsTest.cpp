@@ -22,9 +22,12 @@
 #include "app/logs/SearchDirDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "archive/ArchiveWriter.h"
 #include "common/Text.h"
 #include "program/ArchivingTexts.h"
 #include "qt/QtText.h"
+#include "scan/LogFiles.h"
+#include "scan/SearchedLogs.h"
 #include "support/MainWindowTestCase.h"
 #include "support/ModalDialog.h"
 #include "support/QtChecks.h"
@@ -53,6 +56,8 @@ class MainWindowLogCommandsTest : public test::MainWindowTestCase {
   void compressingWithDeletionShowsTheNewCounts();
   void extractDialogOpensFromMenuAndToolbar_data();
   void extractDialogOpensFromMenuAndToolbar();
+  void searchingTheDesignatedLogAgainAddsNoDouble();
+  void logsWrittenSinceAreCountedBySearchAndExtraction();
 
  private:
   QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
@@ -278,6 +283,73 @@ void MainWindowLogCommandsTest::openFileDialogShowsLogsWhateverTheirCase() {
   shown.sort();
   QCOMPARE(shown, (QStringList{"0521.log", "0522.LOG", "0523.Log", "memo.txt"}));
   QCOMPARE(chosen, std::optional<QString>(Logs() + "/0523.Log"));
+}
+
+void MainWindowLogCommandsTest::searchingTheDesignatedLogAgainAddsNoDouble() {
+  std::ifstream fixture(
+      std::string(ZVK_FIXTURES_DIR) + "/extract/realistic_forum_menu_download.log",
+      std::ios::binary);
+  std::ofstream(logs_ / "dl.LOG", std::ios::binary) << fixture.rdbuf();
+  state().target_log_file = FromPath(logs_ / "dl.LOG");
+  auto* note = Child<QLabel>(control::kRunNotePanel);
+  Click(Command::kSearch);
+  QCOMPARE(table().RecordCount(), 1);
+  QVERIFY(note->isHidden());
+  Click(Command::kSearch);
+  QCOMPARE(table().RecordCount(), 1);
+  QVERIFY(note->isVisible());
+  QCOMPARE(note->text(), "既にある 1 件は追加しませんでした");
+  // A forced run reads again what it is asked to; the last note goes.
+  state().target_log_file.clear();
+  state().search_path = FromPath(logs_) + u"/*.LOG";
+  ListLogFiles(state().search_path, state().log_lists, ui_);
+  Click(Command::kForcedSearch);
+  QCOMPARE(table().RecordCount(), 2);
+  QVERIFY(note->isHidden());
+  QVERIFY(ui_.messages.empty());
+}
+
+// Logs that appear while the program runs: a search lists the directory
+// again before it reads, and so does extracting an archive into it.
+void MainWindowLogCommandsTest::logsWrittenSinceAreCountedBySearchAndExtraction() {
+  state().search_path = FromPath(logs_) + u"/*.LOG";
+  ListLogFiles(state().search_path, state().log_lists, ui_);
+  RecountUnscannedLogs(state().log_lists, ui_);
+  window().RefreshLogPanels();
+  QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 3");
+  const auto long_ago =
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::ofstream(logs_ / "0524.LOG") << "log\r\n";
+  std::filesystem::last_write_time(logs_ / "0524.LOG", long_ago);
+  Click(Command::kSearch);
+  QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 4");
+  QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 0");
+  QCOMPARE(state().log_lists.searched.size(), std::size_t{4});
+
+  const std::filesystem::path packed = dir() / "packed";
+  std::filesystem::create_directories(packed);
+  for (const char* name : {"0601.LOG", "0602.LOG"}) {
+    std::ofstream(packed / name) << "log\r\n";
+    std::filesystem::last_write_time(packed / name, long_ago);
+  }
+  const std::u16string from = FromPath(packed);
+  QVERIFY(lzh::AddToArchive(packed / "JUNE.LZH", {packed / "0601.LOG", packed / "0602.LOG"}).ok());
+  test::WhenModalOpens<ExtractDialog>([&](ExtractDialog* dialog) {
+    dialog->SetArchiveDirectory(ToQString(from));
+    auto* archives = test::Child<QListWidget>(dialog, extract_control::kArchiveList);
+    QListWidgetItem* june = archives->findItems("JUNE.LZH", Qt::MatchExactly).value(0);
+    if (!june) return;
+    QTest::mouseClick(archives->viewport(), Qt::LeftButton, {},
+                      archives->visualItemRect(june).center());
+    dialog->SetDestination(Logs());
+    test::Child<QPushButton>(dialog, extract_control::kOkButton)->click();
+  });
+  Click(Command::kExtractArchive);
+  QVERIFY(std::filesystem::exists(logs_ / "0601.LOG"));
+  QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 6");
+  QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 2");
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::FilesExtracted(2, 0, FromPath(logs_)));
 }
 
 QTEST_MAIN(MainWindowLogCommandsTest)

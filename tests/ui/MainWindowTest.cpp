@@ -97,9 +97,11 @@ void MainWindowTest::controls() {
   test::Child<QLabel>(progress_frame, control::kLogSizeLabel);
   auto* status = Child<QStatusBar>(control::kStatusBar);
   QCOMPARE(status, window().status_panels());
-  QCOMPARE(status->findChildren<QLabel*>().size(), 2);
+  QCOMPARE(status->findChildren<QLabel*>().size(), 3);
   test::Child<QLabel>(status, control::kLogCountPanel);
   test::Child<QLabel>(status, control::kUnscannedCountPanel);
+  // The note of a search run that left records out, none yet.
+  QVERIFY(test::Child<QLabel>(status, control::kRunNotePanel)->isHidden());
 
   window().search_panels()->SetSearchPathText(u"/home/user/logs/*.LOG");
   window().search_panels()->SetTargetFileText(u"/home/user/logs/0101.LOG");

@@ -1,6 +1,7 @@
 // Message boxes as the core asks for them, the overwrite question, preset
 // answers, progress to the registered sink, the title and the busy pointer.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QtTest>
@@ -45,6 +46,7 @@ class QtUserInterfaceTest : public QObject {
   void overwriteQuestionHasFourAnswers();
   void progressGoesToTheRegisteredSink();
   void titleGoesToTheMainWindow();
+  void aMessageStandsOverTheWindowInUse();
   void busyPointerIsOnOrOff();
   void warningSoundNeverHoldsTheProgram_data();
   void warningSoundNeverHoldsTheProgram();
@@ -180,6 +182,58 @@ void QtUserInterfaceTest::titleGoesToTheMainWindow() {
   ui.SetMainWindow(&window);
   ui.SetTitle(u"ダウンロード履歴  /logdata.zvk");
   QCOMPARE(window.windowTitle(), "ダウンロード履歴  /logdata.zvk");
+}
+
+void QtUserInterfaceTest::aMessageStandsOverTheWindowInUse() {
+  QtUserInterface ui;
+  QWidget main;
+  ui.SetMainWindow(&main);
+  main.show();
+  // A window of its own that the main window owns, as a log viewer is.
+  auto* other = new QWidget(&main, Qt::Window);
+  other->show();
+  QTRY_COMPARE(QApplication::activeWindow(), other);
+  struct Case {
+    QWidget* active;  // null: no window of the program is active
+    QWidget* owner;
+  };
+  const Case cases[] = {{other, other}, {&main, &main}, {nullptr, &main}};
+  for (const Case& c : cases) {
+    for (const bool overwrite : {false, true}) {
+      if (c.active) {
+        c.active->activateWindow();
+      } else {
+        QApplication::setActiveWindow(nullptr);
+      }
+      QTRY_COMPARE(QApplication::activeWindow(), c.active);
+      QWidget* owner = nullptr;
+      test::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        owner = box->parentWidget();
+        box->reject();
+      });
+      if (overwrite) {
+        ui.AskOverwrite(u"同じ名前のファイルがあります。", u"確認");
+      } else {
+        ui.ShowMessage(u"検索対象の文字はありません。", u"確 認", MessageIcon::kQuestion,
+                       MessageButtons::kOk);
+      }
+      QCOMPARE(owner, c.owner);
+    }
+  }
+  // While a modal dialog is open, its messages stand over it.
+  QDialog dialog(&main);
+  QWidget* owner = nullptr;
+  test::WhenModalOpens<QDialog>([&](QDialog* open) {
+    test::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+      owner = box->parentWidget();
+      box->reject();
+      open->reject();
+    });
+    ui.ShowMessage(u"ファイルを指定してください。", u"注意", MessageIcon::kQuestion,
+                   MessageButtons::kOk);
+  });
+  dialog.exec();
+  QCOMPARE(owner, &dialog);
 }
 
 void QtUserInterfaceTest::busyPointerIsOnOrOff() {

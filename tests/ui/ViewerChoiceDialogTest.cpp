@@ -27,7 +27,7 @@ class ViewerChoiceDialogTest : public QObject {
   void openingShowsTheChoiceInUse();
   void optionsShowAndHideTheBrowseButton();
   void browseThenOkStoresTheProgram();
-  void cancelledBrowseGivesBackWhatTheDialogHeldBefore();
+  void cancelledBrowseKeepsWhatTheLabelShows();
   void label1ClickBringsBackTheAcceptedPath();
   void okWithStandardOrAnEmptyPathEmptiesTheChoice_data();
   void okWithStandardOrAnEmptyPathEmptiesTheChoice();
@@ -124,18 +124,18 @@ void ViewerChoiceDialogTest::browseThenOkStoresTheProgram() {
   QCOMPARE(state_->settings.Read(setting::kEditor), u"/opt/my tools/view er");
 }
 
-void ViewerChoiceDialogTest::cancelledBrowseGivesBackWhatTheDialogHeldBefore() {
+void ViewerChoiceDialogTest::cancelledBrowseKeepsWhatTheLabelShows() {
   state_->external_viewer = u"/usr/bin/view";
   Make();
   answers_ = {std::nullopt, QString("/bin/a"), std::nullopt};
   Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
-  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(),
-           "");  // nothing held the first time
+  QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/usr/bin/view");
   Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
   QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/bin/a");
   Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
   QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/bin/a");
-  QCOMPARE(browse_starts_, (std::vector<QString>{"", "", "/bin/a"}));
+  // Each browse starts at the program shown.
+  QCOMPARE(browse_starts_, (std::vector<QString>{"/usr/bin/view", "/usr/bin/view", "/bin/a"}));
 }
 
 void ViewerChoiceDialogTest::label1ClickBringsBackTheAcceptedPath() {
@@ -156,16 +156,14 @@ void ViewerChoiceDialogTest::okWithStandardOrAnEmptyPathEmptiesTheChoice_data() 
 
 void ViewerChoiceDialogTest::okWithStandardOrAnEmptyPathEmptiesTheChoice() {
   QFETCH(bool, external);
-  state_->external_viewer = u"/usr/bin/view";
+  // Opened on the standard viewer, "外部を使用" shows the empty choice in use.
+  if (!external) state_->external_viewer = u"/usr/bin/view";
   QVERIFY(state_->settings.Write(setting::kEditor, u"/usr/bin/view").ok());
   Make();
-  if (external) {
-    answers_ = {std::nullopt};
-    Get<QPushButton>(viewer_choice_control::kBrowseButton)
-        ->click();  // cancelled the first time: empty
-  } else {
-    Get<QRadioButton>(viewer_choice_control::kStandardOption)->click();
-  }
+  Get<QRadioButton>(external ? viewer_choice_control::kExternalOption
+                             : viewer_choice_control::kStandardOption)
+      ->click();
+  if (external) QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "");
   Get<QPushButton>(viewer_choice_control::kOkButton)->click();
   QCOMPARE(state_->external_viewer, u"");
   QCOMPARE(state_->settings.Read(setting::kEditor), u"");

@@ -4,7 +4,9 @@
 #include "app/archive/ExtractDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "common/Text.h"
+#include "program/AppState.h"
 #include "qt/QtText.h"
+#include "scan/SearchedLogs.h"
 
 namespace zvk {
 
@@ -25,7 +27,11 @@ void ArchiveCommands::Extract(const std::filesystem::path* archive) {
     dialog.SetArchiveDirectory(ToQString(FromPath(archive->parent_path())));
     dialog.SelectArchive(ToQString(FromPath(archive->filename())));
   }
-  dialog.exec();
+  if (dialog.exec() != QDialog::Accepted) return;
+  // Logs extracted into the search directory are logs to search.
+  AppState& state = context_.state;
+  if (!state.search_path.empty()) RelistLogFiles(state.search_path, state.log_lists, context_.ui);
+  context_.window.RefreshLogPanels();
 }
 
 }  // namespace zvk

@@ -29,7 +29,7 @@ MessageAnswer QtUserInterface::ShowMessage(std::u16string_view text, std::u16str
   }
   // A message must be readable even while the busy pointer is on.
   if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const MessageAnswer answer = ShowMessageBox(text, title, icon, buttons, main_window_.data());
+  const MessageAnswer answer = ShowMessageBox(text, title, icon, buttons, MessageOwner());
   if (busy_) QApplication::restoreOverrideCursor();
   return answer;
 }
@@ -44,7 +44,7 @@ OverwriteAnswer QtUserInterface::AskOverwrite(std::u16string_view text, std::u16
     return answer;
   }
   QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text), QMessageBox::NoButton,
-                  main_window_.data());
+                  MessageOwner());
   const std::pair<std::u16string_view, OverwriteAnswer> answers[] = {
       {msg::kAnswerOverwrite, OverwriteAnswer::kOverwrite},
       {msg::kAnswerSkip, OverwriteAnswer::kSkip},
@@ -65,6 +65,12 @@ OverwriteAnswer QtUserInterface::AskOverwrite(std::u16string_view text, std::u16
     if (box.clickedButton() == button) return answer;
   }
   return OverwriteAnswer::kCancel;
+}
+
+QWidget* QtUserInterface::MessageOwner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return main_window_.data();
 }
 
 void QtUserInterface::PlayWarningSound() {

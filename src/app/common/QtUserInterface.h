@@ -53,7 +53,8 @@ class QtUserInterface : public UserInterface {
   ProgressSink* progress_sink() const { return sink_; }
   // The wave file PlayWarningSound plays; none (the default) is silent.
   void SetWarningSoundFile(std::filesystem::path file) { sound_file_ = std::move(file); }
-  // The window whose title SetTitle sets, and the parent of message boxes.
+  // The window whose title SetTitle sets, and the parent of message boxes
+  // while no other window of the program is active.
   void SetMainWindow(QWidget* window) { main_window_ = window; }
   bool busy() const { return busy_; }
   // The program is ending: from now on messages are not shown (a question
@@ -69,6 +70,11 @@ class QtUserInterface : public UserInterface {
   void PresetOverwriteAnswer(OverwriteAnswer answer) { preset_overwrites_.push_back(answer); }
 
  private:
+  // A message box stands over the window the user works in, and goes to the
+  // front with it: the open modal dialog, else the program's active window
+  // (a log viewer, say), else the main window.
+  QWidget* MessageOwner() const;
+
   std::filesystem::path sound_file_;
   ProgressSink* sink_ = nullptr;
   QPointer<QWidget> main_window_;

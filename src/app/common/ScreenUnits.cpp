@@ -23,6 +23,10 @@ QRect ToPixels(const TwipsRect& rect) {
   return {ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width), ToPixels(rect.height)};
 }
 
+TwipsRect ToTwips(const QRect& rect) {
+  return {ToTwips(rect.x()), ToTwips(rect.y()), ToTwips(rect.width()), ToTwips(rect.height())};
+}
+
 int ScreenWidthTwips() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return ToTwips(screen ? screen->geometry().width() : 0);
@@ -38,7 +42,7 @@ QColor ColorFromNumber(std::int64_t number, const QPalette& palette) {
   if (value.is_system) {
     return palette.color(value.system == SystemColor::kText ? QPalette::Text : QPalette::Base);
   }
-  return QColor(value.rgb.red, value.rgb.green, value.rgb.blue);
+  return {value.rgb.red, value.rgb.green, value.rgb.blue};
 }
 
 std::int64_t NumberFromColor(const QColor& color) {

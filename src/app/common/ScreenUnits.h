@@ -15,6 +15,7 @@ int ToTwips(int pixels);
 int ToPixels(int twips);
 int ToPixelsAtLeast(int twips);
 QRect ToPixels(const TwipsRect& rect);
+TwipsRect ToTwips(const QRect& rect);
 // The primary screen's size in twips.
 int ScreenWidthTwips();
 int ScreenHeightTwips();

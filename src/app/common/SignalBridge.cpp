@@ -13,10 +13,11 @@ namespace zvk {
 namespace {
 
 // The handler may only do async-signal-safe work: write the number to a pipe.
-int g_signal_fds[2] = {-1, -1};
+// It can reach nothing but a global.
+int g_signal_fds[2] = {-1, -1};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void OnSignal(int number) {
-  const unsigned char byte = static_cast<unsigned char>(number);
+  const auto byte = static_cast<unsigned char>(number);
   [[maybe_unused]] ssize_t n = ::write(g_signal_fds[0], &byte, 1);
 }
 

@@ -77,6 +77,7 @@ ColumnOrderDialog::ColumnOrderDialog(std::vector<std::u16string> order, QWidget*
 
   auto* move = new QPushButton(ToQString(msg::kColumnMove), frame);
   move->setObjectName(kMoveButton);
+  move->setDefault(true);
   connect(move, &QPushButton::clicked, this, &ColumnOrderDialog::Move);
   auto* restore = new QPushButton(ToQString(msg::kColumnRestore), frame);
   restore->setObjectName(kRestoreButton);

@@ -77,7 +77,8 @@ HistoryFindDialog::HistoryFindDialog(const ColumnLayout& columns, FindFunction f
 
   auto* search = new QPushButton(ToQString(msg::kFindButton), this);
   search->setObjectName(kFindButton);
-  search->setAutoDefault(false);
+  // Enter on an option or the check box finds, as Enter in the box does.
+  search->setDefault(true);
   connect(search, &QPushButton::clicked, this, &HistoryFindDialog::Find);
   auto* cancel = new QPushButton(ToQString(msg::kHistoryFindCancel), this);
   cancel->setObjectName(kCancelButton);

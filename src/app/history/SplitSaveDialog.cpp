@@ -1,5 +1,6 @@
 #include "app/history/SplitSaveDialog.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,7 +58,7 @@ SplitSaveDialog::SplitSaveDialog(int first_row, int last_row, SaveFunction save,
 
   ok_ = new QPushButton(ToQString(msg::kHistoryDialogOk), this);
   ok_->setObjectName(kOkButton);
-  ok_->setAutoDefault(false);
+  ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &SplitSaveDialog::Accept);
   auto* cancel = new QPushButton(ToQString(msg::kHistoryDialogCancel), this);
   cancel->setObjectName(kCancelButton);
@@ -90,9 +91,26 @@ void SplitSaveDialog::Accept() {
 }
 
 bool SplitSaveDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == name_ && event->type() == QEvent::FocusIn) {
+    // The box selects its text when the dialog opens or a key takes the
+    // focus there; a name typed then would replace the extension. A click
+    // puts the caret where it was clicked, and coming back to the dialog
+    // finds it where it was.
+    switch (static_cast<QFocusEvent*>(event)->reason()) {
+      case Qt::MouseFocusReason:
+      case Qt::ActiveWindowFocusReason:
+      case Qt::PopupFocusReason:
+        break;
+      default:
+        QMetaObject::invokeMethod(this, &SplitSaveDialog::CaretBeforeExtension,
+                                  Qt::QueuedConnection);
+        break;
+    }
+  }
   if (watched == name_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    // Enter goes to the OK button without pressing it.
+    // Enter goes to the OK button without pressing it; a second Enter
+    // presses it, the default button.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       ok_->setFocus();
       return true;
@@ -103,6 +121,14 @@ bool SplitSaveDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void SplitSaveDialog::CaretBeforeExtension() {
+  const QString text = name_->text();
+  const QString extension = ToQString(msg::kSplitNameStart);
+  if (!text.endsWith(extension, Qt::CaseInsensitive)) return;
+  name_->deselect();
+  name_->setCursorPosition(static_cast<int>(text.size() - extension.size()));
 }
 
 void SplitSaveDialog::showEvent(QShowEvent* event) {

@@ -44,6 +44,9 @@ class SplitSaveDialog : public QDialog {
  private:
   void Accept();
   void CentreOverParent();
+  // A name box ending in the extension: the caret just before it, nothing
+  // selected, so that a typed name goes in front of it.
+  void CaretBeforeExtension();
 
   int first_row_;
   int last_row_;

@@ -119,7 +119,7 @@ void StatisticsWindow::ShowMonths() {
       const YearMonth month = shown_.per_month[static_cast<std::size_t>(i)].month;
       const bool year_ends =
           i + 1 == count ||
-          shown_.per_month[static_cast<std::size_t>(i + 1)].month.year != month.year;
+          shown_.per_month[static_cast<std::size_t>(i) + 1].month.year != month.year;
       if (year_ends) axis->append(QString::number(month.year), i + 0.5);
     }
     chart->addAxis(axis, Qt::AlignBottom);
@@ -142,7 +142,9 @@ void StatisticsWindow::ShowForums() {
   auto* axis = new QBarCategoryAxis;
   int top = 0;
   // Bottom to top: the forum with most downloads is drawn at the top.
-  for (auto it = shown_.top_forums.rbegin(); it != shown_.top_forums.rend(); ++it) {
+  // (clang 14 cannot read libstdc++'s ranges, so no reverse_view here.)
+  for (auto it = shown_.top_forums.rbegin(); it != shown_.top_forums.rend();  // NOLINT
+       ++it) {
     *set << it->downloads;
     axis->append(ToQString(it->forum));
     top = std::max(top, it->downloads);

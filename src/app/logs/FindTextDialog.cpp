@@ -18,10 +18,10 @@
 
 namespace zvk {
 
-FindTextDialog::FindTextDialog(QWidget* main_window, FindState& find, UserInterface& ui)
-    : QDialog(main_window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_window_(main_window),
+FindTextDialog::FindTextDialog(QWidget* owner, FindState& find, UserInterface& ui)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      owner_(owner),
       find_(find),
       ui_(ui) {
   using namespace find_text_control;
@@ -53,7 +53,8 @@ FindTextDialog::FindTextDialog(QWidget* main_window, FindState& find, UserInterf
 
   ok_ = new QPushButton(ToQString(msg::kFindOk), this);
   ok_->setObjectName(kOkButton);
-  ok_->setAutoDefault(false);
+  // Enter on an option presses O K too.
+  ok_->setDefault(true);
   ok_->installEventFilter(this);
   connect(ok_, &QPushButton::clicked, this, &FindTextDialog::Accept);
   auto* cancel = new QPushButton(ToQString(msg::kFindCancel), this);
@@ -113,19 +114,19 @@ void FindTextDialog::Accept() {
 
 void FindTextDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  PlaceOverMainWindow();
+  PlaceOverOwner();
 }
 
-void FindTextDialog::PlaceOverMainWindow() {
-  if (!main_window_) return;
-  const QRect main = main_window_->frameGeometry();
+void FindTextDialog::PlaceOverOwner() {
+  if (!owner_) return;
+  const QRect over = owner_->frameGeometry();
   const QRect own = frameGeometry();
-  move(main.left() + main.width() / 2 - own.width() / 2,
-       main.top() + main.height() / 2 - own.height() / 2);
+  move(over.left() + over.width() / 2 - own.width() / 2,
+       over.top() + over.height() / 2 - own.height() / 2);
 }
 
-bool AskFindText(QWidget* main_window, FindState& find, UserInterface& ui) {
-  FindTextDialog dialog(main_window, find, ui);
+bool AskFindText(QWidget* owner, FindState& find, UserInterface& ui) {
+  FindTextDialog dialog(owner, find, ui);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Form8, the search-string dialog: the string the log viewer and the string
-// search look for, and its match mode. Modal, centred on the main window
-// whichever window asks for it.
+// search look for, and its match mode. Modal, centred on the window that
+// asks for it.
 #include <QDialog>
 
 class QLineEdit;
@@ -29,7 +29,7 @@ class FindTextDialog : public QDialog {
 
  public:
   // The mode buttons change `find.mode` at once; O K sets `find.text`.
-  FindTextDialog(QWidget* main_window, FindState& find, UserInterface& ui);
+  FindTextDialog(QWidget* owner, FindState& find, UserInterface& ui);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -37,9 +37,9 @@ class FindTextDialog : public QDialog {
 
  private:
   void Accept();
-  void PlaceOverMainWindow();
+  void PlaceOverOwner();
 
-  QWidget* main_window_;
+  QWidget* owner_;
   FindState& find_;
   UserInterface& ui_;
   QLineEdit* text_ = nullptr;
@@ -48,8 +48,8 @@ class FindTextDialog : public QDialog {
   QPushButton* ok_ = nullptr;
 };
 
-// Shows Form8 over `main_window` and returns when it closes: true when O K
-// took a string.
-bool AskFindText(QWidget* main_window, FindState& find, UserInterface& ui);
+// Shows Form8 over `owner` and returns when it closes: true when O K took a
+// string.
+bool AskFindText(QWidget* owner, FindState& find, UserInterface& ui);
 
 }  // namespace zvk

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "viewer/LogTextSearch.h"
 
@@ -45,7 +46,11 @@ struct LogTextSearchHooks {
   // Opens the log at `path`, already the designated log, in the built-in
   // viewer or the external one.
   std::function<void(const std::u16string& path)> open_log;
-  // The main window's search-file panel (empty text: cleared).
+  // Opens a member of one of the folder's archives, read into memory, in a
+  // built-in viewer window; the designated log stays as it is.
+  std::function<void(const LogInArchive& log)> open_member;
+  // The main window's search-file panel: the log being read, and an empty
+  // text when the search is over.
   std::function<void(std::u16string_view text)> show_reading;
 };
 
@@ -71,6 +76,9 @@ class LogTextSearchWindow : public QMainWindow {
   void SetSearchText();
 
   bool searching() const { return searching_; }
+  // What each line of the hit list stands for, in its order: a member of an
+  // archive, or nothing for a log of the folder.
+  const std::vector<std::optional<LogInArchive>>& hits() const { return hits_; }
   const LogsToSearch& logs() const { return logs_; }
 
  protected:
@@ -86,6 +94,7 @@ class LogTextSearchWindow : public QMainWindow {
   UserInterface& ui_;
   LogTextSearchHooks hooks_;
   LogsToSearch logs_;
+  std::vector<std::optional<LogInArchive>> hits_;
   StopFlag stop_;
   bool searching_ = false;
   bool restart_pending_ = false;

@@ -18,10 +18,21 @@ TextSearchCommands::TextSearchCommands(const FeatureContext& context, ViewerComm
   MainWindow& window = context_.window;
   // The search-string dialog over the string search window, and opening a
   // hit as every other window opens a log.
-  hooks_.ask_find_text = [this] { AskFindText(&context_.window, context_.find, context_.ui); };
+  // The search-string dialog stands over the string search window it serves.
+  hooks_.ask_find_text = [this] {
+    QWidget* over = window_ ? static_cast<QWidget*>(window_.data()) : &context_.window;
+    AskFindText(over, context_.find, context_.ui);
+  };
   hooks_.open_log = [&viewer](const std::u16string& path) { viewer.OpenLog(ToPath(path)); };
+  hooks_.open_member = [&viewer](const LogInArchive& log) { viewer.OpenMember(log); };
+  // Once the search is over, the panel shows the designated log again: it
+  // is what the next search for downloads reads.
   hooks_.show_reading = [&window](std::u16string_view text) {
-    window.search_panels()->SetTargetFileText(text);
+    if (text.empty()) {
+      window.RefreshLogPanels();
+    } else {
+      window.search_panels()->SetTargetFileText(text);
+    }
   };
   window.SetCommand(Command::kSearchLogsForText, [this] {
     if (context_.state.search_path.empty()) {
@@ -43,6 +54,7 @@ void TextSearchCommands::ShowWindow() {
   }
   LogTextSearchHooks hooks{[this] { hooks_.ask_find_text(); },
                            [this](const std::u16string& path) { hooks_.open_log(path); },
+                           [this](const LogInArchive& log) { hooks_.open_member(log); },
                            [this](std::u16string_view text) { hooks_.show_reading(text); }};
   window_ = new LogTextSearchWindow(context_.state, context_.find, context_.ui, std::move(hooks),
                                     &context_.window);

@@ -22,6 +22,10 @@ class GuardFlag {
  public:
   explicit GuardFlag(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
   ~GuardFlag() { flag_ = old_; }
+  GuardFlag(const GuardFlag&) = delete;
+  GuardFlag& operator=(const GuardFlag&) = delete;
+  GuardFlag(GuardFlag&&) = delete;
+  GuardFlag& operator=(GuardFlag&&) = delete;
 
  private:
   bool& flag_;
@@ -37,7 +41,7 @@ class RowNumberHeader : public QHeaderView {
   explicit RowNumberHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
     setSectionsClickable(true);  // as the header the view makes itself
   }
-  QSize sizeHint() const override { return {width(), defaultSectionSize()}; }
+  [[nodiscard]] QSize sizeHint() const override { return {width(), defaultSectionSize()}; }
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 // - ProgressFrame: what a search run shows (SearchDisplay).
 // - StatusPanels: the log counts.
 #include <QMainWindow>
+#include <QPoint>
 #include <functional>
 #include <memory>
 
@@ -109,6 +110,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -141,6 +143,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // them to end.
   int commands_running_ = 0;
   bool writing_back_ = false;
+
+  // The frame's position before the window was maximised.
+  QPoint normal_frame_position_;
 
   std::function<void()> on_close_;
   std::unique_ptr<Features> features_;

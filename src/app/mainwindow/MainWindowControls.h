@@ -27,9 +27,11 @@ inline constexpr char kReadingLamp[] = "Label4";
 inline constexpr char kSearchingLamp[] = "Label5";
 inline constexpr char kLogSizeLabel[] = "Label6";
 
-// The status bar: the log count and the unscanned count.
+// The status bar: the log count and the unscanned count, and our own note
+// of what the last search run left out.
 inline constexpr char kStatusBar[] = "StatusBar1";
 inline constexpr char kLogCountPanel[] = "Panel1";
 inline constexpr char kUnscannedCountPanel[] = "Panel2";
+inline constexpr char kRunNotePanel[] = "Panel3";
 
 }  // namespace zvk::control

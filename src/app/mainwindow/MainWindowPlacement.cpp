@@ -17,6 +17,8 @@ TwipsRect MainWindow::ScreenTwips() const {
 
 void MainWindow::PlaceWindow(const TwipsRect& rect) {
   move(ToPixels(rect.left), ToPixels(rect.top));
+  // Also when the window is then shown maximised, before any move event.
+  normal_frame_position_ = QPoint(ToPixels(rect.left), ToPixels(rect.top));
   // A size below the minimum is corrected by the resize rule.
   resize(ToPixels(rect.width), ToPixels(rect.height));
 }
@@ -27,14 +29,21 @@ TwipsRect MainWindow::WindowPlacement() const {
   // frame would be.
   if (isMaximized()) {
     const QRect normal = normalGeometry();
-    const QPoint frame = geometry().topLeft() - pos();
-    return {ToTwips(normal.x() - frame.x()), ToTwips(normal.y() - frame.y()),
+    return {ToTwips(normal_frame_position_.x()), ToTwips(normal_frame_position_.y()),
             ToTwips(normal.width()), ToTwips(normal.height())};
   }
   return {ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())};
 }
 
 bool MainWindow::WindowMaximized() const { return isMaximized(); }
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // Where the frame stands when the window is neither maximised nor
+  // minimised: where it goes back to. (A maximised window's frame may have
+  // no border, so its offset says nothing of the normal one.)
+  if (!isMaximized() && !isMinimized()) normal_frame_position_ = frameGeometry().topLeft();
+}
 
 void MainWindow::MaximizeWindow() { setWindowState(windowState() | Qt::WindowMaximized); }
 

@@ -89,4 +89,8 @@ void ProgressFrame::ShowUnscannedCount(int count) {
   status_.SetText(StatusPanel::kUnscannedCount, UnscannedCountText(count));
 }
 
+void ProgressFrame::ShowLogCounts(const LogCounts& shown) { status_.ShowCounts(shown); }
+
+void ProgressFrame::ShowRunNote(std::u16string_view text) { status_.SetRunNote(text); }
+
 }  // namespace zvk

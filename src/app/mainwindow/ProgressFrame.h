@@ -41,6 +41,8 @@ class ProgressFrame : public QGroupBox, public SearchDisplay {
   void SetLogSizeText(std::u16string_view text) override;
   void SetScanningLogText(std::u16string_view text) override;
   void ShowUnscannedCount(int count) override;
+  void ShowLogCounts(const LogCounts& shown) override;
+  void ShowRunNote(std::u16string_view text) override;
 
  signals:
   // The frame came or went: the window places it, or gives the panels its

@@ -20,6 +20,16 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     addWidget(panels_[i]);
   }
+  run_note_ = new QLabel(this);
+  run_note_->setObjectName(control::kRunNotePanel);
+  run_note_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  addWidget(run_note_);
+  run_note_->hide();
+}
+
+void StatusPanels::SetRunNote(std::u16string_view text) {
+  run_note_->setText(ToQString(text));
+  run_note_->setVisible(!text.empty());
 }
 
 void StatusPanels::SetText(StatusPanel panel, std::u16string_view text) {

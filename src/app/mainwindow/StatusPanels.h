@@ -1,7 +1,8 @@
 #pragma once
 // The main window's status bar (StatusBar1): the number of logs of the
 // search path and the number of them not yet scanned, each in a panel as
-// wide as its text.
+// wide as its text; after a search run that left records out, a third panel
+// says how many.
 #include <QStatusBar>
 #include <array>
 #include <string_view>
@@ -23,9 +24,12 @@ class StatusPanels : public QStatusBar {
   void SetText(StatusPanel panel, std::u16string_view text);
   // Both counts as shown; a count never shown yet leaves its panel as it is.
   void ShowCounts(const LogCounts& shown);
+  // The note after a run; an empty text hides the panel.
+  void SetRunNote(std::u16string_view text);
 
  private:
   std::array<QLabel*, 2> panels_{};
+  QLabel* run_note_ = nullptr;
 };
 
 }  // namespace zvk

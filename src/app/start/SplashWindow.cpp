@@ -13,7 +13,7 @@
 namespace zvk {
 namespace {
 
-QColor Grey() { return QColor(kWindowGrey.red, kWindowGrey.green, kWindowGrey.blue); }
+QColor Grey() { return {kWindowGrey.red, kWindowGrey.green, kWindowGrey.blue}; }
 
 QLabel* MakeLabel(const char* name, const QString& text, double points, QWidget* parent) {
   auto* label = new QLabel(text, parent);

@@ -36,5 +36,5 @@ int main(int argc, char* argv[]) {
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();
   if (program.HasShutDown()) return 0;
-  return app.exec();
+  return QApplication::exec();
 }

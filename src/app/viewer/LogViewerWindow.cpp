@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QWindow>
 
 #include "app/common/ScreenUnits.h"
 #include "app/logs/FindTextDialog.h"
@@ -136,14 +138,39 @@ void LogViewerWindow::CreateControls() {
   }
 }
 
+ViewerDesktop LogViewerWindow::Desktop() const {
+  ViewerDesktop desktop;
+  desktop.screen_width = ScreenWidthTwips();
+  desktop.screen_height = ScreenHeightTwips();
+  const QWidget* main = context_.main_window;
+  const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+  if (screen) desktop.available = ToTwips(screen->availableGeometry());
+  if (main) {
+    desktop.main_window = {ToTwips(main->x()), ToTwips(main->y()), ToTwips(main->width()),
+                           ToTwips(main->height())};
+    // A new window has no frame yet; it will get one like the main window's.
+    const QSize frame = main->frameGeometry().size() - main->size();
+    desktop.frame = {ToTwips(frame.width()), ToTwips(frame.height())};
+  }
+  return desktop;
+}
+
 bool LogViewerWindow::Load(const std::filesystem::path& log) {
+  return Load([&] { return LoadViewerLog(log, *context_.ui); }, FromPath(log));
+}
+
+bool LogViewerWindow::LoadMember(const LogInArchive& log) {
+  return Load([&] { return LoadArchivedLog(log, *context_.ui); }, ArchivedLogPath(log));
+}
+
+bool LogViewerWindow::Load(const std::function<std::optional<ViewerLogBytes>()>& read_log,
+                           std::u16string_view title) {
   const int step = context_.cascade->Next();
-  const TwipsRect place =
-      ReadViewerPlacement(*context_.settings, step, ScreenWidthTwips(), ScreenHeightTwips());
+  const TwipsRect place = ReadViewerPlacement(*context_.settings, step, Desktop());
   move(ToPixels(place.left), ToPixels(place.top));
   resize(ToPixels(place.width), ToPixels(place.height));
 
-  std::optional<ViewerLogBytes> read = LoadViewerLog(log, *context_.ui);
+  std::optional<ViewerLogBytes> read = read_log();
   if (!read) return false;
   const std::string_view bytes = read->bytes;
 
@@ -166,7 +193,7 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
   ShowCaretLine();
   size_panel_->setText(ToQString(ByteSizeText(size)));
   encoding_panel_->setText(ToQString(EncodingPanelText(form)));
-  setWindowTitle(ToQString(FromPath(log)));
+  setWindowTitle(ToQString(title));
   return true;
 }
 
@@ -193,6 +220,10 @@ void LogViewerWindow::SetText() {
 
 void LogViewerWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // Qt makes a child window transient for its parent, and window managers
+  // keep a transient window above the one it belongs to. Before the window
+  // is mapped, it is freed of that: the main window still owns it.
+  if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
@@ -201,6 +232,18 @@ LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
   auto* window = new LogViewerWindow(context);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (!window->Load(log)) {
+    delete window;
+    return nullptr;
+  }
+  window->show();
+  return window;
+}
+
+LogViewerWindow* LogViewerWindow::OpenMember(const ViewerContext& context,
+                                             const LogInArchive& log) {
+  auto* window = new LogViewerWindow(context);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (!window->LoadMember(log)) {
     delete window;
     return nullptr;
   }
@@ -251,7 +294,7 @@ void LogViewerWindow::FindInViewer(FindDirection direction) {
 
 void LogViewerWindow::AskFindText() {
   FindState& find = *context_.find;
-  if (zvk::AskFindText(context_.main_window, find, *context_.ui) && find.text != find_text_) {
+  if (zvk::AskFindText(this, find, *context_.ui) && find.text != find_text_) {
     // This window takes the new string; its recorded hits were of the old one.
     find_text_ = find.text;
     hits_.Reset();

@@ -6,10 +6,15 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/FontChoice.h"
+#include "viewer/ArchivedLog.h"
 #include "viewer/ViewerFind.h"
+#include "viewer/ViewerPlacement.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -19,7 +24,6 @@ namespace zvk {
 
 class Settings;
 class UserInterface;
-class ViewerCascade;
 struct FindState;
 
 // Qt object names of the window's parts, by which tests find them.
@@ -44,7 +48,7 @@ inline constexpr char kButtonDown[] = "down";
 
 // What a viewer window works with; all of it outlives the window.
 struct ViewerContext {
-  QWidget* main_window = nullptr;  // the search-string dialog centres on it
+  QWidget* main_window = nullptr;  // the window opens beside it
   Settings* settings = nullptr;
   FindState* find = nullptr;  // the program's search string and mode
   UserInterface* ui = nullptr;
@@ -56,16 +60,21 @@ class LogViewerWindow : public QMainWindow {
 
  public:
   // The window's search string is the program's as it is now. The window is
-  // the main window's child, so it goes with it.
+  // the main window's child, so it goes with it, but stands on its own on
+  // the desktop: a click on the main window brings that to the front.
   explicit LogViewerWindow(const ViewerContext& context);
 
   // Places the window and reads the log into it; false (and a message) when
   // the log cannot be read, and the window is then to be discarded.
   bool Load(const std::filesystem::path& log);
+  // The same for a member of an archive, read into memory; the title is
+  // ArchivedLogPath ("/log/ARC.LZH:MEMBER.LOG").
+  bool LoadMember(const LogInArchive& log);
 
   // Opens a new viewer window on `log`: shown, and deleted when closed. The
   // window, or nothing when the log could not be read.
   static LogViewerWindow* Open(const ViewerContext& context, const std::filesystem::path& log);
+  static LogViewerWindow* OpenMember(const ViewerContext& context, const LogInArchive& log);
 
   // The find, up or down, with its messages.
   void FindInViewer(FindDirection direction);
@@ -85,8 +94,13 @@ class LogViewerWindow : public QMainWindow {
 
  private:
   void CreateControls();
+  // The screen, the available area and the main window the placement goes by.
+  ViewerDesktop Desktop() const;
   void ApplyFont(const FontChoice& font);
   void ShowCaretLine();
+  // Places the window and shows what `read` gives (which tells the user
+  // when it fails), under `title`.
+  bool Load(const std::function<std::optional<ViewerLogBytes>()>& read, std::u16string_view title);
   // Puts text_shown_ into the text area.
   void SetText();
 

@@ -104,11 +104,12 @@ void ViewerChoiceDialog::ShowExternal() {
 }
 
 void ViewerChoiceDialog::Browse() {
+  // The browse starts at the program the label shows; a cancelled one
+  // leaves the label as it was.
   OpenFileRequest request;
-  request.start = browsed_;
+  request.start = program_->text();
   request.name_filters = {ToQString(msg::kViewerBrowseFilter) + " (*)"};
-  if (const std::optional<QString> chosen = browse_(this, request)) browsed_ = *chosen;
-  program_->setText(browsed_);
+  if (const std::optional<QString> chosen = browse_(this, request)) program_->setText(*chosen);
 }
 
 void ViewerChoiceDialog::Accept() {

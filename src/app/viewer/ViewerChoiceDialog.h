@@ -48,8 +48,6 @@ class ViewerChoiceDialog : public QDialog {
   AppState& state_;
   UserInterface& ui_;
   OpenFileChooser browse_;
-  // What the browse dialog returned last; a cancelled one returns it again.
-  QString browsed_;
   QRadioButton* standard_ = nullptr;
   QRadioButton* external_ = nullptr;
   QPushButton* browse_button_ = nullptr;

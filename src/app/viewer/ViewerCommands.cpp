@@ -62,8 +62,6 @@ void ViewerCommands::OpenLogOfRecord() {
     return;
   }
   const auto& found = std::get<RecordLogFound>(log);
-  state.target_log_file = found.path;
-  context_.window.RefreshLogPanels();
   table.SetCurrentCell(row, found.column);
   context_.find.text = found.find_text;
   OpenLog(ToPath(found.path));
@@ -72,6 +70,8 @@ void ViewerCommands::OpenLogOfRecord() {
 void ViewerCommands::OpenLog(const std::filesystem::path& real_path) {
   AppState& state = context_.state;
   state.target_log_file = FromPath(real_path);
+  // The next search reads only this log: the panel says so at once.
+  context_.window.RefreshLogPanels();
   if (!state.external_viewer.empty()) {
     StartExternalViewer(state.external_viewer, real_path, *launcher_, context_.ui);
     return;
@@ -83,6 +83,20 @@ void ViewerCommands::OpenLog(const std::filesystem::path& real_path) {
   viewer.ui = &context_.ui;
   viewer.cascade = &cascade_;
   LogViewerWindow::Open(viewer, real_path);
+}
+
+ViewerContext ViewerCommands::WindowContext() {
+  ViewerContext viewer;
+  viewer.main_window = &context_.window;
+  viewer.settings = &context_.state.settings;
+  viewer.find = &context_.find;
+  viewer.ui = &context_.ui;
+  viewer.cascade = &cascade_;
+  return viewer;
+}
+
+void ViewerCommands::OpenMember(const LogInArchive& log) {
+  LogViewerWindow::OpenMember(WindowContext(), log);
 }
 
 }  // namespace zvk

@@ -16,6 +16,18 @@ use_scratch_home() {
   chmod 700 "$XDG_RUNTIME_DIR"
 }
 
+# A program directory of the test's own, $work/prog, holding ZOVEKA and its
+# help (and the other programs named: use_program_copy VESKORA), a scratch
+# home, and z() running the build's zvk on that home's settings file.
+use_program_copy() {
+  prog=$work/prog
+  mkdir -p "$prog"
+  local p
+  for p in ZOVEKA ZOVEKA.html "$@"; do cp "$bin/$p" "$prog/"; done
+  use_scratch_home
+  z() { "$bin/zvk" "$@"; }
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 start_xvfb() {
   exec 3>"$work/display"

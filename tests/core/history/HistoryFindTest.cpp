@@ -33,6 +33,10 @@ TEST(HistoryCellMatches, TheCaseRule) {
       {u"xx LZH xx", u"lzh", true, false},
       {u"xx Lzh xx", u"LZH", true, false},
       {u"ＦＯＲＵＭ", u"ＦＯＲＵＭ", true, true},
+      // Full-width letters follow the same rule.
+      {u"ＦＯＲＵＭ", u"ｆｏｒｕｍ", false, true},
+      {u"ＦＯＲＵＭ", u"ｆｏｒｕｍ", true, false},
+      {u"ｆｏｒｕｍ", u"ＦＯＲＵＭ", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HistoryCellMatches(c.cell, c.text, c.match_case), c.hit)

@@ -12,6 +12,7 @@
 #include "common/CommonTexts.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
+#include "common/Text.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 #include "support/FileBytes.h"
@@ -33,6 +34,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 // A screen of 1,024 x 768 pixels at 96 DPI.
 constexpr int kW = 15360;
 constexpr int kH = 11520;
+// The main window where it opens when nothing is stored.
+constexpr TwipsRect kMainWindow{kW / 8, kH / 8, kW - kW / 4, kH - kH / 4};
 
 TEST(ViewerPlacement, StoredPlaceOffsetByTheOpeningStepAndKeptOnScreen) {
   struct Case {
@@ -42,13 +45,27 @@ TEST(ViewerPlacement, StoredPlaceOffsetByTheOpeningStepAndKeptOnScreen) {
     TwipsRect expected;
   };
   const std::vector<Case> cases = {
-      {"nothing stored: an eighth in, three quarters of the screen, no offset",
+      {"nothing stored: from the main window, one step off, three quarters of the screen",
        u"",
        u"",
        u"",
        u"",
        1,
-       {kW / 8, kH / 8, kW - kW / 4, kH - kH / 4}},
+       {kW / 8 + 400, kH / 8 + 300, kW - kW / 4, kH - kH / 4}},
+      {"nothing stored, third step",
+       u"",
+       u"",
+       u"",
+       u"",
+       3,
+       {kW / 8 + 1200, kH / 8 + 900, kW - kW / 4, kH - kH / 4}},
+      {"an edge missing starts from the main window's alone",
+       u" 1000",
+       u"",
+       u" 9000",
+       u"",
+       1,
+       {1400, kH / 8 + 300, 9000, kH - kH / 4}},
       {"first opening is already one step off",
        u" 1000",
        u" 900",
@@ -109,9 +126,39 @@ TEST(ViewerPlacement, StoredPlaceOffsetByTheOpeningStepAndKeptOnScreen) {
        {410, 300, 8000, 6000}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PlaceViewerWindow(c.left, c.top, c.width, c.height, c.step, kW, kH), c.expected)
+    EXPECT_EQ(PlaceViewerWindow(c.left, c.top, c.width, c.height, c.step, kW, kH, kMainWindow),
+              c.expected)
         << c.what;
   }
+}
+
+TEST(ViewerPlacement, KeptInsideTheAreaForWindowsWithItsFrame) {
+  // A panel of 600 twips along the bottom; a frame of 120 across and 450 down.
+  const TwipsRect area{0, 0, kW, kH - 600};
+  const FrameSize frame{120, 450};
+  struct Case {
+    const char* what;
+    TwipsRect window;
+    TwipsRect expected;
+  };
+  const Case cases[] = {
+      {"inside stays", {1000, 900, 9000, 7000}, {1000, 900, 9000, 7000}},
+      {"bottom and status bar below the area: moved up",
+       {1000, 4000, 9000, 7000},
+       {1000, kH - 600 - 7450, 9000, 7000}},
+      {"right edge beyond: moved left", {9000, 900, 9000, 7000}, {kW - 9120, 900, 9000, 7000}},
+      {"higher than the area: at its top, as high as it allows",
+       {1000, 2000, 9000, kH},
+       {1000, 0, 9000, kH - 600 - 450}},
+      {"wider than the area", {500, 0, kW + 100, 100}, {0, 0, kW - 120, 100}},
+      {"above and left of the area", {-700, -300, 9000, 7000}, {0, 0, 9000, 7000}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeepInsideArea(c.window, frame, area), c.expected) << c.what;
+  }
+  // A panel along the top: the area starts below it.
+  EXPECT_EQ(KeepInsideArea({0, 0, 100, 100}, frame, {300, 450, kW - 300, kH - 450}),
+            (TwipsRect{300, 450, 100, 100}));
 }
 
 TEST(ViewerPlacement, CascadeRunsOneToFiveAndRoundAgain) {
@@ -129,7 +176,14 @@ TEST(ViewerPlacement, WrittenAtCloseReadAtTheNextOpening) {
   EXPECT_NE(file.find("[DispLOG]\r\nLeft= 1000\r\nTop=-20\r\nWidth= 9000\r\nHeight= 7000\r\n"),
             std::string::npos)
       << file;
-  EXPECT_EQ(ReadViewerPlacement(settings, 2, kW, kH), (TwipsRect{1800, 580, 9000, 7000}));
+  const ViewerDesktop desktop{kW, kH, kMainWindow, {0, 0, kW, kH}, {}};
+  EXPECT_EQ(ReadViewerPlacement(settings, 2, desktop), (TwipsRect{1800, 580, 9000, 7000}));
+  // The stored place lets the fifth cascade's status bar fall below the
+  // panel at the bottom: the window moves up into the area.
+  const ViewerDesktop with_panel{kW, kH, kMainWindow, {0, 0, kW, kH - 600}, {120, 450}};
+  ASSERT_TRUE(WriteViewerPlacement(settings, {1000, 2000, 9000, 8000}).ok());
+  EXPECT_EQ(ReadViewerPlacement(settings, 5, with_panel),
+            (TwipsRect{3000, kH - 600 - 8450, 9000, 8000}));
   // The main window's placement is another record.
   EXPECT_EQ(settings.Read(setting::kLeft), u"");
 }
@@ -344,6 +398,91 @@ TEST(LogOfRecord, FollowsTheColumnMap) {
   EXPECT_EQ(found.path, u"/logs/a.log");
   EXPECT_EQ(found.column, 6);
   EXPECT_EQ(found.find_text, u"TOOL.LZH の説明");
+}
+
+// Several logs carry the record's date: the one that holds its text opens.
+TEST(LogOfRecord, AmongTheLogsOfItsDateTheOneHoldingTheRecord) {
+  constexpr const char* kMissing = "<missing>";
+  constexpr const char* kDirectory = "<directory>";
+  struct Log {
+    const char* name;
+    const char* date;
+    const char* bytes;  // or kMissing, kDirectory
+  };
+  struct Case {
+    const char* what;
+    std::vector<Log> logs;  // in the list's order
+    int field;              // the clicked field
+    const char* opens;
+  };
+  const char* const kOther = "ID: QZX01234\r\nOTHER.LZH\r\n";
+  const std::vector<Case> cases = {
+      {"one holds it, in other letters",
+       {{"a", "26/05/21", kOther}, {"b", "26/05/21", "get tool.lzh\r\n"}},
+       kFieldFileName,
+       "b"},
+      {"none holds it: the first",
+       {{"a", "26/05/21", kOther}, {"b", "26/05/21", kOther}},
+       kFieldFileName,
+       "a"},
+      {"the first holding it wins",
+       {{"a", "26/05/21", kOther}, {"b", "26/05/21", "TOOL.LZH"}, {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "b"},
+      {"unreadable ones are passed over",
+       {{"a", "26/05/21", kMissing}, {"b", "26/05/21", kDirectory}, {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "c"},
+      {"none readable: the first",
+       {{"a", "26/05/21", kMissing}, {"b", "26/05/21", kDirectory}},
+       kFieldFileName,
+       "a"},
+      {"another day's log is never taken",
+       {{"a", "26/05/20", "TOOL.LZH"}, {"b", "26/05/21", kOther}, {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "c"},
+      // The date cell looks for the data name; its "Ⅰ" has two codes, and
+      // the log holds the one that is not Shift-JIS's first choice.
+      {"the data name, a character with two codes",
+       {{"a", "26/05/21", "TOOL.LZH"}, {"b", "26/05/21", "TOOL\xFA\x4A \x82\xCC"}},
+       kFieldDate,
+       "b"},
+      // A byte pair whose second byte is "T" is no "T".
+      {"no match inside a pair",
+       {{"a", "26/05/21", kOther},
+        {"b", "26/05/21", "\x83TOOL.LZH"},
+        {"c", "26/05/21", "TOOL.LZH"}},
+       kFieldFileName,
+       "c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    HistoryTable table;
+    SetDefaultColumns(table);
+    const std::vector<std::u16string> fields = {u"26/05/21", u"TOOLⅠ の", u"FGAL",     u" 12",
+                                                u"ABC01234", u" ",        u"TOOL.LZH", u"12345"};
+    for (int f = 1; f <= kFieldCount; ++f) {
+      table.SetCell(1, table.Columns().ColumnOfField(f), fields[f - 1]);
+    }
+    table.SetRecordCount(1);
+    std::vector<LogFileEntry> logs;
+    for (const Log& log : c.logs) {
+      const std::filesystem::path path = dir / (std::string(log.name) + ".log");
+      if (log.bytes == kDirectory) {
+        std::filesystem::create_directory(path);
+      } else if (log.bytes != kMissing) {
+        WriteFile(path, log.bytes);
+      }
+      logs.push_back(
+          {FromPath(path), ToUpperAscii(FromPath(path)) + FromUtf8(log.date) + u" 9:00:00"});
+    }
+    const int clicked = table.Columns().ColumnOfField(c.field);
+    const RecordLog found = LogOfRecord(table, 1, clicked, logs);
+    ASSERT_TRUE(std::holds_alternative<RecordLogFound>(found));
+    EXPECT_EQ(std::get<RecordLogFound>(found).path,
+              FromPath(dir / (std::string(c.opens) + ".log")));
+  }
 }
 
 class ScriptedLauncher : public ViewerLauncher {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "history/Columns.h"
+#include "history/HistoryTable.h"
 #include "program/AppState.h"
 #include "scan/LogFiles.h"
+#include "scan/ScanTexts.h"
 #include "scan/SearchDisplay.h"
 #include "scan/SearchedLogs.h"
 #include "support/LogDirectory.h"
@@ -35,9 +38,17 @@ class RecordingDisplay : public SearchDisplay {
   void SetLogSizeText(std::u16string_view t) override { calls.push_back("size" + ToUtf8(t)); }
   void SetScanningLogText(std::u16string_view t) override {
     calls.push_back("panel1 " + ToUtf8(t));
+    if (on_scanning) on_scanning(t);
   }
+  // Called as a log starts being read.
+  std::function<void(std::u16string_view path)> on_scanning;
   void ShowUnscannedCount(int count) override {
     calls.push_back("unscanned " + std::to_string(count));
+  }
+  void ShowRunNote(std::u16string_view t) override { calls.push_back("note " + ToUtf8(t)); }
+  void ShowLogCounts(const LogCounts& shown) override {
+    calls.push_back("counts " + std::to_string(shown.logs.value_or(-1)) + " " +
+                    std::to_string(shown.unscanned.value_or(-1)));
   }
   bool Saw(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -71,9 +82,10 @@ struct Program {
     ListLogFiles(state.search_path, state.log_lists, ui);
     RecountUnscannedLogs(state.log_lists, ui, kNow);
   }
+  LogClock::time_point now = kNow;
   SearchOutcome Search(bool forced = false) {
     SearchRunContext ctx = SearchRunOver(state, ui, display);
-    ctx.now = [] { return kNow; };
+    ctx.now = [this] { return now; };
     return RunSearchCommand(ctx, forced);
   }
   std::u16string Cell(int row, int field) {
@@ -114,12 +126,144 @@ TEST(SearchRun, NormalRunScansTheUnscannedLogsOnceAndSorts) {
 TEST(SearchRun, ATouchedLogIsScannedAgain) {
   Program r;
   r.Search();
-  test::SetModified(r.logs / "a.LOG", kYesterday + 60);
+  // Written to again the same day: a second download after the first.
+  test::WriteLog(r.logs / "a.LOG", kYesterday + 60,
+                 Fixture("realistic_forum_menu_download.log") +
+                     Fixture("realistic_direct_command_and_gateway.log"));
   ListLogFiles(r.state.search_path, r.state.log_lists, r.ui);
   RecountUnscannedLogs(r.state.log_lists, r.ui, kNow);
   ASSERT_EQ(r.state.log_lists.unscanned.size(), 1u);
+  r.display.calls.clear();
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  // The new download is added; the first one, already in the table, is not.
+  EXPECT_EQ(r.state.table.RecordCount(), 4);
+  EXPECT_TRUE(r.display.Saw("note 既にある 1 件は追加しませんでした"));
+}
+
+// A log read a second time gives back the records it gave before: a normal
+// or single-file run leaves out those the table held when it began, and
+// says how many; a forced run adds them again.
+TEST(SearchRun, ARecordTheTableHeldIsNotAddedAgain) {
+  struct Run {
+    const char* target;  // the designated log, or nullptr for a directory run
+    bool forced = false;
+    std::function<void(Program&)> first = nullptr;  // done before the run
+  };
+  const std::time_t tomorrow = test::LocalTime(2026, 12, 17, 18);
+  auto next_day = [tomorrow](Program& r) {
+    r.now = test::TimePoint(tomorrow);
+    ListLogFiles(r.state.search_path, r.state.log_lists, r.ui);
+    RecountUnscannedLogs(r.state.log_lists, r.ui, r.now);
+  };
+  auto one_field_changed = [](Program& r) { r.state.table.SetCell(1, 8, u"41231"); };
+  // The same download twice on one day.
+  auto write_twice = [](Program& r) {
+    test::WriteLog(r.logs / "twice.LOG", kYesterday,
+                   Fixture("realistic_forum_menu_download.log") +
+                       Fixture("realistic_forum_menu_download.log"));
+  };
+  struct Case {
+    const char* what;
+    std::vector<Run> runs;
+    int records;
+    const char* note;  // of the last run, if any
+  };
+  const std::vector<Case> cases = {
+      {"a designated log searched twice",
+       {{"a.LOG"}, {"a.LOG"}},
+       1,
+       "既にある 1 件は追加しませんでした"},
+      {"designated, then a normal run",
+       {{"a.LOG"}, {nullptr}},
+       3,
+       "既にある 1 件は追加しませんでした"},
+      {"today's log designated, then the next day's normal run",
+       {{"c.log"}, {nullptr, false, next_day}},
+       4,
+       "既にある 1 件は追加しませんでした"},
+      {"a forced run adds them again", {{nullptr}, {nullptr, true}}, 7, nullptr},
+      {"a record differing in one field is added",
+       {{"a.LOG"}, {"a.LOG", false, one_field_changed}},
+       2,
+       nullptr},
+      {"a log's own repeats stay, the second reading adds none",
+       {{"twice.LOG", false, write_twice}, {"twice.LOG"}},
+       2,
+       "既にある 2 件は追加しませんでした"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program r;
+    for (const Run& run : c.runs) {
+      if (run.first) run.first(r);
+      r.state.target_log_file = run.target ? FromPath(r.logs / run.target) : u"";
+      r.display.calls.clear();
+      EXPECT_EQ(r.Search(run.forced), SearchOutcome::kCompleted);
+    }
+    EXPECT_EQ(r.state.table.RecordCount(), c.records);
+    std::vector<std::string> notes;
+    for (const std::string& call : r.display.calls) {
+      if (call.starts_with("note ") && call != "note ") notes.push_back(call.substr(5));
+    }
+    EXPECT_EQ(notes, c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+    // The records moved up keep their numbers; no record is left behind them.
+    for (int row = 1; row <= c.records; ++row)
+      EXPECT_EQ(r.state.table.Cell(row, 0), RowNumberText(row));
+    for (int column = 0; column <= kFieldCount; ++column) {
+      EXPECT_EQ(r.state.table.Cell(c.records + 1, column), u"") << column;
+    }
+    EXPECT_TRUE(r.ui.messages.empty());
+  }
+}
+
+// A log written while the program runs is read by the next search: every
+// run lists the directory again, and the counts follow.
+TEST(SearchRun, EachRunListsTheDirectoryAgain) {
+  Program r;
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  ASSERT_EQ(r.state.table.RecordCount(), 3);
+  test::WriteLog(r.logs / "d.LOG", kYesterday, Fixture("realistic_paging_inside_sequence.log"));
+  r.display.calls.clear();
   EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
   EXPECT_EQ(r.state.table.RecordCount(), 4);
+  EXPECT_EQ(r.display.calls.front(), "counts 4 1");
+  EXPECT_TRUE(r.display.Saw("unscanned 0"));
+
+  // A log that went leaves the lists: the forced run reads the others.
+  std::filesystem::remove(r.logs / "a.LOG");
+  EXPECT_EQ(r.Search(true), SearchOutcome::kCompleted);
+  EXPECT_EQ(r.state.log_lists.log_files.size(), 3U);
+  EXPECT_EQ(r.state.table.RecordCount(), 8);  // b.LOG 2, c.log 1, d.LOG 1 again
+  EXPECT_TRUE(r.ui.messages.empty());
+
+  // The logs the start-up took without a searched-log list, today's among
+  // them, stay waiting beside the new one.
+  Program fallback;
+  TakeAllLogsAsUnscanned(fallback.state.log_lists);
+  test::WriteLog(fallback.logs / "d.LOG", kYesterday,
+                 Fixture("realistic_paging_inside_sequence.log"));
+  EXPECT_EQ(fallback.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(fallback.state.table.RecordCount(), 5);
+}
+
+TEST(SearchRun, ADirectoryThatWentIsToldAndNoDirectoryRunStarts) {
+  Program r;
+  std::filesystem::remove_all(r.logs);
+  EXPECT_EQ(r.Search(), SearchOutcome::kNotStarted);
+  ASSERT_EQ(r.ui.messages.size(), 1U);
+  EXPECT_EQ(r.ui.messages[0].text, msg::kLogDirectoryNotFound);
+  EXPECT_TRUE(r.state.search_path.empty());
+  EXPECT_FALSE(r.display.Saw("frame"));
+
+  // A designated log elsewhere is read all the same.
+  Program designated;
+  test::WriteLog(designated.dir / "t.LOG", kYesterday,
+                 Fixture("realistic_forum_menu_download.log"));
+  designated.state.target_log_file = FromPath(designated.dir / "t.LOG");
+  std::filesystem::remove_all(designated.logs);
+  EXPECT_EQ(designated.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(designated.state.table.RecordCount(), 1);
+  EXPECT_EQ(designated.ui.messages.size(), 1U);
 }
 
 TEST(SearchRun, ForcedRunReadsEveryLogAndLeavesTheListsAlone) {
@@ -165,7 +309,11 @@ TEST(SearchRun, CommandsThatDoNotStartARun) {
 
 TEST(SearchRun, AMissingLogEndsTheRunWithoutSortOrDate) {
   Program r;
-  std::filesystem::remove(r.logs / "b.LOG");  // gone after the listing
+  // Gone after the run listed it, while a.LOG is read.
+  const std::u16string b_log = FromPath(r.logs / "b.LOG");
+  r.display.on_scanning = [&](std::u16string_view path) {
+    if (path != b_log) std::filesystem::remove(r.logs / "b.LOG");
+  };
   EXPECT_EQ(r.Search(), SearchOutcome::kFileError);
   EXPECT_EQ(r.state.table.RecordCount(), 1);  // a.LOG was read first
   EXPECT_EQ(r.state.log_lists.unscanned.size(), 1u);

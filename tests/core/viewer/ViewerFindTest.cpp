@@ -124,12 +124,13 @@ TEST(HitWalk, ResetForgetsTheRecordedHits) {
 }
 
 TEST(FindState, PatternModeUpperCasesTheStringOnly) {
-  FindState find{u"abc データ", FindMode::kWhole};
-  EXPECT_EQ(find.SearchString(), u"abc データ");
+  FindState find{u"abc ｌｚｈ データ", FindMode::kWhole};
+  EXPECT_EQ(find.SearchString(), u"abc ｌｚｈ データ");
   find.mode = FindMode::kAsTyped;
-  EXPECT_EQ(find.SearchString(), u"abc データ");
+  EXPECT_EQ(find.SearchString(), u"abc ｌｚｈ データ");
   find.mode = FindMode::kPattern;
-  EXPECT_EQ(find.SearchString(), u"ABC データ");
+  // Full-width letters follow the rule of the ASCII ones.
+  EXPECT_EQ(find.SearchString(), u"ABC ＬＺＨ データ");
 }
 
 }  // namespace

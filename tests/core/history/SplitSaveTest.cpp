@@ -208,6 +208,7 @@ TEST_F(SplitSaveTest, AFailedWriteSaysSoAndChangesNothing) {
     const char* what;
     fs::path save_dir;
     std::u16string message;
+    std::u16string name = u"x.DLO";
   };
   fs::create_directory(dir / "ro");
   fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
@@ -216,6 +217,9 @@ TEST_F(SplitSaveTest, AFailedWriteSaysSoAndChangesNothing) {
       {"missing directory", dir / "gone", u"保存できません"},
       {"read-only directory", dir / "ro", u"保存できません"},
       {"a file, not a directory", dir / "plain", u"保存できません"},
+      // More than a file name may hold: the name is what to check.
+      {"a name too long", dir.path(), u"ファイル名を確認して下さい",
+       std::u16string(300, u'a') + u".DLO"},
   };
   { std::ofstream(dir / "plain") << "x"; }
   for (const Case& c : cases) {
@@ -224,7 +228,7 @@ TEST_F(SplitSaveTest, AFailedWriteSaysSoAndChangesNothing) {
     for (const bool selected : {true, false}) {
       ui.messages.clear();
       ASSERT_EQ(
-          RunSplitSave(table, state, c.save_dir, SaveStyle::kTab, {u"x.DLO", selected, 2, 4}, ui),
+          RunSplitSave(table, state, c.save_dir, SaveStyle::kTab, {c.name, selected, 2, 4}, ui),
           SplitSaveResult::kFailed);
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].text, c.message);
