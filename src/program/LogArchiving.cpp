@@ -112,7 +112,7 @@ class OverwriteAnswers {
     return lzh::ExistingFileChoice::kReplace;
   }
 
-  const std::vector<std::size_t>& replaced() const { return replaced_; }
+  [[nodiscard]] const std::vector<std::size_t>& replaced() const { return replaced_; }
 
  private:
   UserInterface& ui_;
