@@ -223,12 +223,12 @@ struct ArchiveReader::State {
   }
 
   // A DOS or Windows program ("MZ"), as self-extracting archives begin.
-  bool StartsWithProgram() const {
+  [[nodiscard]] bool StartsWithProgram() const {
     char magic[2] = {};
     return ::pread(file.source.fd, magic, 2, 0) == 2 && magic[0] == 'M' && magic[1] == 'Z';
   }
 
-  ArchiveError DamagedAt(std::uint64_t offset, std::u16string name = {}) const {
+  [[nodiscard]] static ArchiveError DamagedAt(std::uint64_t offset, std::u16string name = {}) {
     ArchiveError e = MakeError(ArchiveErrorKind::kDamaged, std::move(name));
     e.offset = offset;
     return e;
@@ -284,7 +284,7 @@ bool ArchiveReader::Next(MemberInfo* info) {
   // it is the first member's header, broken.
   if (s.members == 0 && s.span.header != 0 && !s.StartsWithProgram()) {
     s.header = nullptr;
-    s.Fail(s.DamagedAt(0));
+    s.Fail(State::DamagedAt(0));
     return false;
   }
   MemberInfo m;
@@ -327,7 +327,7 @@ ArchiveError ArchiveReader::ReadData(const std::function<bool(std::string_view)>
     return {};
   }
   if (s.info.os_id == 'm' && length < s.info.size) return s.CheckWithLhasa();
-  return s.DamagedAt(s.span.header, s.info.path);
+  return State::DamagedAt(s.span.header, s.info.path);
 }
 
 }  // namespace zvk::lzh

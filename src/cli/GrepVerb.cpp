@@ -52,8 +52,8 @@ class GrepPrinter : public LogSearchObserver {
              << TerminalText(lzh::Describe(error)) << "\n";
   }
   // The log being searched: its place in the list (from 1) and its path.
-  int index() const { return index_; }
-  const std::u16string& path() const { return path_; }
+  [[nodiscard]] int index() const { return index_; }
+  [[nodiscard]] const std::u16string& path() const { return path_; }
 
  private:
   const Invocation& inv_;

@@ -140,7 +140,7 @@ void LogTextSearchWindow::Open(QPoint top_left) {
   show();
 }
 
-void LogTextSearchWindow::SetSearchText() {
+void LogTextSearchWindow::SetSearchText() {  // NOLINT(readability-make-member-function-const)
   if (hooks_.ask_find_text) hooks_.ask_find_text();
 }
 

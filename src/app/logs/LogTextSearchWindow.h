@@ -73,7 +73,8 @@ class LogTextSearchWindow : public QMainWindow {
   // 「ログファイルの表示」 and a double-click in the list.
   void OpenSelectedHit();
   // 「検索文字の設定」.
-  void SetSearchText();
+  // Changes the program's search string, through its hook.
+  void SetSearchText();  // NOLINT(readability-make-member-function-const)
 
   bool searching() const { return searching_; }
   // What each line of the hit list stands for, in its order: a member of an
