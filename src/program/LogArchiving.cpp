@@ -370,7 +370,7 @@ CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, U
   if (request.selected.empty()) {
     request.archive_name.clear();
     SaveArchiveSettings(state.settings, request.settings);
-    return {CompressOutcome::kSettingsSaved};
+    return {CompressOutcome::kSettingsSaved, std::nullopt};
   }
 
   // The entry clicked last may have been deselected by that click: the
@@ -384,10 +384,11 @@ CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, U
   if (!archive_dir.empty() && !std::filesystem::is_directory(ToPath(archive_dir), error)) {
     if (ui.ShowMessage(msg::ArchiveDirectoryMissing(archive_dir), msg::kTitleCaution,
                        MessageIcon::kNone, MessageButtons::kOkCancel) != MessageAnswer::kOk) {
-      return {CompressOutcome::kClosed};
+      return {CompressOutcome::kClosed, std::nullopt};
     }
     if (::mkdir(ToPath(archive_dir).c_str(), 0777) != 0 && errno != EEXIST) {
-      return {FailWith(ui, FileStatus::FromErrno(errno, ToPath(archive_dir)), archive_dir)};
+      return {FailWith(ui, FileStatus::FromErrno(errno, ToPath(archive_dir)), archive_dir),
+              std::nullopt};
     }
   }
 
@@ -406,10 +407,10 @@ CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, U
     pack();
   }
   // A shut-down came meanwhile: the program is ending and shows nothing.
-  if (state.ended) return {CompressOutcome::kClosed};
+  if (state.ended) return {CompressOutcome::kClosed, std::nullopt};
 
   if (!packed.packing.ok())
-    return {ArchiverFailed(ui, WithReason(msg::kArchiverFailed, packed.packing))};
+    return {ArchiverFailed(ui, WithReason(msg::kArchiverFailed, packed.packing)), std::nullopt};
   PackingSummary summary;
   summary.archive = archive;
   summary.packed = packing.logs.size();
@@ -418,8 +419,8 @@ CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, U
     return {CompressOutcome::kPacked, PackingMessage(summary)};
   }
   if (!packed.check.ok())
-    return {ArchiverFailed(ui, WithReason(msg::kArchiveNotChecked, packed.check))};
-  if (!packed.deletion.ok()) return {FailWith(ui, packed.deletion, source_dir)};
+    return {ArchiverFailed(ui, WithReason(msg::kArchiveNotChecked, packed.check)), std::nullopt};
+  if (!packed.deletion.ok()) return {FailWith(ui, packed.deletion, source_dir), std::nullopt};
   summary.delete_after = true;
   summary.deleted = packed.deleted;
   summary.kept = packed.kept;
