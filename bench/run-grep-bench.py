@@ -13,7 +13,16 @@ of their times (target: <= 2.0). Times are medians of several runs, the two
 commands taking turns; CPU time (user + system) is what the ratio is judged
 on, as the machine is shared; the page cache is warm.
 
+Then it packs the same logs with `zvk lzh a` into archives of
+--per-archive logs each, in a directory of their own, and times
+
+  zvk grep WORD ARCDIR/*.LOG     (the members, read in memory)
+  zvk grep WORD DIR/*.LOG        (the same logs unpacked)
+
+checking that both find the same logs, and prints their ratio.
+
   bench/run-grep-bench.py [--bin PROGRAM_DIR] [--logs 2000] [--kilobytes 100] [--runs 7]
+                          [--per-archive 100]
 """
 import argparse
 import os
@@ -86,6 +95,7 @@ def main():
     parser.add_argument("--logs", type=int, default=2000)
     parser.add_argument("--kilobytes", type=int, default=100)
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--per-archive", type=int, default=100)
     args = parser.parse_args()
     zvk = args.bin / "zvk"
     if not zvk.exists():
@@ -136,7 +146,41 @@ def main():
         print(f"grep -F -l (C):  {gc:7.0f} ms CPU  {gw:7.0f} ms wall")
         print(f"ratio (CPU):     {ratio:.2f}  (target <= 2.0: {'met' if ratio <= 2.0 else 'MISSED'})")
         print(f"ratio (wall):    {zw / gw:.2f}")
-        return 0 if same else 1
+
+        # The same logs packed, as 「ファイルの圧縮」 leaves them.
+        arcs = pathlib.Path(tmp) / "archives"
+        arcs.mkdir()
+        packed = 0
+        for start in range(0, len(paths), args.per_archive):
+            archive = arcs / f"A{start // args.per_archive:03d}.LZH"
+            subprocess.run([str(zvk), "--ini", str(pathlib.Path(tmp) / "none.ini"), "lzh", "a",
+                            str(archive)] + paths[start:start + args.per_archive],
+                           check=True, stdout=subprocess.DEVNULL)
+            packed += archive.stat().st_size
+        print(f"{len(list(arcs.glob('*.LZH')))} archives of {args.per_archive} logs, "
+              f"{packed / 1e6:.1f} MB")
+        arc_cmd = [str(zvk), "--ini", str(pathlib.Path(tmp) / "none.ini"), "grep", WORD,
+                   f"{arcs}/*.LOG"]
+        _, arc_out, arc_code = run_once(arc_cmd)
+        if arc_code not in (0, 1):
+            sys.exit(f"failed: zvk grep over the archives {arc_code}")
+        members = sorted(line.rsplit(b":", 1)[1] for line in arc_out.splitlines())
+        unpacked = sorted(pathlib.Path(line.decode()).name.encode() for line in zvk_out.splitlines())
+        same_members = members == unpacked
+        print(f"hit lists: archives {len(members)}, unpacked {len(unpacked)}, "
+              f"{'the same logs' if same_members else 'DIFFERENT'}")
+        results = ([], [])
+        for _ in range(args.runs):
+            for cmd, out in ((arc_cmd, results[0]), (zvk_cmd, results[1])):
+                wall, cpu, _, _ = cpu_of(cmd)
+                out.append((wall, cpu))
+        (aw, ac), (uw, uc) = [(statistics.median(w for w, _ in r) * 1000,
+                               statistics.median(c for _, c in r) * 1000) for r in results]
+        print(f"zvk grep, archives: {ac:7.0f} ms CPU  {aw:7.0f} ms wall  "
+              f"({total / 1e6 / (ac / 1000):.0f} MB of logs/s CPU)")
+        print(f"zvk grep, unpacked: {uc:7.0f} ms CPU  {uw:7.0f} ms wall")
+        print(f"ratio (CPU):        {ac / uc:.1f}")
+        return 0 if same and same_members else 1
 
 
 if __name__ == "__main__":

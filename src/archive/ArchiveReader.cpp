@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <memory>
 
 #include "archive/Crc16.h"
 #include "archive/LzhHeader.h"
@@ -17,35 +20,74 @@ namespace zvk::lzh {
 
 namespace {
 
-// A file as liblhasa reads it, counting the bytes it has taken.
+// A file as liblhasa reads it, counting the bytes it has taken. liblhasa
+// asks for its packed data a byte or a few at a time; they come from a
+// buffer, so that unpacking costs a read of the file per 64 KiB rather
+// than a system call per byte.
 struct Source {
+  static constexpr size_t kBufferSize = size_t{1} << 16;
+
   int fd = -1;
-  std::uint64_t pos = 0;
+  std::uint64_t pos = 0;  // bytes liblhasa has taken (or skipped)
   int err = 0;
+  std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kBufferSize);
+  size_t start = 0;  // buffer[start, end) is read from the file, not yet taken
+  size_t end = 0;
+
+  // One read of the file, retried when interrupted; its result.
+  ssize_t ReadFile(char* into, size_t len) {
+    for (;;) {
+      const ssize_t n = ::read(fd, into, len);
+      if (n >= 0 || errno != EINTR) {
+        if (n < 0) err = errno;
+        return n;
+      }
+    }
+  }
 
   static int Read(void* handle, void* buf, size_t len) {
     auto* src = static_cast<Source*>(handle);
+    auto* out = static_cast<char*>(buf);
     len = std::min<size_t>(len, INT_MAX);
     size_t done = 0;
     while (done < len) {
-      const ssize_t n = ::read(src->fd, static_cast<char*>(buf) + done, len - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        src->err = errno;
-        return done > 0 ? static_cast<int>(done) : -1;
+      if (src->start == src->end) {
+        if (len - done >= kBufferSize) {
+          // As large as the buffer: straight into the caller's.
+          const ssize_t n = src->ReadFile(out + done, len - done);
+          if (n < 0) return done > 0 ? static_cast<int>(done) : -1;
+          if (n == 0) break;
+          done += static_cast<size_t>(n);
+          src->pos += static_cast<std::uint64_t>(n);
+          continue;
+        }
+        const ssize_t n = src->ReadFile(src->buffer.get(), kBufferSize);
+        if (n < 0) return done > 0 ? static_cast<int>(done) : -1;
+        if (n == 0) break;
+        src->start = 0;
+        src->end = static_cast<size_t>(n);
       }
-      if (n == 0) break;
-      done += static_cast<size_t>(n);
-      src->pos += static_cast<std::uint64_t>(n);
+      const size_t piece = std::min(len - done, src->end - src->start);
+      std::memcpy(out + done, src->buffer.get() + src->start, piece);
+      src->start += piece;
+      done += piece;
+      src->pos += piece;
     }
     return static_cast<int>(done);
   }
 
   static int Skip(void* handle, size_t bytes) {
     auto* src = static_cast<Source*>(handle);
-    if (::lseek(src->fd, static_cast<off_t>(bytes), SEEK_CUR) < 0) {
-      src->err = errno;
-      return 0;
+    const size_t buffered = src->end - src->start;
+    if (bytes <= buffered) {
+      src->start += bytes;
+    } else {
+      // The file's offset is past what the buffer holds.
+      if (::lseek(src->fd, static_cast<off_t>(bytes - buffered), SEEK_CUR) < 0) {
+        src->err = errno;
+        return 0;
+      }
+      src->start = src->end = 0;
     }
     src->pos += bytes;
     return 1;
@@ -181,12 +223,12 @@ struct ArchiveReader::State {
   }
 
   // A DOS or Windows program ("MZ"), as self-extracting archives begin.
-  bool StartsWithProgram() const {
+  [[nodiscard]] bool StartsWithProgram() const {
     char magic[2] = {};
     return ::pread(file.source.fd, magic, 2, 0) == 2 && magic[0] == 'M' && magic[1] == 'Z';
   }
 
-  ArchiveError DamagedAt(std::uint64_t offset, std::u16string name = {}) const {
+  [[nodiscard]] static ArchiveError DamagedAt(std::uint64_t offset, std::u16string name = {}) {
     ArchiveError e = MakeError(ArchiveErrorKind::kDamaged, std::move(name));
     e.offset = offset;
     return e;
@@ -242,7 +284,7 @@ bool ArchiveReader::Next(MemberInfo* info) {
   // it is the first member's header, broken.
   if (s.members == 0 && s.span.header != 0 && !s.StartsWithProgram()) {
     s.header = nullptr;
-    s.Fail(s.DamagedAt(0));
+    s.Fail(State::DamagedAt(0));
     return false;
   }
   MemberInfo m;
@@ -285,7 +327,7 @@ ArchiveError ArchiveReader::ReadData(const std::function<bool(std::string_view)>
     return {};
   }
   if (s.info.os_id == 'm' && length < s.info.size) return s.CheckWithLhasa();
-  return s.DamagedAt(s.span.header, s.info.path);
+  return State::DamagedAt(s.span.header, s.info.path);
 }
 
 }  // namespace zvk::lzh

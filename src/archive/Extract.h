@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive/ArchiveError.h"
@@ -96,6 +97,38 @@ struct ExtractOptions {
 ExtractResult ExtractArchive(const std::filesystem::path& archive,
                              const std::filesystem::path& dest_dir,
                              const ExtractOptions& options = {});
+
+// Reading members into memory, for searching and showing them without
+// writing anything: with the limits of extraction. A member above
+// kMaxUnpackRatio is not unpacked (kImplausibleSize), and none gives more
+// bytes than its header says (kDamaged); the bytes are checked against the
+// CRC before anyone sees them.
+//
+// `wanted` is asked for each file member (`index` counts every member of
+// the archive from 0, directories and links among them); `take` gets each
+// wanted one's bytes, or the reason it could not be read and no bytes. The
+// bytes are valid during the call. `take` returning false stops the
+// reading. The result is the archive's own failure (unreadable, damaged
+// from some header on), ok at its proper end or a stop; the members before
+// a damage have been taken.
+using WantedMemberFn = std::function<bool(const MemberInfo& member, std::size_t index)>;
+using TakeMemberFn = std::function<bool(const MemberInfo& member, std::size_t index,
+                                        std::string_view bytes, const ArchiveError& error)>;
+ArchiveError ReadMembers(const std::filesystem::path& archive, const WantedMemberFn& wanted,
+                         const TakeMemberFn& take);
+
+struct MemberBytes {
+  ArchiveError error;
+  MemberInfo info;
+  std::string bytes;
+  bool ok() const { return error.ok(); }
+};
+
+// One file member into memory: the one at `index` when it is stored as
+// `stored_path`, else the first stored so (the archive was packed again
+// since the index was taken); kMemberMissing when there is none.
+MemberBytes ReadMember(const std::filesystem::path& archive, std::size_t index,
+                       std::u16string_view stored_path);
 
 // Which file a path named, and how it was, when it was read: a packed log
 // may be deleted only while it is still so.

@@ -1,10 +1,12 @@
-// zvk grep [--pattern-mode] [--encoding NAME] TEXT [DIR/PATTERN]: the string search across
-// logs of the search window, without the window.
+// zvk grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT [DIR/PATTERN]: the
+// string search across logs of the search window, without the window.
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <ostream>
 #include <system_error>
 
+#include "archive/ArchiveError.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
 #include "cli/Zvk.h"
@@ -38,9 +40,20 @@ class GrepPrinter : public LogSearchObserver {
   void LogUnreadable(std::u16string_view, const FileStatus& status) override {
     inv_.err << FailureLine(msg::kLogNotRead, status);
   }
+  // As an unreadable log: the archive (or ARC.LZH:MEMBER.LOG) and why.
+  void ArchiveUnreadable(std::u16string_view path, const lzh::ArchiveError& error) override {
+    if (error.kind == lzh::ArchiveErrorKind::kFileAccess) {
+      FileStatus status = error.file;
+      status.path = ToPath(path);
+      inv_.err << FailureLine(msg::kLogNotRead, status);
+      return;
+    }
+    inv_.err << "zvk: " << ToUtf8(msg::kLogNotRead) << "「" << TerminalText(path) << "」 "
+             << TerminalText(lzh::Describe(error)) << "\n";
+  }
   // The log being searched: its place in the list (from 1) and its path.
-  int index() const { return index_; }
-  const std::u16string& path() const { return path_; }
+  [[nodiscard]] int index() const { return index_; }
+  [[nodiscard]] const std::u16string& path() const { return path_; }
 
  private:
   const Invocation& inv_;
@@ -55,7 +68,7 @@ LogSearchOutcome SearchEveryLog(const LogsToSearch& logs, std::u16string_view se
   LogSearchOutcome total;
   LogsToSearch rest = logs;
   StopFlag never;
-  while (!rest.names.empty()) {
+  while (rest.count() > 0) {
     printer.StartingLog(0, 0, {});
     try {
       const LogSearchOutcome outcome = SearchLogs(rest, search_string, never, printer, encoding);
@@ -70,7 +83,13 @@ LogSearchOutcome SearchEveryLog(const LogsToSearch& logs, std::u16string_view se
       total.searched += done;
       total.unreadable += 1;
       printer.LogUnreadable(printer.path(), OutOfMemory(ToPath(printer.path())));
-      rest.names.erase(rest.names.begin(), rest.names.begin() + done);
+      // The logs come first, then the archives.
+      const auto logs_done =
+          std::min<std::size_t>(static_cast<std::size_t>(done), rest.names.size());
+      rest.names.erase(rest.names.begin(),
+                       rest.names.begin() + static_cast<std::ptrdiff_t>(logs_done));
+      rest.archives.erase(rest.archives.begin(),
+                          rest.archives.begin() + (done - static_cast<std::ptrdiff_t>(logs_done)));
     }
   }
   return total;
@@ -99,6 +118,7 @@ int RunGrep(const Invocation& inv) {
   std::vector<std::u16string> operands;
   bool options_done = false;
   std::optional<TextEncoding> encoding;
+  ArchiveMembers members = ArchiveMembers::kSearched;
   for (std::size_t i = 0; i < inv.args.size(); ++i) {
     const std::string& a = inv.args[i];
     if (const EncodingOption option =
@@ -108,6 +128,8 @@ int RunGrep(const Invocation& inv) {
       encoding = option.encoding;
     } else if (!options_done && a == "--pattern-mode") {
       find.mode = FindMode::kPattern;
+    } else if (!options_done && a == "--no-archives") {
+      members = ArchiveMembers::kLeftOut;
     } else if (!options_done && a == "--") {
       options_done = true;
     } else if (!options_done && a.size() > 1 && a[0] == '-') {
@@ -134,7 +156,7 @@ int RunGrep(const Invocation& inv) {
     folder = FolderOfSearchPath(ReadSearchPathSetting(settings), CurrentDirectory());
   }
 
-  const LogsToSearch logs = ListLogsToSearch(folder);
+  const LogsToSearch logs = ListLogsToSearch(folder, members);
   if (!logs.status.ok()) {
     inv.err << FailureLine(msg::kLogDirectoryNotRead, logs.status);
     return kExitUsage;
@@ -147,15 +169,19 @@ int RunGrep(const Invocation& inv) {
 
 const Verb kGrepVerb{
     "grep", RunGrep,
-    "  grep [--pattern-mode] [--encoding NAME] TEXT [DIR | DIR/PATTERN]\n"
+    "  grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT [DIR | DIR/PATTERN]\n"
     "                                print the logs whose text holds TEXT, one path a line,\n"
     "                                sorted by name: the logs of the search directory in the\n"
     "                                settings, or every file of DIR, or DIR's files matching\n"
-    "                                PATTERN (letter case ignored); --pattern-mode upper-cases\n"
-    "                                TEXT (a-z and full-width ａ-ｚ), never the logs; exit 0\n"
-    "                                with hits, 1 without,\n"
-    "                                2 on an error (an unreadable log is reported and passed "
-    "over)\n"
+    "                                PATTERN (letter case ignored); then the members of the\n"
+    "                                directory's LZH archives (*.LZH, any letter case) whose\n"
+    "                                names match PATTERN, read in memory, each printed as\n"
+    "                                DIR/ARC.LZH:MEMBER.LOG (--no-archives leaves them out, and\n"
+    "                                an archive PATTERN matches is then searched as a file);\n"
+    "                                --pattern-mode upper-cases TEXT (a-z and full-width ａ-ｚ),\n"
+    "                                never the logs; exit 0 with hits, 1 without, 2 on an error\n"
+    "                                (an unreadable log, damaged archive or member is reported\n"
+    "                                and passed over)\n"
     "  A log's encoding (Shift-JIS/CP932, UTF-8 with or without BOM, EUC-JP, ISO-2022-JP)\n"
     "  and line ends (CR LF, LF, CR) are detected and it is read as its CP932 CR LF form;\n"
     "  --encoding NAME (CP932, UTF-8, EUC-JP or ISO-2022-JP) reads every log given in that\n"

@@ -1,44 +1,30 @@
 #include "cli/Json.h"
 
-#include "common/Text.h"
+#include "cli/Escaping.h"
 
 namespace zvk::json {
 
 std::string Quote(std::u16string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
-  std::size_t run = 0;  // start of the characters not yet written
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
+  cli::AppendEscaped(out, text, [](char16_t c) -> std::optional<std::string> {
     // Besides what JSON must escape, DEL and the C1 controls: valid in a
     // JSON string, but a terminal may act on them.
-    if (c >= 0x20 && c != u'"' && c != u'\\' && (c < 0x7F || c > 0x9F)) continue;
-    out += ToUtf8(text.substr(run, i - run));
-    run = i + 1;
+    if (c >= 0x20 && c != u'"' && c != u'\\' && (c < 0x7F || c > 0x9F)) return std::nullopt;
     switch (c) {
       case u'"':
-        out += "\\\"";
-        break;
+        return "\\\"";
       case u'\\':
-        out += "\\\\";
-        break;
+        return "\\\\";
       case u'\n':
-        out += "\\n";
-        break;
+        return "\\n";
       case u'\r':
-        out += "\\r";
-        break;
+        return "\\r";
       case u'\t':
-        out += "\\t";
-        break;
+        return "\\t";
       default:
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-        break;
+        return cli::HexEscape("u00", c);
     }
-  }
-  out += ToUtf8(text.substr(run));
+  });
   out += '"';
   return out;
 }

@@ -1,57 +1,40 @@
 #include "cli/TerminalText.h"
 
+#include "cli/Escaping.h"
 #include "common/Text.h"
 
 namespace zvk::cli {
 
 namespace {
 
-constexpr char kHex[] = "0123456789abcdef";
-
 bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-void AppendHex(std::string& out, unsigned code) {
-  out += "\\x";
-  out += kHex[(code >> 4) & 0xF];
-  out += kHex[code & 0xF];
-}
 
 // Appends `text` to `out` with the escapes; LF stays a line break when
 // `keep_line_breaks`.
-void AppendEscaped(std::string& out, std::u16string_view text, bool keep_line_breaks) {
-  std::size_t run = 0;  // start of the characters not yet written
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c != u'\\' && !IsControl(c)) continue;
-    if (c == u'\n' && keep_line_breaks) continue;
-    out += ToUtf8(text.substr(run, i - run));
-    run = i + 1;
+void AppendTerminalText(std::string& out, std::u16string_view text, bool keep_line_breaks) {
+  AppendEscaped(out, text, [keep_line_breaks](char16_t c) -> std::optional<std::string> {
+    if (c != u'\\' && !IsControl(c)) return std::nullopt;
     switch (c) {
       case u'\\':
-        out += "\\\\";
-        break;
+        return "\\\\";
       case u'\t':
-        out += "\\t";
-        break;
+        return "\\t";
       case u'\n':
-        out += "\\n";
-        break;
+        if (keep_line_breaks) return std::nullopt;
+        return "\\n";
       case u'\r':
-        out += "\\r";
-        break;
+        return "\\r";
       default:
-        AppendHex(out, c);
-        break;
+        return HexEscape("x", c);
     }
-  }
-  out += ToUtf8(text.substr(run));
+  });
 }
 
 }  // namespace
 
 std::string TerminalText(std::u16string_view text) {
   std::string out;
-  AppendEscaped(out, text, false);
+  AppendTerminalText(out, text, false);
   return out;
 }
 
@@ -62,10 +45,10 @@ std::string TerminalBytes(std::string_view bytes) {
   for (const char b : bytes) {
     const auto code = static_cast<unsigned char>(b);
     if (code >= 0x80) {
-      AppendHex(out, code);  // the byte, not a character
+      out += HexEscape("x", code);  // the byte, not a character
     } else {
       const char16_t c = code;
-      AppendEscaped(out, std::u16string_view(&c, 1), false);
+      AppendTerminalText(out, std::u16string_view(&c, 1), false);
     }
   }
   return out;
@@ -73,7 +56,7 @@ std::string TerminalBytes(std::string_view bytes) {
 
 std::string TerminalMessage(std::u16string_view text) {
   std::string out;
-  AppendEscaped(out, text, true);
+  AppendTerminalText(out, text, true);
   return out;
 }
 

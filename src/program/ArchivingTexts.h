@@ -46,6 +46,22 @@ inline constexpr std::u16string_view kArchiveNotChecked =
 inline constexpr std::u16string_view kLogsChangedKept =
     u"圧縮の後に変更されたため、次のログは消去していません。";
 
+// A count in the messages below: plain digits.
+inline std::u16string CountText(std::uint64_t n) {
+  const std::string digits = std::to_string(n);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The message that ends a packing: how many logs went into which archive,
+// then, with deletion asked for, how many were deleted.
+inline std::u16string LogsPacked(std::size_t logs, std::u16string_view archive) {
+  return u"ログ " + CountText(logs) + u" 個を圧縮しました。\n書庫： " + std::u16string(archive);
+}
+inline std::u16string LogsDeleted(std::size_t logs) {
+  return u"書庫を読み返して確かめ、ログ " + CountText(logs) + u" 個を消去しました。";
+}
+inline constexpr std::u16string_view kNoLogDeleted = u"消去したログはありません。";
+
 // The start-up reminder.
 inline constexpr std::u16string_view kOfferCompression =
     u"ログファイルが だいぶ増えました。　圧縮して保存しますか？";
@@ -59,14 +75,40 @@ inline std::u16string ExtractPatternLabel(std::u16string_view pattern) {
   return u"  種類： " + std::u16string(pattern);
 }
 inline constexpr std::u16string_view kNoArchiveChosen = u"解凍ファイルが指定されていません";
+// The message that ends an extraction: how many files went into which
+// directory (and how many of them replaced a file of their name), then
+// what was left out.
+inline std::u16string FilesExtracted(std::size_t files, std::size_t replaced,
+                                     std::u16string_view destination) {
+  std::u16string text;
+  if (files == 0) {
+    text = u"解凍したファイルはありません。";
+  } else if (replaced == 0) {
+    text = u"ファイル " + CountText(files) + u" 個を解凍しました。";
+  } else {
+    text = u"ファイル " + CountText(files) + u" 個を解凍しました（うち " + CountText(replaced) +
+           u" 個は上書き）。";
+  }
+  return text + u"\n解凍先： " + std::u16string(destination);
+}
+// The first line after 中止 in the overwrite question; what was extracted
+// before it follows.
+inline constexpr std::u16string_view kExtractionStopped = u"解凍を中止しました。";
+// Files of the members' names were there and stay (the answer スキップ).
+inline std::u16string FilesKept(std::size_t files) {
+  return u"同じ名前のファイルがあったため、" + CountText(files) + u" 個は解凍していません。";
+}
+// Members that are no files (directories, links) or that the user declined
+// as too large.
+inline std::u16string MembersSkipped(std::size_t members) {
+  return u"ファイルでないもの、展開を断ったもの " + CountText(members) + u" 個は飛ばしました。";
+}
+
 // A member that unpacks to more than 10,000 times its packed size.
 inline std::u16string LargeMemberQuestion(std::u16string_view name, std::uint64_t size,
                                           std::uint64_t packed_size) {
-  const std::string unpacked = std::to_string(size);
-  const std::string packed = std::to_string(packed_size);
-  return u"「" + std::u16string(name) + u"」は書庫の中では " +
-         std::u16string(packed.begin(), packed.end()) + u" バイトですが、展開すると " +
-         std::u16string(unpacked.begin(), unpacked.end()) +
+  return u"「" + std::u16string(name) + u"」は書庫の中では " + CountText(packed_size) +
+         u" バイトですが、展開すると " + CountText(size) +
          u" バイトになります。\nディスクをあふれさせる書庫かもしれません。展開しますか？";
 }
 

@@ -83,20 +83,43 @@ std::u16string LocalTimeText(std::int64_t t) {
   return FromUtf8(text);
 }
 
-lzh::ExistingFileChoice ChoiceFromAnswer(UserInterface& ui, const lzh::ExistingFile& existing,
-                                         const lzh::MemberInfo& member) {
-  switch (ui.AskOverwrite(OverwriteQuestionFor(existing, member), msg::kTitleConfirm)) {
-    case OverwriteAnswer::kOverwrite:
-      return lzh::ExistingFileChoice::kReplace;
-    case OverwriteAnswer::kOverwriteAll:
-      return lzh::ExistingFileChoice::kReplaceAll;
-    case OverwriteAnswer::kCancel:
-      return lzh::ExistingFileChoice::kStop;
-    case OverwriteAnswer::kSkip:
-      break;
+// The overwrite question's answers, and which members were let replace a
+// file. すべて上書き is kept here rather than passed on, so that every
+// member replacing a file comes through and is counted.
+class OverwriteAnswers {
+ public:
+  explicit OverwriteAnswers(UserInterface& ui) : ui_(ui) {}
+
+  // ExtractArchive reports a member's progress before it asks about its
+  // name: that report says which member is asked about.
+  void Reached(const lzh::ArchiveProgress& progress) { member_ = progress.member; }
+
+  lzh::ExistingFileChoice Choose(const lzh::ExistingFile& existing, const lzh::MemberInfo& member) {
+    if (!replace_all_) {
+      switch (ui_.AskOverwrite(OverwriteQuestionFor(existing, member), msg::kTitleConfirm)) {
+        case OverwriteAnswer::kOverwrite:
+          break;
+        case OverwriteAnswer::kOverwriteAll:
+          replace_all_ = true;
+          break;
+        case OverwriteAnswer::kCancel:
+          return lzh::ExistingFileChoice::kStop;
+        case OverwriteAnswer::kSkip:
+          return lzh::ExistingFileChoice::kKeep;
+      }
+    }
+    replaced_.push_back(member_);
+    return lzh::ExistingFileChoice::kReplace;
   }
-  return lzh::ExistingFileChoice::kKeep;
-}
+
+  [[nodiscard]] const std::vector<std::size_t>& replaced() const { return replaced_; }
+
+ private:
+  UserInterface& ui_;
+  std::size_t member_ = 0;
+  bool replace_all_ = false;
+  std::vector<std::size_t> replaced_;
+};
 
 // A dialog's message, and below it why the archive operation failed.
 std::u16string WithReason(std::u16string_view message, const lzh::ArchiveError& error) {
@@ -336,30 +359,36 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
       result.deletion = FileStatus::FromErrno(errno, checked.file);
       return result;
     }
+    ++result.deleted;
   }
   percent.Done();
   return result;
 }
 
-CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
-                                     const CompressView& view) {
-  if (!request.current_selected) {
+CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
+                                    const CompressView& view) {
+  if (request.selected.empty()) {
     request.archive_name.clear();
     SaveArchiveSettings(state.settings, request.settings);
-    return CompressOutcome::kSettingsSaved;
+    return {CompressOutcome::kSettingsSaved, std::nullopt};
   }
 
+  // The entry clicked last may have been deselected by that click: the
+  // selection is packed all the same, and named after its first log.
+  const std::u16string& named_after =
+      request.current_selected ? request.current : request.selected.front();
   const std::u16string archive =
-      ArchiveFileFor(request.archive_name, request.directory, request.current);
+      ArchiveFileFor(request.archive_name, request.directory, named_after);
   const std::u16string archive_dir = DirectoryOf(archive);
   std::error_code error;
   if (!archive_dir.empty() && !std::filesystem::is_directory(ToPath(archive_dir), error)) {
     if (ui.ShowMessage(msg::ArchiveDirectoryMissing(archive_dir), msg::kTitleCaution,
                        MessageIcon::kNone, MessageButtons::kOkCancel) != MessageAnswer::kOk) {
-      return CompressOutcome::kClosed;
+      return {CompressOutcome::kClosed, std::nullopt};
     }
     if (::mkdir(ToPath(archive_dir).c_str(), 0777) != 0 && errno != EEXIST) {
-      return FailWith(ui, FileStatus::FromErrno(errno, ToPath(archive_dir)), archive_dir);
+      return {FailWith(ui, FileStatus::FromErrno(errno, ToPath(archive_dir)), archive_dir),
+              std::nullopt};
     }
   }
 
@@ -378,22 +407,23 @@ CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, 
     pack();
   }
   // A shut-down came meanwhile: the program is ending and shows nothing.
-  if (state.ended) return CompressOutcome::kClosed;
+  if (state.ended) return {CompressOutcome::kClosed, std::nullopt};
 
   if (!packed.packing.ok())
-    return ArchiverFailed(ui, WithReason(msg::kArchiverFailed, packed.packing));
+    return {ArchiverFailed(ui, WithReason(msg::kArchiverFailed, packed.packing)), std::nullopt};
+  PackingSummary summary;
+  summary.archive = archive;
+  summary.packed = packing.logs.size();
   if (!request.settings.delete_after) {
     SaveArchiveSettings(state.settings, request.settings);
-    return CompressOutcome::kPacked;
+    return {CompressOutcome::kPacked, PackingMessage(summary)};
   }
   if (!packed.check.ok())
-    return ArchiverFailed(ui, WithReason(msg::kArchiveNotChecked, packed.check));
-  if (!packed.deletion.ok()) return FailWith(ui, packed.deletion, source_dir);
-  if (!packed.kept.empty()) {
-    std::u16string text(msg::kLogsChangedKept);
-    for (const std::u16string& name : packed.kept) text += u"\n" + name;
-    ShowTableMessage(ui, text);
-  }
+    return {ArchiverFailed(ui, WithReason(msg::kArchiveNotChecked, packed.check)), std::nullopt};
+  if (!packed.deletion.ok()) return {FailWith(ui, packed.deletion, source_dir), std::nullopt};
+  summary.delete_after = true;
+  summary.deleted = packed.deleted;
+  summary.kept = packed.kept;
 
   if (view.show_recount) view.show_recount(true);
   ui.LetEventsRun();
@@ -401,19 +431,69 @@ CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, 
   ListLogFiles(state.search_path, state.log_lists, ui);
   RecountUnscannedLogs(state.log_lists, ui);
   SaveArchiveSettings(state.settings, request.settings);
-  return CompressOutcome::kPacked;
+  return {CompressOutcome::kPacked, PackingMessage(summary)};
 }
 
-bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view destination,
-                            UserInterface& ui) {
-  if (archive.empty()) {
-    ui.ShowMessage(msg::kNoArchiveChosen, msg::kTitleCaution, MessageIcon::kStop,
-                   MessageButtons::kOk);
-    return false;
+void ShowArchivingMessage(UserMessages& ui, const ArchivingMessage& message) {
+  ui.ShowMessage(message.text, message.title, message.icon, MessageButtons::kOk);
+}
+
+ArchivingMessage PackingMessage(const PackingSummary& summary) {
+  ArchivingMessage message{msg::LogsPacked(summary.packed, summary.archive), msg::kTitleMessage};
+  if (!summary.delete_after) return message;
+  message.text += u"\n";
+  message.text +=
+      summary.deleted == 0 ? std::u16string(msg::kNoLogDeleted) : msg::LogsDeleted(summary.deleted);
+  if (!summary.kept.empty()) {
+    message.text += u"\n";
+    message.text += msg::kLogsChangedKept;
+    for (const std::u16string& name : summary.kept) message.text += u"\n" + name;
+    message.title = msg::kTitleCaution;
+    message.icon = MessageIcon::kQuestion;
   }
+  return message;
+}
+
+ExtractionSummary CountExtraction(const lzh::ExtractResult& result,
+                                  const std::vector<std::size_t>& replaced) {
+  ExtractionSummary summary;
+  for (std::size_t i = 0; i < result.members.size(); ++i) {
+    switch (result.members[i].outcome) {
+      case lzh::MemberOutcome::kExtracted:
+        ++summary.extracted;
+        if (std::find(replaced.begin(), replaced.end(), i) != replaced.end()) ++summary.replaced;
+        break;
+      case lzh::MemberOutcome::kKept:
+        ++summary.kept;
+        break;
+      case lzh::MemberOutcome::kSkipped:
+        ++summary.skipped;
+        break;
+      case lzh::MemberOutcome::kFailed:
+        break;
+    }
+  }
+  return summary;
+}
+
+std::u16string ExtractionSummaryText(const ExtractionSummary& summary,
+                                     std::u16string_view destination) {
+  std::u16string text = msg::FilesExtracted(summary.extracted, summary.replaced, destination);
+  if (summary.kept != 0) text += u"\n" + msg::FilesKept(summary.kept);
+  if (summary.skipped != 0) text += u"\n" + msg::MembersSkipped(summary.skipped);
+  return text;
+}
+
+ExtractionOutcome ExtractSelectedArchive(std::u16string_view archive,
+                                         std::u16string_view destination, UserInterface& ui) {
+  if (archive.empty()) {
+    return {false, {std::u16string(msg::kNoArchiveChosen), msg::kTitleCaution, MessageIcon::kStop}};
+  }
+  OverwriteAnswers overwrites(ui);
   lzh::ExtractOptions options;
-  options.on_existing = [&ui](const lzh::ExistingFile& existing, const lzh::MemberInfo& member) {
-    return ChoiceFromAnswer(ui, existing, member);
+  options.on_existing = [&overwrites](const lzh::ExistingFile& existing,
+                                      const lzh::MemberInfo& member) {
+    return overwrites.Choose(existing, member);
   };
   options.on_large = [&ui](const lzh::MemberInfo& member) {
     return ui.ShowMessage(msg::LargeMemberQuestion(member.path, member.size, member.packed_size),
@@ -421,20 +501,24 @@ bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view des
                           MessageButtons::kOkCancel) == MessageAnswer::kOk;
   };
   // Between members and pieces of one, so that the window repaints.
-  options.progress = [&ui](const lzh::ArchiveProgress&) { ui.LetEventsRun(); };
+  options.progress = [&ui, &overwrites](const lzh::ArchiveProgress& progress) {
+    overwrites.Reached(progress);
+    ui.LetEventsRun();
+  };
   const lzh::ExtractResult result =
       lzh::ExtractArchive(ToPath(archive), ToPath(destination), options);
+  const std::u16string summary =
+      ExtractionSummaryText(CountExtraction(result, overwrites.replaced()), destination);
   if (result.error.kind == lzh::ArchiveErrorKind::kCancelled) {
-    ui.ShowMessage(msg::kExtractionCancelled, msg::kTitleMessage, MessageIcon::kNone,
-                   MessageButtons::kOk);
-    return false;
+    return {false, {std::u16string(msg::kExtractionStopped) + u"\n" + summary, msg::kTitleMessage}};
   }
   if (!result.ok()) {
-    ui.ShowMessage(WithReason(msg::kArchiverFailed, result.error), msg::kTitleError,
-                   MessageIcon::kStop, MessageButtons::kOk);
-    return false;
+    // What was extracted before or beside the failure, when anything was.
+    std::u16string text = WithReason(msg::kArchiverFailed, result.error);
+    if (!result.members.empty()) text += u"\n" + summary;
+    return {false, {text, msg::kTitleError, MessageIcon::kStop}};
   }
-  return true;
+  return {true, {summary, msg::kTitleMessage}};
 }
 
 std::u16string OverwriteQuestionFor(const lzh::ExistingFile& existing,

@@ -20,12 +20,12 @@
 #include "archive/Extract.h"
 #include "archive/Progress.h"
 #include "common/FileStatus.h"
+#include "common/UserInterface.h"
 
 namespace zvk {
 
 struct AppState;
 class Settings;
-class UserInterface;
 
 // [LZH] DispSet and AfterLzh as the dialog shows them.
 struct ArchiveSettings {
@@ -96,7 +96,7 @@ std::u16string ArchiveFileFor(std::u16string_view typed, std::u16string_view dir
 struct CompressRequest {
   std::u16string directory;              // Dir1
   std::vector<std::u16string> selected;  // File1's selected names, in list order
-  std::u16string current;                // File1's current entry
+  std::u16string current;                // File1's current entry (clicked last)
   bool current_selected = false;
   std::u16string archive_name;  // Text2
   ArchiveSettings settings;
@@ -133,6 +133,7 @@ struct PackingResult {
   lzh::ArchiveError check;    // it did not hold every log as it is: nothing deleted
   // The first log that could not be deleted; the deletion stopped there.
   FileStatus deletion;
+  std::size_t deleted = 0;           // logs deleted (or gone already) after the read-back
   std::vector<std::u16string> kept;  // names of logs changed after the read-back
   bool ok() const { return packing.ok() && check.ok() && deletion.ok(); }
 };
@@ -149,9 +150,41 @@ struct CompressView {
   std::function<void(bool)> show_recount;  // Label5 and ProgressBar1
 };
 
-// O K. Without the current entry selected: the name box empties
-// (`archive_name` is cleared), the settings are saved. Otherwise the
-// archive's name and directory are worked out; a missing directory is
+// A message that ends an archive operation, shown with the button OK once
+// the work is done.
+struct ArchivingMessage {
+  std::u16string text;
+  std::u16string_view title;
+  MessageIcon icon = MessageIcon::kNone;
+  bool operator==(const ArchivingMessage&) const = default;
+};
+void ShowArchivingMessage(UserMessages& ui, const ArchivingMessage& message);
+
+// What a packing did, for its closing message.
+struct PackingSummary {
+  std::u16string archive;  // its path
+  std::size_t packed = 0;  // logs written into it
+  bool delete_after = false;
+  std::size_t deleted = 0;
+  std::vector<std::u16string> kept;  // changed after the read-back, so not deleted
+};
+// LogsPacked, then with deletion LogsDeleted (or kNoLogDeleted) and the
+// kept logs after kLogsChangedKept, one a line. Titled kTitleMessage;
+// kTitleCaution with the question icon when a log was kept.
+ArchivingMessage PackingMessage(const PackingSummary& summary);
+
+struct CompressResult {
+  CompressOutcome outcome = CompressOutcome::kStay;
+  // What the dialog shows at the end (a packing that went through); the
+  // failures on the way are shown as they come.
+  std::optional<ArchivingMessage> message;
+};
+
+// O K. Without a selected log: the name box empties (`archive_name` is
+// cleared), the settings are saved. Otherwise the archive's name and
+// directory are worked out (an empty name box names it after the current
+// entry, or after the first selected log when the current entry is not
+// selected, its last click having deselected it); a missing directory is
 // offered for creation; the selected logs are packed (PackLogs, through
 // `view.run_packing`). A failure says kArchiverFailed with the reason on a
 // second line (a damaged archive: where) and stays. With deletion asked
@@ -159,31 +192,56 @@ struct CompressView {
 // deletes nothing, says kArchiveNotChecked with the reason below and
 // stays. Then the logs are deleted, each only while it is still the file
 // read back (device, inode, size, modification time to the nanosecond): a
-// log written to since stays, and the kept ones are named in one message
-// (kLogsChangedKept). Then the search path's logs are listed again and the
-// unscanned ones recounted, the settings saved. Errors of the directory,
-// the deletion and the recount end with the failure table's message and
-// close without saving. A shut-down while packing: nothing more is shown
-// or saved once the packing has ended.
-CompressOutcome CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
-                                     const CompressView& view = {});
+// log written to since stays. Then the search path's logs are listed again
+// and the unscanned ones recounted, the settings saved, and the result
+// carries PackingMessage (the kept logs named there). Errors of the
+// directory, the deletion and the recount end with the failure table's
+// message and close without saving. A shut-down while packing: nothing
+// more is shown or saved once the packing has ended.
+CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
+                                    const CompressView& view = {});
 
 // The failure table's message for an error on `path`; nothing for errors
 // the table passes over.
 std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
                                                      std::u16string_view path);
 
+// What an extraction did with the archive's members.
+struct ExtractionSummary {
+  std::size_t extracted = 0;
+  std::size_t replaced = 0;  // of the extracted, those that replaced a file of their name
+  std::size_t kept = 0;      // a file of their name was there and stays
+  std::size_t skipped = 0;   // no file (a directory, a link), or declined as too large
+  bool operator==(const ExtractionSummary&) const = default;
+};
+// Counts the members of `result`; `replaced` holds the indices of those
+// whose name was taken and that were let replace the file there.
+ExtractionSummary CountExtraction(const lzh::ExtractResult& result,
+                                  const std::vector<std::size_t>& replaced);
+// FilesExtracted, then FilesKept and MembersSkipped where there are any.
+std::u16string ExtractionSummaryText(const ExtractionSummary& summary,
+                                     std::u16string_view destination);
+
+struct ExtractionOutcome {
+  bool extracted = false;    // the extraction ran to its end without a failure
+  ArchivingMessage message;  // what the dialog shows at the end, whatever happened
+  explicit operator bool() const { return extracted; }
+};
+
 // ExtractArchive (O K of the extraction dialog): without an archive chosen,
-// kNoArchiveChosen; otherwise the archive is extracted into `destination`,
-// and kArchiverFailed with the reason below says when that fails. A member
-// whose name is taken in the destination asks the overwrite question
-// (OverwriteQuestion) first; 中止 there ends with kExtractionCancelled, the
-// files extracted before it staying. A member that unpacks to more than
-// 10,000 times its packed size is extracted only when OK answers
-// LargeMemberQuestion. Window events run now and then meanwhile. The dialog
-// closes either way. True when extracted.
-bool ExtractSelectedArchive(std::u16string_view archive, std::u16string_view destination,
-                            UserInterface& ui);
+// kNoArchiveChosen; otherwise the archive is extracted into `destination`.
+// A member whose name is taken in the destination asks the overwrite
+// question (OverwriteQuestion) first; 中止 there stops, the files extracted
+// before it staying. A member that unpacks to more than 10,000 times its
+// packed size is extracted only when OK answers LargeMemberQuestion. Window
+// events run now and then meanwhile. The message that comes back says what
+// was extracted where (ExtractionSummaryText); after 中止 it follows
+// kExtractionStopped; a failure is kArchiverFailed with the reason on a
+// line below, and what was extracted after those when the archive had
+// members to reach. Nothing is shown here but the questions. The dialog
+// closes either way.
+ExtractionOutcome ExtractSelectedArchive(std::u16string_view archive,
+                                         std::u16string_view destination, UserInterface& ui);
 
 // The overwrite question for `existing` and the member that would replace
 // it: names, sizes and local times.

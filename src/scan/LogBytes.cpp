@@ -44,19 +44,22 @@ FileStatus LogBytes::Read(const std::filesystem::path& path) {
   form_ = {};
   FileStatus status = ReadFile(path);
   if (!status.ok()) return status;
-  const std::string_view file(file_.data(), size_);
+  Take(std::string_view(file_.data(), size_));
+  return status;
+}
+
+void LogBytes::Take(std::string_view contents) {
   if (forced_) {
-    form_ = {*forced_, DetectLineEnd(file)};
+    form_ = {*forced_, DetectLineEnd(contents)};
   } else {
-    form_ = DetectTextForm(file);
+    form_ = DetectTextForm(contents);
   }
   if (form_.IsCp932CrLf()) {
-    bytes_ = file;
+    bytes_ = contents;
   } else {
-    converted_.Reserve(Cp932CrLfCapacity(size_), 0);
-    bytes_ = {converted_.data(), ConvertToCp932CrLf(file, form_, converted_.data())};
+    converted_.Reserve(Cp932CrLfCapacity(contents.size()), 0);
+    bytes_ = {converted_.data(), ConvertToCp932CrLf(contents, form_, converted_.data())};
   }
-  return status;
 }
 
 FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {

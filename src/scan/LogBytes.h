@@ -25,6 +25,10 @@ class LogBytes {
   // ReadWholeFile refuses it; a file that grows while it is read is read to
   // where it ends then.
   FileStatus Read(const std::filesystem::path& path);
+  // Takes bytes already in memory (a member of an archive) as Read takes a
+  // file's: when they need no conversion, bytes() is `contents` itself,
+  // which must then outlive its use.
+  void Take(std::string_view contents);
   // The log as CP932 with CR LF line ends: for a log written so (nearly
   // all), the file's bytes themselves.
   std::string_view bytes() const { return bytes_; }

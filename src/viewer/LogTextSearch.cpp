@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "archive/Extract.h"
 #include "common/SettingRules.h"
 #include "common/Text.h"
 #include "scan/LogBytes.h"
@@ -14,11 +15,55 @@ namespace {
 
 constexpr std::u16string_view kHitIndent = u"     ";
 constexpr std::u16string_view kEveryFile = u"*";
+constexpr std::u16string_view kArchivePattern = u"*.LZH";
 
 std::u16string WithSlash(std::u16string_view directory) {
   std::u16string dir(directory);
   if (dir.empty() || dir.back() != u'/') dir += u'/';
   return dir;
+}
+
+// The error without the file it names: the caller says which.
+lzh::ArchiveError Unnamed(lzh::ArchiveError error) {
+  error.name.clear();
+  error.file.path.clear();
+  return error;
+}
+
+// The members of one archive whose names match `pattern`, each searched as
+// a log. True when the stop flag ended it before the archive's end.
+bool SearchArchive(const std::u16string& path, std::u16string_view pattern,
+                   std::u16string_view search_string, const TextSearch& search, LogBytes& log,
+                   StopFlag& stop, LogSearchObserver& observer, LogSearchOutcome& outcome) {
+  bool stopped = false;
+  const lzh::ArchiveError damaged = lzh::ReadMembers(
+      ToPath(path),
+      [&](const lzh::MemberInfo& member, std::size_t) {
+        const std::u16string name = MemberFileName(member.path);
+        return !name.empty() && MatchesPattern(name, pattern);
+      },
+      [&](const lzh::MemberInfo& member, std::size_t index, std::string_view bytes,
+          const lzh::ArchiveError& error) {
+        const LogInArchive found{path, member.path, index};
+        if (!error.ok()) {
+          ++outcome.unreadable;
+          observer.ArchiveUnreadable(ArchivedLogPath(found), Unnamed(error));
+        } else {
+          log.Take(bytes);
+          if (!search_string.empty() && search.FoundIn(log.bytes())) {
+            ++outcome.hits;
+            observer.MemberMatched(found);
+          }
+        }
+        if (!stop.IsSet()) observer.BetweenLogs();
+        stopped = stop.IsSet();
+        return !stopped;
+      });
+  if (!damaged.ok()) {
+    ++outcome.unreadable;
+    observer.ArchiveUnreadable(path, Unnamed(damaged));
+  }
+  return stopped;
 }
 
 }  // namespace
@@ -39,17 +84,29 @@ bool ComesBeforeByName(std::u16string_view a, std::u16string_view b) {
   return a < b;
 }
 
-LogsToSearch ListLogsToSearch(const SearchFolder& folder) {
+LogsToSearch ListLogsToSearch(const SearchFolder& folder, ArchiveMembers members) {
   LogsToSearch logs;
   logs.directory = WithSlash(folder.directory);
+  logs.pattern = folder.pattern;
+  const auto by_name = [](const std::u16string& a, const std::u16string& b) {
+    return ComesBeforeByName(a, b);
+  };
+  const bool archives = members == ArchiveMembers::kSearched;
   LogListing listing = ListDirectory(logs.directory, folder.pattern);
   logs.status = listing.status;
   for (const LogFileEntry& entry : listing.entries) {
-    logs.names.push_back(entry.path.substr(logs.directory.size()));
+    std::u16string name = entry.path.substr(logs.directory.size());
+    // An archive is read through its members, not as text.
+    if (!archives || !IsArchiveName(name)) logs.names.push_back(std::move(name));
   }
-  std::sort(
-      logs.names.begin(), logs.names.end(),
-      [](const std::u16string& a, const std::u16string& b) { return ComesBeforeByName(a, b); });
+  std::sort(logs.names.begin(), logs.names.end(), by_name);
+  if (!archives) return logs;
+  LogListing listed = ListDirectory(logs.directory, kArchivePattern);
+  if (logs.status.ok()) logs.status = listed.status;
+  for (const LogFileEntry& entry : listed.entries) {
+    logs.archives.push_back(entry.path.substr(logs.directory.size()));
+  }
+  std::sort(logs.archives.begin(), logs.archives.end(), by_name);
   return logs;
 }
 
@@ -91,13 +148,22 @@ LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search
   LogSearchOutcome outcome;
   const TextSearch search(search_string);
   LogBytes log(encoding);
-  const int count = static_cast<int>(logs.names.size());
+  const int logs_count = static_cast<int>(logs.names.size());
+  const int count = logs.count();
   for (int j = 1; j <= count; ++j) {
-    const std::u16string& name = logs.names[static_cast<std::size_t>(j - 1)];
+    const bool archive = j > logs_count;
+    const std::u16string& name = archive
+                                     ? logs.archives[static_cast<std::size_t>(j - 1 - logs_count)]
+                                     : logs.names[static_cast<std::size_t>(j - 1)];
     const std::u16string path = logs.directory + name;
     observer.StartingLog(j, count, path);
     ++outcome.searched;
-    if (const FileStatus read = log.Read(ToPath(path)); !read.ok()) {
+    if (archive) {
+      if (SearchArchive(path, logs.pattern, search_string, search, log, stop, observer, outcome)) {
+        outcome.stopped = true;
+        break;
+      }
+    } else if (const FileStatus read = log.Read(ToPath(path)); !read.ok()) {
       ++outcome.unreadable;
       observer.LogUnreadable(path, read);
     } else if (!search_string.empty() && search.FoundIn(log.bytes())) {

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/ArchiveError.h"
 #include "common/FileStatus.h"
 #include "common/TextEncoding.h"
+#include "viewer/ArchivedLog.h"
 
 namespace zvk {
 
@@ -30,13 +32,22 @@ SearchFolder FolderOfSearchPath(std::u16string_view search_path,
 
 // The logs of a folder, named as the log listing names them (hidden files
 // left out, letters of the pattern matched without regard to case), sorted
-// by name: letters without regard to case first, then as they are.
+// by name: letters without regard to case first, then as they are. With
+// kSearched, the folder's LZH archives (".LZH" in any letter case) too, in
+// the same order: their members whose names (without stored directories)
+// match the pattern are searched after the logs, and an archive the
+// pattern matches is no log of its own then.
+enum class ArchiveMembers { kSearched, kLeftOut };
 struct LogsToSearch {
   std::u16string directory;  // with its final "/"
   std::vector<std::u16string> names;
-  FileStatus status;  // the listing's first error; the names are then incomplete
+  std::vector<std::u16string> archives;
+  std::u16string pattern;  // what member names are matched against
+  FileStatus status;       // the listing's first error; the names are then incomplete
+  int count() const { return static_cast<int>(names.size() + archives.size()); }
 };
-LogsToSearch ListLogsToSearch(const SearchFolder& folder);
+LogsToSearch ListLogsToSearch(const SearchFolder& folder,
+                              ArchiveMembers members = ArchiveMembers::kSearched);
 bool ComesBeforeByName(std::u16string_view a, std::u16string_view b);
 
 // A line of the hit list: five blanks and the name; the name again from the
@@ -67,13 +78,23 @@ class StopFlag {
 class LogSearchObserver {
  public:
   virtual ~LogSearchObserver() = default;
-  // `index` counts from 1.
+  // `index` counts from 1, over the logs and then the archives (`path`).
   virtual void StartingLog(int index, int count, std::u16string_view path) = 0;
   virtual void LogMatched(std::u16string_view name, std::u16string_view path) = 0;
+  // A member of an archive holds the string; unless told otherwise, as a log
+  // named ArchivedLogName at ArchivedLogPath.
+  virtual void MemberMatched(const LogInArchive& log) {
+    LogMatched(ArchivedLogName(log), ArchivedLogPath(log));
+  }
   // The log could not be read: passed over and counted apart.
   virtual void LogUnreadable(std::u16string_view path, const FileStatus& status) = 0;
-  // After each log but the last: pending window events run here, the stop
-  // button's among them.
+  // An archive (`path`), or a member of it (`path` as ArchivedLogPath),
+  // could not be read: passed over from there as an unreadable log is, and
+  // counted with them. `error` names no file: `path` says which.
+  virtual void ArchiveUnreadable(std::u16string_view /*path*/, const lzh::ArchiveError& /*error*/) {
+  }
+  // After each log but the last, and after each member read of an archive:
+  // pending window events run here, the stop button's among them.
   virtual void BetweenLogs() {}
 };
 
@@ -87,10 +108,11 @@ struct LogSearchOutcome {
 
 // Reads each log whole, one after another, and tells which hold
 // `search_string` in their decoded text (exactly: letter case counts, the log
-// text is never converted; an empty string is found in no log). The stop
-// flag is read after each log and cleared at the end. A log in another
-// encoding is searched as its CP932 form; `encoding` takes every log to be
-// in that one instead of detecting it.
+// text is never converted; an empty string is found in no log); then the
+// members of each archive, read into memory one at a time, as logs. The
+// stop flag is read after each log and each member, and cleared at the end.
+// A log in another encoding is searched as its CP932 form; `encoding` takes
+// every log to be in that one instead of detecting it.
 LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search_string,
                             StopFlag& stop, LogSearchObserver& observer,
                             std::optional<TextEncoding> encoding = std::nullopt);

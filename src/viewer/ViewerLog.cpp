@@ -12,6 +12,7 @@
 #include "history/HistoryTable.h"
 #include "scan/ByteSearch.h"
 #include "scan/LogBytes.h"
+#include "viewer/RecordText.h"
 #include "viewer/ViewerFind.h"
 #include "viewer/ViewerTexts.h"
 
@@ -60,32 +61,6 @@ std::size_t DecodeForDisplay(std::string_view bytes, char16_t* out) {
 
 namespace {
 
-// Whether a log holds a record's text as the extractor read it there, with
-// the log's a-z taken as A-Z. The bytes are searched where every character
-// of the text has one code; a character with two codes (the NEC and IBM
-// duplicates) or U+FFFD may stand in the log either way, so such a text is
-// looked for in the decoded log, as the viewer's find looks for it.
-class RecordTextInLog {
- public:
-  explicit RecordTextInLog(std::u16string_view text) : text_(text) {
-    const bool one_code_each = std::all_of(text_.begin(), text_.end(),
-                                           [](char16_t ch) { return cp932::SourceCount(ch) == 1; });
-    if (one_code_each) {
-      bytes_.emplace(cp932::Encode(text_).value_or(std::string()), BytePattern::Case::kFoldAscii);
-    }
-  }
-  [[nodiscard]] bool In(std::string_view log) const {
-    if (!bytes_) return FindIgnoringCase(cp932::Decode(log), text_, 0).has_value();
-    if (bytes_->size() > log.size()) return false;
-    CharStarts starts(log);
-    return bytes_->FindAtStart(log, starts, 0) != kNoPos;
-  }
-
- private:
-  std::u16string text_;
-  std::optional<BytePattern> bytes_;
-};
-
 // A text of blanks tells no log from another.
 bool IsBlank(std::u16string_view text) {
   return text.find_first_not_of(u' ') == std::u16string_view::npos;
@@ -104,11 +79,11 @@ RecordLog LogOfRecord(const HistoryTable& table, int row, int clicked_column,
   for (const LogFileEntry& entry : log_files) {
     if (entry.stamp.find(date) != std::u16string::npos) dated.push_back(&entry);
   }
-  if (dated.empty()) return RecordLogNotListed{};
   RecordLogFound result;
   result.column =
       clicked_column == date_column ? columns.ColumnOfField(kFieldDataName) : clicked_column;
   result.find_text = table.Cell(row, result.column);
+  if (dated.empty()) return RecordLogNotListed{date, result.column, result.find_text};
 
   // Every log of a day carries its date: the record is in the one that holds
   // its text. When none does (or none can be read), the first of the day.

@@ -46,8 +46,14 @@ std::u16string LinePanelText(int line, int lines);
 std::size_t DecodeForDisplay(std::string_view bytes, char16_t* out);
 
 // A double-click on the history grid, on the current row.
-struct RecordLogNoDate {};     // the DL-date cell is empty: a beep
-struct RecordLogNotListed {};  // no listed log carries the date: a message
+struct RecordLogNoDate {};  // the DL-date cell is empty: a beep
+// No listed log carries the date: a message, unless a log of that date was
+// packed into an archive of the log folder (ArchivedLogOfRecord).
+struct RecordLogNotListed {
+  std::u16string date;
+  int column = 0;            // as RecordLogFound's
+  std::u16string find_text;  // as RecordLogFound's
+};
 struct RecordLogFound {
   std::u16string path;       // the log's real path
   int column = 0;            // the column that becomes current

@@ -74,6 +74,41 @@ out=$(z grep --encoding EUC-JP 検索 "$enc"); check "--encoding EUC-JP: only th
   "$(printf '%s\n' "$enc/euc.LOG" "$enc/short-euc.LOG")" "$out"
 z grep --encoding nonesuch 検索 "$enc" >/dev/null 2>&1; check "an unknown encoding: exit 2" 2 $?
 
+# The search directory's LZH archives: members matching the pattern are read
+# in memory and listed as ARC.LZH:MEMBER.LOG; a damaged archive is reported
+# as an unreadable log; --no-archives leaves the archives out.
+arc=$work/arc.d
+mkdir -p "$arc" "$work/packed"
+printf 'x\r\n\x8c\x9f\x8d\xf5 packed\r\n' >"$work/packed/IN.LOG"
+printf 'nothing here\r\n' >"$work/packed/OUT.LOG"
+printf '\x8c\x9f\x8d\xf5\r\n' >"$work/packed/NOTE.TXT"
+z lzh a "$arc/ARC.LZH" "$work/packed/IN.LOG" "$work/packed/OUT.LOG" "$work/packed/NOTE.TXT" >/dev/null
+z lzh a "$arc/low.lzh" "$work/packed/IN.LOG" >/dev/null
+printf '\x8c\x9f\x8d\xf5 plain\r\n' >"$arc/PLAIN.LOG"
+out=$(z grep 検索 "$arc/*.LOG"); st=$?
+check "archives: the logs, then the members matching the pattern" \
+  "$(printf '%s\n' "$arc/PLAIN.LOG" "$arc/ARC.LZH:IN.LOG" "$arc/low.lzh:IN.LOG")" "$out"
+check "archives: hits, exit 0" 0 $st
+out=$(z grep packed "$arc/*.LOG"); check "archives: found only inside one" \
+  "$(printf '%s\n' "$arc/ARC.LZH:IN.LOG" "$arc/low.lzh:IN.LOG")" "$out"
+out=$(z grep --no-archives packed "$arc/*.LOG"); st=$?
+check "--no-archives: not looked into" "" "$out"
+check "--no-archives: no hits, exit 1" 1 $st
+# One byte of IN.LOG's stored data (it follows the header, at the end of the
+# member's first line of text) changed: the CRC no longer matches.
+python3 - "$arc/low.lzh" <<'PY'
+import sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+at = data.index(b" packed")
+data[at + 1] ^= 0x20
+open(path, "wb").write(bytes(data))
+PY
+out=$(z grep packed "$arc/*.LOG" 2>"$work/err"); st=$?
+check "a damaged archive: the good one still listed" "$arc/ARC.LZH:IN.LOG" "$out"
+check "a damaged archive: exit 2" 2 $st
+check "a damaged archive: named on stderr" 1 "$(grep -c 'low.lzh:IN.LOG' "$work/err")"
+
 # No search directory: the current directory's files.
 z settings set File SearchFile ""
 out=$(cd "$logs" && z grep CAPS); check "no search directory: the current directory" \

@@ -1,7 +1,6 @@
 // LZHform: its controls and what they start with, the file list, "参照",
 // O K with and without a selection, deletion after packing, the bar moving
-// while the logs are packed, a failed packing and why, and Enter in its two
-// text boxes.
+// while the logs are packed, a failed packing and why, Enter and Escape.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <thread>
 
 #include "app/archive/CompressDialog.h"
+#include "app/common/DirectoryTree.h"
 #include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
@@ -79,8 +79,9 @@ class CompressDialogTest : public QObject {
   void packsTheSelectionAndDeletesIt();
   void packingMovesTheBarAndTakesNoInput();
   void failedPackingKeepsTheDialogAndTheLogsAndSaysWhy();
-  void browseCutsTheNameAndCancelKeepsTheLastOne();
-  void enterInTheNameBoxIsOkButNotInTheThresholdBox();
+  void browseCutsTheNameAndCancelKeepsTheBox();
+  void okPacksTheSelectionWhenTheLastClickDeselected();
+  void enterIsOkAndEscapeIsCanncel();
 
  private:
   QString Logs() const { return QString::fromStdString(logs_.string()); }
@@ -91,7 +92,7 @@ class CompressDialogTest : public QObject {
   }
   // Selects `names` as Ctrl+clicks would; the first becomes the current entry.
   static void Select(CompressDialog& dialog, const QStringList& names) {
-    auto* files = test::Child<QListWidget>(&dialog, "File1");
+    auto* files = test::Child<QListWidget>(&dialog, compress_control::kFileList);
     files->clearSelection();
     for (const QString& name : names) {
       QListWidgetItem* item = files->findItems(name, Qt::MatchExactly).first();
@@ -135,35 +136,39 @@ void CompressDialogTest::captionsAndStoredSettings() {
   QVERIFY(state_->settings.Write(setting::kLzhDispSet, u"ON,12").ok());
   QVERIFY(state_->settings.Write(setting::kLzhAfterLzh, u"ON").ok());
   CompressDialog dialog(*state_, ui_);
-  QCOMPARE(dialog.objectName(), "LZHform");
+  QCOMPARE(dialog.objectName(), compress_control::kDialog);
   QCOMPARE(dialog.windowTitle(), "ファイルの圧縮");
   QVERIFY(dialog.isModal());
-  QCOMPARE(Get<QLabel>(dialog, "Label3")->text(), "圧縮先のファイル名");
-  QCOMPARE(Get<QLabel>(dialog, "Label1")->text(), "ログが");
-  QCOMPARE(Get<QLabel>(dialog, "Label2")->text(), "個以上の時、メッセージの表示");
-  QCOMPARE(Get<QRadioButton>(dialog, "Option2")->text(), "メッセージを表示しない");
-  QCOMPARE(Get<QCheckBox>(dialog, "Check1")->text(), "圧縮後に元ファイルを消去する");
-  QCOMPARE(Get<QPushButton>(dialog, "SSCommand1")->text(), "参照");
-  QCOMPARE(Get<QPushButton>(dialog, "Command1")->text(), "O K");
-  QCOMPARE(Get<QPushButton>(dialog, "Command2")->text(), "Canncel");
-  QVERIFY(Get<QLabel>(dialog, "Label5")->isHidden());
-  QVERIFY(Get<QProgressBar>(dialog, "ProgressBar1")->isHidden());
+  QCOMPARE(Get<QLabel>(dialog, compress_control::kArchiveNameLabel)->text(), "圧縮先のファイル名");
+  QCOMPARE(Get<QLabel>(dialog, compress_control::kReminderBefore)->text(), "ログが");
+  QCOMPARE(Get<QLabel>(dialog, compress_control::kReminderAfter)->text(),
+           "個以上の時、メッセージの表示");
+  QCOMPARE(Get<QRadioButton>(dialog, compress_control::kReminderOff)->text(),
+           "メッセージを表示しない");
+  QCOMPARE(Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->text(),
+           "圧縮後に元ファイルを消去する");
+  QCOMPARE(Get<QPushButton>(dialog, compress_control::kBrowseButton)->text(), "参照");
+  QCOMPARE(Get<QPushButton>(dialog, compress_control::kOkButton)->text(), "O K");
+  QCOMPARE(Get<QPushButton>(dialog, compress_control::kCancelButton)->text(), "Canncel");
+  QVERIFY(Get<QLabel>(dialog, compress_control::kRecountLabel)->isHidden());
+  QVERIFY(Get<QProgressBar>(dialog, compress_control::kProgressBar)->isHidden());
 
-  QVERIFY(Get<QRadioButton>(dialog, "Option1")->isChecked());
-  QCOMPARE(Get<QLineEdit>(dialog, "Text1")->text(), "12");
-  QVERIFY(Get<QCheckBox>(dialog, "Check1")->isChecked());
+  QVERIFY(Get<QRadioButton>(dialog, compress_control::kReminderOn)->isChecked());
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kThresholdBox)->text(), "12");
+  QVERIFY(Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->isChecked());
   // A dot in the directory's name is no pattern's.
   QCOMPARE(dialog.CurrentDirectory(), Logs());
-  QCOMPARE(Get<QTreeView>(dialog, "Dir1")->currentIndex().data().toString(), "logs.1998");
-  QCOMPARE(Get<QLineEdit>(dialog, "Text3")->text(), "*.LOG");
-  QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")),
+  QCOMPARE(Get<QTreeView>(dialog, directory_tree_control::kTree)->currentIndex().data().toString(),
+           "logs.1998");
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kPatternBox)->text(), "*.LOG");
+  QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)),
            (QStringList{"0521.log", "0522.LOG", "0523 x.LOG"}));
-  QCOMPARE(Get<QListWidget>(dialog, "File1")->selectionMode(),
+  QCOMPARE(Get<QListWidget>(dialog, compress_control::kFileList)->selectionMode(),
            QAbstractItemView::ExtendedSelection);
 
   // Option2 empties the threshold.
-  Get<QRadioButton>(dialog, "Option2")->click();
-  QCOMPARE(Get<QLineEdit>(dialog, "Text1")->text(), "");
+  Get<QRadioButton>(dialog, compress_control::kReminderOff)->click();
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kThresholdBox)->text(), "");
 }
 
 void CompressDialogTest::emptySearchPathStartsAtHome() {
@@ -176,32 +181,33 @@ void CompressDialogTest::emptySearchPathStartsAtHome() {
   {
     CompressDialog dialog(*state_, ui_);
     QCOMPARE(dialog.CurrentDirectory(), QString::fromStdString(home.string()));
-    QCOMPARE(Get<QLineEdit>(dialog, "Text3")->text(), "*.LOG");
-    QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")), QStringList{"A.LOG"});
-    QVERIFY(Get<QRadioButton>(dialog, "Option2")->isChecked());  // nothing stored
-    QVERIFY(!Get<QCheckBox>(dialog, "Check1")->isChecked());
+    QCOMPARE(Get<QLineEdit>(dialog, compress_control::kPatternBox)->text(), "*.LOG");
+    QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)), QStringList{"A.LOG"});
+    QVERIFY(
+        Get<QRadioButton>(dialog, compress_control::kReminderOff)->isChecked());  // nothing stored
+    QVERIFY(!Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->isChecked());
   }
   qputenv("HOME", old_home);
 }
 
 void CompressDialogTest::patternBoxFiltersTheFileList() {
   CompressDialog dialog(*state_, ui_);
-  Get<QLineEdit>(dialog, "Text3")->setText("*.txt");
-  QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")), QStringList{"memo.txt"});
-  Get<QLineEdit>(dialog, "Text3")->setText("0522*");
-  QCOMPARE(Texts(Get<QListWidget>(dialog, "File1")), QStringList{"0522.LOG"});
+  Get<QLineEdit>(dialog, compress_control::kPatternBox)->setText("*.txt");
+  QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)), QStringList{"memo.txt"});
+  Get<QLineEdit>(dialog, compress_control::kPatternBox)->setText("0522*");
+  QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)), QStringList{"0522.LOG"});
 }
 
 void CompressDialogTest::okWithoutASelectionSavesTheSettingsOnly() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
-  Get<QRadioButton>(dialog, "Option1")->click();
-  Get<QLineEdit>(dialog, "Text1")->setText("");
-  Get<QLineEdit>(dialog, "Text2")->setText("ARC");
-  Get<QPushButton>(dialog, "Command1")->click();
+  Get<QRadioButton>(dialog, compress_control::kReminderOn)->click();
+  Get<QLineEdit>(dialog, compress_control::kThresholdBox)->setText("");
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
+  Get<QPushButton>(dialog, compress_control::kOkButton)->click();
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(Get<QLineEdit>(dialog, "Text2")->text(), "");
+  QCOMPARE(Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->text(), "");
   QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"ON,30");
   QCOMPARE(state_->settings.Read(setting::kLzhAfterLzh), u"OFF");
   QVERIFY(!std::filesystem::exists(logs_ / "ARC.LZH"));
@@ -210,15 +216,32 @@ void CompressDialogTest::okWithoutASelectionSavesTheSettingsOnly() {
 void CompressDialogTest::packsTheSelectionAndDeletesIt() {
   const std::string first = test::Slurp(logs_ / "0521.log");
   const std::string blank = test::Slurp(logs_ / "0523 x.LOG");
-  CompressDialog dialog(*state_, ui_);
+  // The closing message comes while the dialog is still up.
+  class WatchingUserInterface : public test::RecordingUserInterface {
+   public:
+    std::function<void()> on_message;
+    MessageAnswer ShowMessage(std::u16string_view text, std::u16string_view title, MessageIcon icon,
+                              MessageButtons buttons) override {
+      if (on_message) on_message();
+      return RecordingUserInterface::ShowMessage(text, title, icon, buttons);
+    }
+  } ui;
+  CompressDialog dialog(*state_, ui);
+  bool shown_over_the_dialog = false;
+  ui.on_message = [&] { shown_over_the_dialog = dialog.isVisible(); };
   dialog.show();
   Select(dialog, {"0521.log", "0523 x.LOG"});
-  Get<QCheckBox>(dialog, "Check1")->setChecked(true);
-  Get<QLineEdit>(dialog, "Text2")->setText("ARC.BAK");
-  Get<QPushButton>(dialog, "Command1")->click();
-  QVERIFY(ui_.messages.empty());
+  Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC.BAK");
+  Get<QPushButton>(dialog, compress_control::kOkButton)->click();
+  QCOMPARE(ui.messages.size(), std::size_t{1});
+  QCOMPARE(ui.messages[0].text,
+           msg::LogsPacked(2, FromPath(logs_ / "ARC.LZH")) + u"\n" + msg::LogsDeleted(2));
+  QCOMPARE(ui.messages[0].title, msg::kTitleMessage);
+  QVERIFY(shown_over_the_dialog);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
-  QVERIFY(!Get<QLabel>(dialog, "Label5")->isHidden());  // shown for the recount
+  QVERIFY(
+      !Get<QLabel>(dialog, compress_control::kRecountLabel)->isHidden());  // shown for the recount
 
   QVERIFY(!std::filesystem::exists(logs_ / "0521.log"));
   QVERIFY(!std::filesystem::exists(logs_ / "0523 x.LOG"));
@@ -234,9 +257,9 @@ void CompressDialogTest::packsTheSelectionAndDeletesIt() {
 
 // Each percent the packing reaches waits (on the packing's thread) until
 // the bar shows it, so the bar's values are those of a packing still on
-// its way. Meanwhile the window paints, and neither the close box nor
-// Escape nor O K does anything. A log whose name holds a double quote packs
-// like the others.
+// its way. Meanwhile the window paints, the pointer is busy, and neither
+// the close box nor Escape nor Enter nor O K does anything. A log whose name holds a
+// double quote packs like the others.
 void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   const QStringList names = {"big \"1\".LOG", "big2.LOG", "big3.LOG", "big4.LOG"};
   std::map<QString, std::string> bytes;
@@ -247,14 +270,15 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto* bar = Get<QProgressBar>(dialog, "ProgressBar1");
-  auto* ok = Get<QPushButton>(dialog, "Command1");
+  auto* bar = Get<QProgressBar>(dialog, compress_control::kProgressBar);
+  auto* ok = Get<QPushButton>(dialog, compress_control::kOkButton);
 
   std::atomic<int> shown = -1;
   std::vector<int> values;  // up to the packing's end, before the recount
   bool tried_closing = false;
   bool stayed_open = false;
   bool ok_enabled = true;
+  bool busy_meanwhile = false;
   connect(bar, &QProgressBar::valueChanged, &dialog, [&](int value) {
     if (!values.empty() && values.back() == 100) return;
     values.push_back(value);
@@ -262,8 +286,10 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
     if (value > 0 && value < 100 && !tried_closing) {
       tried_closing = true;
       ok_enabled = ok->isEnabled();
+      busy_meanwhile = ui_.busy;
       dialog.close();
       QTest::keyClick(&dialog, Qt::Key_Escape);
+      QTest::keyClick(&dialog, Qt::Key_Return);
       ok->click();
       stayed_open = dialog.isVisible();
     }
@@ -284,16 +310,19 @@ void CompressDialogTest::packingMovesTheBarAndTakesNoInput() {
   dialog.SetPackingSeams(seams);
 
   Select(dialog, names);
-  Get<QCheckBox>(dialog, "Check1")->setChecked(true);
-  Get<QLineEdit>(dialog, "Text2")->setText("ARC");
+  Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
   ok->click();
 
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QVERIFY(ui_.messages[0].text.starts_with(msg::LogsPacked(4, FromPath(logs_ / "ARC.LZH"))));
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!bar_stood_still);
   QVERIFY(tried_closing);
   QVERIFY(stayed_open);
   QVERIFY(!ok_enabled);
+  QVERIFY(busy_meanwhile);
+  QVERIFY(!ui_.busy);
   const auto moving = std::count_if(values.begin(), values.end(),
                                     [](int value) { return value > 0 && value < 100; });
   QVERIFY2(moving >= 3, qPrintable(QString::number(moving)));
@@ -345,24 +374,27 @@ void CompressDialogTest::failedPackingKeepsTheDialogAndTheLogsAndSaysWhy() {
     CompressDialog dialog(*state_, ui_);
     dialog.show();
     Select(dialog, {"0522.LOG"});
-    Get<QCheckBox>(dialog, "Check1")->setChecked(true);
-    Get<QLineEdit>(dialog, "Text2")->setText("ARC");
-    Get<QPushButton>(dialog, "Command1")->click();
+    Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+    Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
+    Get<QPushButton>(dialog, compress_control::kOkButton)->click();
     QVERIFY2(ui_.messages.size() == 1, c.what);
     const std::u16string reason =
         c.reason.empty() ? named + msg::ArchiveDamagedAt(damaged_at) : c.reason;
     QCOMPARE(ui_.messages[0].text, std::u16string(msg::kArchiverFailed) + u"\n" + reason);
     QCOMPARE(ui_.messages[0].title, msg::kTitleError);
     QVERIFY(dialog.isVisible());
-    QVERIFY(Get<QProgressBar>(dialog, "ProgressBar1")->isHidden());
-    QVERIFY(Get<QPushButton>(dialog, "Command1")->isEnabled());
+    QVERIFY(Get<QProgressBar>(dialog, compress_control::kProgressBar)->isHidden());
+    QVERIFY(Get<QPushButton>(dialog, compress_control::kOkButton)->isEnabled());
     QVERIFY(std::filesystem::exists(logs_ / "0522.LOG"));
     QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"");
   }
 }
 
-void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheLastOne() {
-  std::vector<std::optional<QString>> answers = {QString("/keep/ARC.BAK"), std::nullopt};
+// A choice is cut and takes ".LZH"; a cancel leaves the box as it was,
+// empty or typed.
+void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheBox() {
+  std::vector<std::optional<QString>> answers = {std::nullopt, QString("/keep/ARC.BAK"),
+                                                 std::nullopt};
   std::vector<OpenFileRequest> requests;
   CompressDialog dialog(*state_, ui_, nullptr,
                         [&](QWidget*, const OpenFileRequest& request) -> std::optional<QString> {
@@ -371,29 +403,102 @@ void CompressDialogTest::browseCutsTheNameAndCancelKeepsTheLastOne() {
                           answers.erase(answers.begin());
                           return answer;
                         });
-  auto* browse = Get<QPushButton>(dialog, "SSCommand1");
+  auto* browse = Get<QPushButton>(dialog, compress_control::kBrowseButton);
+  auto* name = Get<QLineEdit>(dialog, compress_control::kArchiveNameBox);
+  name->setText("typed");
   browse->click();
-  QCOMPARE(Get<QLineEdit>(dialog, "Text2")->text(), "/keep/ARC.LZH");
+  QCOMPARE(name->text(), "typed");
   QCOMPARE(requests[0].title, "保存場所");
   QCOMPARE(requests[0].start, Logs() + "/");
-  Get<QLineEdit>(dialog, "Text2")->setText("typed");
   browse->click();
-  QCOMPARE(Get<QLineEdit>(dialog, "Text2")->text(), "/keep/ARC.LZH");
+  QCOMPARE(name->text(), "/keep/ARC.LZH");
+  name->setText("");
+  browse->click();
+  QCOMPARE(name->text(), "");
+  QCOMPARE(requests.size(), std::size_t{3});
 }
 
-void CompressDialogTest::enterInTheNameBoxIsOkButNotInTheThresholdBox() {
+// Click, Ctrl+click, Ctrl+click, and a Ctrl+click that takes the entry
+// clicked last out of the selection again: O K packs the two still
+// selected.
+void CompressDialogTest::okPacksTheSelectionWhenTheLastClickDeselected() {
   CompressDialog dialog(*state_, ui_);
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto* threshold = Get<QLineEdit>(dialog, "Text1");
-  threshold->setFocus();
-  QTest::keyClick(threshold, Qt::Key_Return);
-  QVERIFY(dialog.isVisible());
-  auto* name = Get<QLineEdit>(dialog, "Text2");
-  name->setFocus();
-  QTest::keyClick(name, Qt::Key_Return);  // no selection: the settings are saved
-  QVERIFY(!dialog.isVisible());
-  QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"OFF");
+  auto* files = Get<QListWidget>(dialog, compress_control::kFileList);
+  const auto click = [&](const char* name, Qt::KeyboardModifiers modifiers) {
+    QListWidgetItem* item = files->findItems(name, Qt::MatchExactly).first();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, modifiers,
+                      files->visualItemRect(item).center());
+  };
+  click("0521.log", {});
+  click("0522.LOG", Qt::ControlModifier);
+  click("0523 x.LOG", Qt::ControlModifier);
+  click("0523 x.LOG", Qt::ControlModifier);
+  QCOMPARE(files->currentItem()->text(), "0523 x.LOG");
+  QVERIFY(!files->currentItem()->isSelected());
+  Get<QPushButton>(dialog, compress_control::kOkButton)->click();
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+  // The name box was empty: the archive is named after the first log packed.
+  const lzh::ListResult listed = lzh::ListArchive(logs_ / "0521.LZH");
+  QVERIFY(listed.ok());
+  std::vector<std::u16string> members;
+  for (const lzh::MemberInfo& member : listed.members) members.push_back(member.path);
+  QCOMPARE(members, (std::vector<std::u16string>{u"0521.log", u"0522.LOG"}));
+}
+
+// Enter is O K (no log selected: the settings are saved and the dialog
+// closes), also after a click on a radio button or the check box; in the
+// threshold box it is swallowed, on Canncel it is Canncel. Escape is
+// Canncel wherever the focus is.
+void CompressDialogTest::enterIsOkAndEscapeIsCanncel() {
+  enum class Then { kAccepted, kRejected, kOpen };
+  struct Case {
+    const char* control;
+    bool click;  // else the focus is put there
+    Qt::Key key;
+    Then then;
+  };
+  using namespace compress_control;
+  const Case cases[] = {
+      {kArchiveNameBox, false, Qt::Key_Return, Then::kAccepted},
+      {kReminderOn, true, Qt::Key_Return, Then::kAccepted},
+      {kReminderOff, true, Qt::Key_Enter, Then::kAccepted},
+      {kDeleteAfter, true, Qt::Key_Return, Then::kAccepted},
+      {kFileList, false, Qt::Key_Return, Then::kAccepted},
+      {directory_tree_control::kTree, false, Qt::Key_Return, Then::kAccepted},
+      {kThresholdBox, false, Qt::Key_Return, Then::kOpen},
+      {kCancelButton, false, Qt::Key_Return, Then::kRejected},
+      {kReminderOn, true, Qt::Key_Escape, Then::kRejected},
+      {kDeleteAfter, true, Qt::Key_Escape, Then::kRejected},
+      {kArchiveNameBox, false, Qt::Key_Escape, Then::kRejected},
+  };
+  for (const Case& c : cases) {
+    const QByteArray what = QByteArray(c.control) + " " + QKeySequence(c.key).toString().toUtf8();
+    QVERIFY(state_->settings.Write(setting::kLzhDispSet, u"").ok());
+    CompressDialog dialog(*state_, ui_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* control = dialog.findChild<QWidget*>(c.control);
+    if (c.click) {
+      QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+      control->setFocus();
+    }
+    QVERIFY2(QApplication::focusWidget() == control, what);
+    QTest::keyClick(control, c.key);
+    QVERIFY2(dialog.isVisible() == (c.then == Then::kOpen), what);
+    if (c.then != Then::kOpen) {
+      QVERIFY2(
+          dialog.result() == (c.then == Then::kAccepted ? QDialog::Accepted : QDialog::Rejected),
+          what);
+    }
+    QVERIFY2(state_->settings.Read(setting::kLzhDispSet).empty() == (c.then != Then::kAccepted),
+             what);
+  }
+  QVERIFY(ui_.messages.empty());
 }
 
 QTEST_MAIN(CompressDialogTest)

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/archive/ExtractDialog.h"
+#include "app/common/DirectoryTree.h"
 #include "app/settings/FontSetup.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
@@ -41,6 +42,7 @@ class ExtractDialogTest : public QObject {
   void okWithoutAnArchiveSaysSoAndCloses();
   void extractsTheArchiveClickedLastIntoTheDestination();
   void clicksWhileExtractingDoNothing();
+  void enterIsOkAndEscapeIsCanncel();
   void badArchiveSaysSoAndCloses();
 
  private:
@@ -53,7 +55,7 @@ class ExtractDialogTest : public QObject {
     return texts;
   }
   static void Click(ExtractDialog& dialog, const QString& name) {
-    auto* list = test::Child<QListWidget>(&dialog, "File1");
+    auto* list = test::Child<QListWidget>(&dialog, extract_control::kArchiveList);
     QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).first();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
   }
@@ -86,20 +88,28 @@ void ExtractDialogTest::cleanup() {
 
 void ExtractDialogTest::captionsAndWhereItStarts() {
   ExtractDialog dialog(*state_, ui_);
-  QCOMPARE(dialog.objectName(), "UNLZHform");
+  QCOMPARE(dialog.objectName(), extract_control::kDialog);
   QCOMPARE(dialog.windowTitle(), "圧縮ファイルの解凍");
   QVERIFY(dialog.isModal());
-  QCOMPARE(test::Child<QGroupBox>(&dialog, "Frame1")->title(), "解凍ファイルの指定");
-  QCOMPARE(test::Child<QGroupBox>(&dialog, "Frame2")->title(), "解凍先の指定");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "Command1")->text(), "O     K");
-  QCOMPARE(test::Child<QPushButton>(&dialog, "Command2")->text(), "Canncel");
-  QCOMPARE(test::Child<QLabel>(&dialog, "Label1")->text(), "  種類： *.LZH");
-  QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(logs_));
-  QCOMPARE(test::Child<QTreeView>(&dialog, "Dir1")->currentIndex().data().toString(),
+  QCOMPARE(test::Child<QGroupBox>(&dialog, extract_control::kSourceFrame)->title(),
+           "解凍ファイルの指定");
+  QCOMPARE(test::Child<QGroupBox>(&dialog, extract_control::kDestinationFrame)->title(),
+           "解凍先の指定");
+  QCOMPARE(test::Child<QPushButton>(&dialog, extract_control::kOkButton)->text(), "O     K");
+  QCOMPARE(test::Child<QPushButton>(&dialog, extract_control::kCancelButton)->text(), "Canncel");
+  QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kPatternLabel)->text(), "  種類： *.LZH");
+  QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kDestinationLabel)->text(), Path(logs_));
+  QCOMPARE(test::Child<QTreeView>(&dialog, directory_tree_control::kTree)
+               ->currentIndex()
+               .data()
+               .toString(),
            "my logs.1998");
-  QCOMPARE(test::Child<QTreeView>(&dialog, "Dir2")->currentIndex().data().toString(),
+  QCOMPARE(test::Child<QTreeView>(&dialog, extract_control::kDestinationTree)
+               ->currentIndex()
+               .data()
+               .toString(),
            "my logs.1998");
-  QCOMPARE(Texts(test::Child<QListWidget>(&dialog, "File1")),
+  QCOMPARE(Texts(test::Child<QListWidget>(&dialog, extract_control::kArchiveList)),
            (QStringList{"BAD.LZH", "june.lzh", "MAY.LZH"}));
   QVERIFY(dialog.SelectedArchive().isEmpty());
 }
@@ -121,22 +131,28 @@ void ExtractDialogTest::withoutSearchPathTheDestinationFollowsTheClickedArchive(
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.ArchiveDirectory(), Path(home));
-    QCOMPARE(test::Child<QLabel>(&dialog, "Label1")->text(), "  種類： *.LZH");
-    QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(home));
+    QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kPatternLabel)->text(),
+             "  種類： *.LZH");
+    QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kDestinationLabel)->text(), Path(home));
 
     dialog.SetArchiveDirectory(Path(logs_));
-    QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(home));  // not yet
+    QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kDestinationLabel)->text(),
+             Path(home));  // not yet
     Click(dialog, "june.lzh");
     QCOMPARE(dialog.Destination(), Path(logs_));
-    QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(logs_));
-    QCOMPARE(test::Child<QTreeView>(&dialog, "Dir2")->currentIndex().data().toString(),
+    QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kDestinationLabel)->text(), Path(logs_));
+    QCOMPARE(test::Child<QTreeView>(&dialog, extract_control::kDestinationTree)
+                 ->currentIndex()
+                 .data()
+                 .toString(),
              "my logs.1998");
 
     dialog.SetDestination(Path(dest));
     Click(dialog, "MAY.LZH");
     QCOMPARE(dialog.Destination(), Path(dest));
-    test::Child<QPushButton>(&dialog, "Command1")->click();
-    QVERIFY(ui_.messages.empty());
+    test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    QCOMPARE(ui_.messages[0].text, msg::FilesExtracted(1, 0, FromPath(dest)));
   }
   qputenv("HOME", old_home);
   QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
@@ -153,10 +169,12 @@ void ExtractDialogTest::aLogAlreadyThereIsAskedAbout() {
   Click(dialog, "MAY.LZH");
   QCOMPARE(dialog.Destination(), Path(logs_));
   ui_.overwrite_answers = {OverwriteAnswer::kSkip};
-  test::Child<QPushButton>(&dialog, "Command1")->click();
+  test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
   QCOMPARE(ui_.overwrite_questions.size(), std::size_t{1});
   QVERIFY(ui_.overwrite_questions[0].text.find(u"0521.LOG") != std::u16string::npos);
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text,
+           msg::FilesExtracted(0, 0, FromPath(logs_)) + u"\n" + msg::FilesKept(1));
   QVERIFY(!dialog.isVisible());
   QVERIFY(test::Slurp(logs_ / "0521.LOG") == "first log\r\nand a newer line\r\n");
 }
@@ -164,7 +182,7 @@ void ExtractDialogTest::aLogAlreadyThereIsAskedAbout() {
 void ExtractDialogTest::okWithoutAnArchiveSaysSoAndCloses() {
   ExtractDialog dialog(*state_, ui_);
   dialog.show();
-  test::Child<QPushButton>(&dialog, "Command1")->click();
+  test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
   QCOMPARE(ui_.messages.size(), std::size_t{1});
   QCOMPARE(ui_.messages[0].text, msg::kNoArchiveChosen);
   QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
@@ -182,18 +200,22 @@ void ExtractDialogTest::extractsTheArchiveClickedLastIntoTheDestination() {
   QCOMPARE(dialog.SelectedArchive(), Path(logs_ / "MAY.LZH"));
   // The archive stays chosen when the first tree moves on.
   dialog.SetArchiveDirectory(Path(dir_->path()));
-  QCOMPARE(test::Child<QListWidget>(&dialog, "File1")->count(), 0);
+  QCOMPARE(test::Child<QListWidget>(&dialog, extract_control::kArchiveList)->count(), 0);
   dialog.SetDestination(Path(dest));
-  QCOMPARE(test::Child<QLabel>(&dialog, "Label2")->text(), Path(dest));
-  test::Child<QPushButton>(&dialog, "Command1")->click();
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(test::Child<QLabel>(&dialog, extract_control::kDestinationLabel)->text(), Path(dest));
+  test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::FilesExtracted(1, 0, FromPath(dest)));
+  QCOMPARE(ui_.messages[0].title, msg::kTitleMessage);
   QVERIFY(!dialog.isVisible());
   QCOMPARE(test::DirectoryNames(dest), (std::set<std::string>{"0521.LOG"}));
   QVERIFY(test::Slurp(dest / "0521.LOG") == "first log\r\n");
 }
 
-// Clicks that come while the extraction lets events run: no second
-// extraction (it would ask about 0521.LOG again), no closing half-way.
+// Clicks and keys that come while the extraction lets events run: no
+// second extraction (it would ask about 0521.LOG again), no closing
+// half-way. The
+// busy pointer is on meanwhile and off after.
 void ExtractDialogTest::clicksWhileExtractingDoNothing() {
   class ClickingUserInterface : public test::RecordingUserInterface {
    public:
@@ -208,16 +230,57 @@ void ExtractDialogTest::clicksWhileExtractingDoNothing() {
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   Click(dialog, "MAY.LZH");
   bool stayed_open = false;
+  bool busy_meanwhile = false;
   ui.on_events = [&] {
-    test::Child<QPushButton>(&dialog, "Command1")->click();
-    test::Child<QPushButton>(&dialog, "Command2")->click();
+    busy_meanwhile = ui.busy;
+    test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
+    test::Child<QPushButton>(&dialog, extract_control::kCancelButton)->click();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
     dialog.close();
     stayed_open = dialog.isVisible();
   };
-  test::Child<QPushButton>(&dialog, "Command1")->click();
+  test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
   QVERIFY(stayed_open);
+  QVERIFY(busy_meanwhile);
+  QVERIFY(!ui.busy);
   QCOMPARE(ui.overwrite_questions.size(), std::size_t{1});
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// Enter is O K, after a click on an archive too; on Canncel it is Canncel.
+// Escape is Canncel wherever the focus is.
+void ExtractDialogTest::enterIsOkAndEscapeIsCanncel() {
+  struct Case {
+    const char* control;
+    Qt::Key key;
+    bool extracts;  // else Canncel
+  };
+  using namespace extract_control;
+  const Case cases[] = {
+      {kArchiveList, Qt::Key_Return, true},      {kDestinationTree, Qt::Key_Enter, true},
+      {kCancelButton, Qt::Key_Return, false},    {kArchiveList, Qt::Key_Escape, false},
+      {kDestinationTree, Qt::Key_Escape, false},
+  };
+  const std::filesystem::path dest = dir_->path() / "work dir";
+  for (const Case& c : cases) {
+    const QByteArray what = QByteArray(c.control) + " " + QKeySequence(c.key).toString().toUtf8();
+    std::filesystem::remove_all(dest);
+    std::filesystem::create_directories(dest);
+    ExtractDialog dialog(*state_, ui_);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.SetDestination(Path(dest));
+    Click(dialog, "MAY.LZH");
+    auto* control = dialog.findChild<QWidget*>(c.control);
+    control->setFocus();
+    QVERIFY2(QApplication::focusWidget() == control, what);
+    QTest::keyClick(control, c.key);
+    QVERIFY2(!dialog.isVisible(), what);
+    QVERIFY2(dialog.result() == (c.extracts ? QDialog::Accepted : QDialog::Rejected), what);
+    QVERIFY2(std::filesystem::exists(dest / "0521.LOG") == c.extracts, what);
+  }
 }
 
 void ExtractDialogTest::badArchiveSaysSoAndCloses() {
@@ -225,7 +288,7 @@ void ExtractDialogTest::badArchiveSaysSoAndCloses() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   Click(dialog, "BAD.LZH");
-  test::Child<QPushButton>(&dialog, "Command1")->click();
+  test::Child<QPushButton>(&dialog, extract_control::kOkButton)->click();
   QCOMPARE(ui_.messages.size(), std::size_t{1});
   // The failure and, on a line of its own, why.
   QVERIFY(ui_.messages[0].text.starts_with(std::u16string(msg::kArchiverFailed) + u"\n"));

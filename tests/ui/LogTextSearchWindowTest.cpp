@@ -16,7 +16,9 @@
 #include "app/logs/LogTextSearchWindow.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "app/viewer/LogView.h"
 #include "app/viewer/LogViewerWindow.h"
+#include "archive/ArchiveWriter.h"
 #include "program/AppState.h"
 #include "qt/QtText.h"
 #include "support/MainWindowTestCase.h"
@@ -24,6 +26,7 @@
 #include "support/QtChecks.h"
 #include "support/RecordingUserInterface.h"
 #include "viewer/ExternalViewerStart.h"
+#include "viewer/ViewerLog.h"
 
 using namespace zvk;
 
@@ -56,6 +59,7 @@ class LogTextSearchWindowTest : public test::MainWindowTestCase {
   void listsTheLogsHoldingTheText();
   void opensTheSelectedHit();
   void aHitOpensInTheProgramsViewer();
+  void listsAndOpensTheMembersOfArchives();
   void asksForATextAndAHit();
   void stopEndsAfterTheLogBeingRead();
   void secondStartStopsAndStartsAgain();
@@ -218,6 +222,56 @@ void LogTextSearchWindowTest::aHitOpensInTheProgramsViewer() {
       window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
   QCOMPARE(viewers.size(), 1);
   QVERIFY(ui_.messages.empty());
+}
+
+void LogTextSearchWindowTest::listsAndOpensTheMembersOfArchives() {
+  // ARC.LZH holds IN.LOG (検索 in UTF-8 with LF) and OUT.LOG; a log of the
+  // folder is named as the member's hit line is; BAD.LZH is damaged.
+  const std::filesystem::path packed = dir() / "packed";
+  std::filesystem::create_directories(packed);
+  const std::string in_log = "x\n\xE6\xA4\x9C\xE7\xB4\xA2 packed\n";
+  std::ofstream(packed / "IN.LOG", std::ios::binary) << in_log;
+  std::ofstream(packed / "OUT.LOG", std::ios::binary) << "nothing\r\n";
+  QVERIFY(lzh::AddToArchive(logs_ / "ARC.LZH", {packed / "IN.LOG", packed / "OUT.LOG"}).ok());
+  Write("BAD.LZH", "\x20\x00-lh5-broken");
+  Write("ARC.LZH:IN.LOG", "\x8C\x9F\x8D\xF5");
+  std::vector<std::string> started;
+  window().features().viewer.SetLauncher(std::make_unique<RecordingLauncher>(&started));
+
+  OpenForm();
+  Start();
+  QCOMPARE(Hits(),
+           QStringList({"     a.LOG", "     ARC.LZH:IN.LOG", "     c.LOG", "     ARC.LZH:IN.LOG"}));
+  QCOMPARE(FormChild<QLabel>(text_search_control::kStatusPanel)->text(),
+           QString("検索結果: 4 件 (読めないファイル 1)"));
+
+  // The member opens in a viewer window of its own, even with an external
+  // viewer chosen, and the designated log stays.
+  state().external_viewer = u"/opt/viewer";
+  auto* list = FormChild<QListWidget>(text_search_control::kHitList);
+  list->setCurrentRow(3);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
+  QVERIFY(opened_.empty());
+  QVERIFY(started.empty());
+  QCOMPARE(state().target_log_file, u"/before/x.LOG");
+  QVERIFY(ui_.messages.empty());
+  const auto viewers =
+      window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  QCOMPARE(viewers.size(), 1);
+  LogViewerWindow* viewer = viewers.front();
+  QCOMPARE(viewer->windowTitle(), ToQString(FromPath(logs_) + u"/ARC.LZH:IN.LOG"));
+  QCOMPARE(viewer->text_area()->Text(), QString("x\n検索 packed\n"));
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kSizePanel)->text(),
+           ToQString(ByteSizeText(in_log.size())));
+  QCOMPARE(test::Child<QLabel>(viewer, viewer_control::kEncodingPanel)->text(),
+           ToQString(EncodingPanelText({TextEncoding::kUtf8, LineEnd::kLf})));
+  viewer->FindInViewer(FindDirection::kDown);
+  QCOMPARE(viewer->text_area()->SelectedText(), QString("検索"));
+
+  // The log whose name reads as the member's opens as the log it is.
+  list->setCurrentRow(1);
+  QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
+  QCOMPARE(opened_, std::vector<std::u16string>{FromPath(logs_) + u"/ARC.LZH:IN.LOG"});
 }
 
 void LogTextSearchWindowTest::asksForATextAndAHit() {

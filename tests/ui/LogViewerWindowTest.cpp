@@ -2,6 +2,7 @@
 // record, 「ログファイルの表示」, the external viewer; and the viewer window
 // itself: its text and panels, the find up and down with its messages, the
 // stored font, the placement and its cascade.
+#include <utime.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
+#include <ctime>
 #include <fstream>
 
 #include "app/Features.h"
@@ -20,6 +22,8 @@
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/viewer/LogView.h"
 #include "app/viewer/LogViewerWindow.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/ArchiveWriter.h"
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/SettingKeys.h"
@@ -89,11 +93,13 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void gridDoubleClickOpensTheRecordsLogWithItsTextSelected();
   void gridDoubleClickOpensTheLogOfItsDateThatHoldsIt();
   void gridDoubleClickWithoutADateOrAListedLog();
+  void gridDoubleClickOpensAPackedLogFromItsArchive();
   void findDownAndUpWalkTheOccurrences();
   void withoutASearchStringNothingIsFound();
   void findSetupGivesTheWindowTheNewString();
   void viewLogCommandOpensTheDesignatedLogOrAsks();
   void aLogThatCannotBeReadLeavesNoWindow();
+  void aMemberOfAnArchiveOpensFromMemory();
   void externalViewerOpensTheLogInstead();
   void storedFontAndPanels();
   void aConvertedLogShowsItsOriginalsTextAndItsEncoding();
@@ -240,6 +246,39 @@ void LogViewerWindowTest::gridDoubleClickWithoutADateOrAListedLog() {
   QCOMPARE(state().target_log_file, u"");
 }
 
+void LogViewerWindowTest::gridDoubleClickOpensAPackedLogFromItsArchive() {
+  // The log, written on 1996-05-21, packed and gone from the folder: no
+  // listed log carries the record's date.
+  std::tm local{};
+  local.tm_year = 96;
+  local.tm_mon = 4;
+  local.tm_mday = 21;
+  local.tm_hour = 21;
+  local.tm_isdst = -1;
+  const std::time_t written = std::mktime(&local);
+  const utimbuf times{written, written};
+  QCOMPARE(::utime(log_.c_str(), &times), 0);
+  const std::filesystem::path archive = dir() / "logs" / "MAY.LZH";
+  QVERIFY(lzh::AddToArchive(archive, {log_}).ok());
+  std::filesystem::remove(log_);
+  state().search_path = FromPath(dir() / "logs") + u"/*.LOG";
+  state().log_lists.log_files.clear();
+  const std::vector<std::u16string> fields = {
+      u"96/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
+  FillRecords(1, [&](int, int column) { return fields[table().Columns().FieldOf(column) - 1]; });
+  HistoryGrid* grid = window().grid();
+  const int column = table().Columns().ColumnOfField(kFieldFileName);
+  const QRect cell = grid->visualRect(window().model()->index(0, column - 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QCOMPARE(viewer->windowTitle(), ToQString(FromPath(archive) + u":0521.log"));
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QVERIFY(ui_.messages.empty());
+}
+
 void LogViewerWindowTest::findDownAndUpWalkTheOccurrences() {
   window().features().find.text = u"tool.lzh";
   window().features().viewer.OpenLog(log_);
@@ -375,6 +414,46 @@ void LogViewerWindowTest::aLogThatCannotBeReadLeavesNoWindow() {
   QCOMPARE(ui_.messages[0].text, msg::kFileNotFound);
   QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
   QCOMPARE(ui_.messages[0].icon, MessageIcon::kQuestion);
+}
+
+void LogViewerWindowTest::aMemberOfAnArchiveOpensFromMemory() {
+  // The log packed into an archive, and gone from the folder.
+  const std::filesystem::path archive = dir() / "logs" / "ARC.LZH";
+  QVERIFY(lzh::AddToArchive(archive, {log_}).ok());
+  std::filesystem::remove(log_);
+  const LogInArchive member{FromPath(archive), u"0521.log", 0};
+  window().features().find.text = u"TOOL.LZH";
+  window().features().viewer.OpenMember(member);
+
+  // Its first activation finds the search string, as a log's does.
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QCOMPARE(viewer->windowTitle(), ToQString(FromPath(archive) + u":0521.log"));
+  QCOMPARE(viewer->text_area()->Text(), ToQString(kLog).replace("\r\n", "\n"));
+  // Nothing was written beside the archive.
+  QCOMPARE(std::distance(std::filesystem::directory_iterator(dir() / "logs"),
+                         std::filesystem::directory_iterator()),
+           1);
+  viewer->close();
+
+  // Neither a missing archive nor a missing member leaves a window.
+  const struct {
+    LogInArchive log;
+    std::u16string message;
+  } failures[] = {
+      {{FromPath(dir() / "logs" / "NONE.LZH"), u"0521.log", 0}, std::u16string(msg::kFileNotFound)},
+      {{FromPath(archive), u"OTHER.LOG", 0},
+       u"「" + FromPath(archive) + u":OTHER.LOG」" + std::u16string(msg::kArchiveMemberMissing)},
+  };
+  for (const auto& failure : failures) {
+    ui_.messages.clear();
+    window().features().viewer.OpenMember(failure.log);
+    QTRY_VERIFY(Viewers().isEmpty());
+    QCOMPARE(ui_.messages.size(), std::size_t{1});
+    QCOMPARE(ui_.messages[0].text, failure.message);
+    QCOMPARE(ui_.messages[0].title, msg::kTitleCaution);
+  }
 }
 
 void LogViewerWindowTest::externalViewerOpensTheLogInstead() {

@@ -23,6 +23,8 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "archive/ArchiveWriter.h"
+#include "common/Text.h"
+#include "program/ArchivingTexts.h"
 #include "qt/QtText.h"
 #include "scan/LogFiles.h"
 #include "scan/SearchedLogs.h"
@@ -114,16 +116,18 @@ void MainWindowLogCommandsTest::compressingWithDeletionShowsTheNewCounts() {
   bool opened = false;
   test::WhenModalOpens<CompressDialog>([&opened](CompressDialog* dialog) {
     opened = true;
-    auto* files = test::Child<QListWidget>(dialog, "File1");
+    auto* files = test::Child<QListWidget>(dialog, compress_control::kFileList);
     QListWidgetItem* first = files->findItems("0521.log", Qt::MatchExactly).first();
     files->setCurrentItem(first);
     files->findItems("0522.LOG", Qt::MatchExactly).first()->setSelected(true);
-    test::Child<QCheckBox>(dialog, "Check1")->setChecked(true);
-    test::Child<QPushButton>(dialog, "Command1")->click();
+    test::Child<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+    test::Child<QPushButton>(dialog, compress_control::kOkButton)->click();
   });
   Click(how);
   QVERIFY(opened);
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text,
+           msg::LogsPacked(2, FromPath(logs_ / "0521.LZH")) + u"\n" + msg::LogsDeleted(2));
   QVERIFY(std::filesystem::exists(logs_ / "0521.LZH"));
   QVERIFY(!std::filesystem::exists(logs_ / "0522.LOG"));
   QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 1");
@@ -141,7 +145,7 @@ void MainWindowLogCommandsTest::extractDialogOpensFromMenuAndToolbar() {
   bool opened = false;
   test::WhenModalOpens<ExtractDialog>([&opened](ExtractDialog* dialog) {
     opened = true;
-    test::Child<QPushButton>(dialog, "Command2")->click();
+    test::Child<QPushButton>(dialog, extract_control::kCancelButton)->click();
   });
   Click(how);
   QVERIFY(opened);
@@ -332,19 +336,20 @@ void MainWindowLogCommandsTest::logsWrittenSinceAreCountedBySearchAndExtraction(
   QVERIFY(lzh::AddToArchive(packed / "JUNE.LZH", {packed / "0601.LOG", packed / "0602.LOG"}).ok());
   test::WhenModalOpens<ExtractDialog>([&](ExtractDialog* dialog) {
     dialog->SetArchiveDirectory(ToQString(from));
-    auto* archives = test::Child<QListWidget>(dialog, "File1");
+    auto* archives = test::Child<QListWidget>(dialog, extract_control::kArchiveList);
     QListWidgetItem* june = archives->findItems("JUNE.LZH", Qt::MatchExactly).value(0);
     if (!june) return;
     QTest::mouseClick(archives->viewport(), Qt::LeftButton, {},
                       archives->visualItemRect(june).center());
     dialog->SetDestination(Logs());
-    test::Child<QPushButton>(dialog, "Command1")->click();
+    test::Child<QPushButton>(dialog, extract_control::kOkButton)->click();
   });
   Click(Command::kExtractArchive);
   QVERIFY(std::filesystem::exists(logs_ / "0601.LOG"));
   QCOMPARE(Text(control::kLogCountPanel), "ログファイル： 6");
   QCOMPARE(Text(control::kUnscannedCountPanel), "未検索ログファイル： 2");
-  QVERIFY(ui_.messages.empty());
+  QCOMPARE(ui_.messages.size(), std::size_t{1});
+  QCOMPARE(ui_.messages[0].text, msg::FilesExtracted(2, 0, FromPath(logs_)));
 }
 
 QTEST_MAIN(MainWindowLogCommandsTest)

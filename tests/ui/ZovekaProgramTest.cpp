@@ -56,7 +56,7 @@ class ZovekaProgramTest : public QObject {
       asked = box->text();
       test::WhenModalOpens<CompressDialog>([&](CompressDialog* dialog) {
         dialog_opened = true;
-        test::Child<QPushButton>(dialog, "Command2")->click();
+        test::Child<QPushButton>(dialog, compress_control::kCancelButton)->click();
       });
       box->button(QMessageBox::Ok)->click();
     });

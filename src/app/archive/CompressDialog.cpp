@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,7 +55,8 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
       state_(state),
       ui_(ui),
       choose_place_(choose_place ? std::move(choose_place) : ShowArchivePlaceDialog) {
-  setObjectName("LZHform");
+  using namespace compress_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kCompressDialogTitle));
   setModal(true);
 
@@ -64,29 +66,29 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
   connect(directory_tree_, &DirectoryTree::DirectoryShown, this, [this] { ShowFiles(); });
 
   files_ = new QListWidget(this);
-  files_->setObjectName("File1");
+  files_->setObjectName(kFileList);
   files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   files_->setMinimumWidth(180);
 
   auto* pattern_label = new QLabel(ToQString(msg::kCompressPatternLabel), this);
-  pattern_label->setObjectName("Label4");
+  pattern_label->setObjectName(kPatternLabel);
   pattern_ = new QLineEdit(this);
-  pattern_->setObjectName("Text3");
+  pattern_->setObjectName(kPatternBox);
   connect(pattern_, &QLineEdit::textChanged, this, &CompressDialog::ShowFiles);
 
   auto* reminder = new QGroupBox(ToQString(msg::kReminderFrame), this);
-  reminder->setObjectName("Frame1");
+  reminder->setObjectName(kReminderFrame);
   remind_on_ = new QRadioButton(reminder);
-  remind_on_->setObjectName("Option1");
+  remind_on_->setObjectName(kReminderOn);
   auto* before = new QLabel(ToQString(msg::kReminderBefore), reminder);
-  before->setObjectName("Label1");
+  before->setObjectName(kReminderBefore);
   threshold_ = new QLineEdit(reminder);
-  threshold_->setObjectName("Text1");
+  threshold_->setObjectName(kThresholdBox);
   threshold_->setMaximumWidth(48);
   auto* after = new QLabel(ToQString(msg::kReminderAfter), reminder);
-  after->setObjectName("Label2");
+  after->setObjectName(kReminderAfter);
   remind_off_ = new QRadioButton(ToQString(msg::kReminderOff), reminder);
-  remind_off_->setObjectName("Option2");
+  remind_off_->setObjectName(kReminderOff);
   connect(remind_off_, &QRadioButton::clicked, threshold_, &QLineEdit::clear);
   auto* reminder_layout = new QGridLayout(reminder);
   auto* on_row = new QHBoxLayout;
@@ -99,37 +101,36 @@ CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* pare
   reminder_layout->addWidget(remind_off_, 1, 0);
 
   delete_after_ = new QCheckBox(ToQString(msg::kDeleteAfterPacking), this);
-  delete_after_->setObjectName("Check1");
+  delete_after_->setObjectName(kDeleteAfter);
 
   auto* name_label = new QLabel(ToQString(msg::kArchiveNameLabel), this);
-  name_label->setObjectName("Label3");
+  name_label->setObjectName(kArchiveNameLabel);
   archive_name_ = new QLineEdit(this);
-  archive_name_->setObjectName("Text2");
-  connect(archive_name_, &QLineEdit::returnPressed, this, &CompressDialog::Ok);
+  archive_name_->setObjectName(kArchiveNameBox);
   auto* browse = new QPushButton(ToQString(msg::kArchiveBrowse), this);
-  browse->setObjectName("SSCommand1");
+  browse->setObjectName(kBrowseButton);
   connect(browse, &QPushButton::clicked, this, &CompressDialog::Browse);
 
   recount_label_ = new QLabel(ToQString(msg::kRecounting), this);
-  recount_label_->setObjectName("Label5");
+  recount_label_->setObjectName(kRecountLabel);
   recount_label_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
   recount_label_->hide();
   progress_ = new QProgressBar(this);
-  progress_->setObjectName("ProgressBar1");
+  progress_->setObjectName(kProgressBar);
   progress_->setRange(0, 100);
   progress_->hide();
 
   auto* ok = new QPushButton(ToQString(msg::kCompressOk), this);
-  ok->setObjectName("Command1");
+  ok->setObjectName(kOkButton);
   connect(ok, &QPushButton::clicked, this, &CompressDialog::Ok);
   auto* cancel = new QPushButton(ToQString(msg::kArchiveCancel), this);
-  cancel->setObjectName("Command2");
+  cancel->setObjectName(kCancelButton);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  // Enter in the threshold box does nothing; in the name box it is O K.
-  for (QPushButton* button : {ok, cancel, browse, directory_tree_->home_button()}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-  }
+  // Enter is O K wherever the focus is (the name box, a radio button, the
+  // lists), except in the threshold box, which swallows it, and on another
+  // button, which it presses; Escape is Canncel.
+  ok->setDefault(true);
+  threshold_->installEventFilter(this);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(directory_tree_->home_button(), 0, 0, Qt::AlignLeft);
@@ -196,8 +197,10 @@ void CompressDialog::Browse() {
   request.title = ToQString(msg::kArchivePlaceTitle);
   request.start = CurrentDirectory() + QStringLiteral("/");
   request.name_filters = {ToQString(msg::kArchivePlaceFilter) + QStringLiteral(" (*)")};
-  if (const std::optional<QString> chosen = choose_place_(this, request)) last_place_ = *chosen;
-  archive_name_->setText(ToQString(ArchiveNameFromBrowse(FromQString(last_place_))));
+  // A cancelled choice leaves the name box as it was.
+  if (const std::optional<QString> chosen = choose_place_(this, request)) {
+    archive_name_->setText(ToQString(ArchiveNameFromBrowse(FromQString(*chosen))));
+  }
 }
 
 void CompressDialog::Ok() {
@@ -230,11 +233,18 @@ void CompressDialog::Ok() {
     recount_label_->setVisible(shown);
     progress_->setVisible(shown);
   };
-  ui_.SetBusy(true);
-  const CompressOutcome outcome = CompressSelectedLogs(request, state_, ui, view);
-  ui_.SetBusy(false);
+  CompressResult result;
+  {
+    const BusyPointer busy(ui_);
+    result = CompressSelectedLogs(request, state_, ui, view);
+  }
   archive_name_->setText(ToQString(request.archive_name));
-  switch (outcome) {
+  // What was packed, over the dialog before it closes, its bar full.
+  if (result.message) {
+    progress_->setValue(100);
+    ShowArchivingMessage(ui_, *result.message);
+  }
+  switch (result.outcome) {
     case CompressOutcome::kSettingsSaved:
     case CompressOutcome::kPacked:
       accept();
@@ -286,6 +296,14 @@ void CompressDialog::RunPacking(const std::function<void()>& packing) {
 
 void CompressDialog::reject() {
   if (!packing_) QDialog::reject();
+}
+
+bool CompressDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == threshold_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CompressDialog::showEvent(QShowEvent* event) {

@@ -5,7 +5,9 @@
 // shown while the logs are packed and while the log counts are brought up
 // to date. What O K does is decided in program/LogArchiving.h; the packing
 // itself runs on a thread of its own, the dialog painting its bar meanwhile
-// and taking no input until it has ended.
+// and taking no input until it has ended. Enter is O K (but in the
+// threshold box, which swallows it, and on another button, which it
+// presses), Escape Canncel.
 #include <QDialog>
 #include <QString>
 #include <atomic>
@@ -28,6 +30,29 @@ namespace zvk {
 struct AppState;
 class DirectoryTree;
 class UserInterface;
+
+// Qt object names of the dialog and its controls, by which tests find them.
+// The directory tree is DirectoryTree's (directory_tree_control).
+namespace compress_control {
+inline constexpr char kDialog[] = "LZHform";
+inline constexpr char kFileList[] = "File1";
+inline constexpr char kPatternLabel[] = "Label4";
+inline constexpr char kPatternBox[] = "Text3";
+inline constexpr char kReminderFrame[] = "Frame1";
+inline constexpr char kReminderOn[] = "Option1";
+inline constexpr char kReminderBefore[] = "Label1";
+inline constexpr char kThresholdBox[] = "Text1";
+inline constexpr char kReminderAfter[] = "Label2";
+inline constexpr char kReminderOff[] = "Option2";
+inline constexpr char kDeleteAfter[] = "Check1";
+inline constexpr char kArchiveNameLabel[] = "Label3";
+inline constexpr char kArchiveNameBox[] = "Text2";
+inline constexpr char kBrowseButton[] = "SSCommand1";
+inline constexpr char kRecountLabel[] = "Label5";
+inline constexpr char kProgressBar[] = "ProgressBar1";
+inline constexpr char kOkButton[] = "Command1";
+inline constexpr char kCancelButton[] = "Command2";
+}  // namespace compress_control
 
 class CompressDialog : public QDialog {
   Q_OBJECT
@@ -54,6 +79,7 @@ class CompressDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class BarActivity;
@@ -79,7 +105,6 @@ class CompressDialog : public QDialog {
   QLabel* recount_label_;
   QProgressBar* progress_;
   std::vector<QWidget*> inputs_;  // what takes no input while the logs are packed
-  QString last_place_;            // what "参照" returned last; a cancel returns it again
   PackingCallbacks seams_;
   bool packing_ = false;
   std::atomic<int> packing_percent_ = 0;  // written by the packing's thread

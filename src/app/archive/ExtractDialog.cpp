@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeView>
 
 #include "app/common/DirectoryTree.h"
@@ -25,12 +26,13 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state_(state),
       ui_(ui) {
-  setObjectName("UNLZHform");
+  using namespace extract_control;
+  setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kExtractDialogTitle));
   setModal(true);
 
   auto* source = new QGroupBox(ToQString(msg::kExtractSourceFrame), this);
-  source->setObjectName("Frame1");
+  source->setObjectName(kSourceFrame);
   archive_tree_ = new DirectoryTree(source);
   archive_tree_->tree()->setFixedSize(220, 260);
   connect(archive_tree_, &DirectoryTree::HomeRequested, this, &ExtractDialog::SetArchiveDirectory);
@@ -38,14 +40,14 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
     if (!moving_tree_) SetArchiveDirectory(dir);
   });
   archives_ = new QListWidget(source);
-  archives_->setObjectName("File1");
+  archives_->setObjectName(kArchiveList);
   archives_->setSelectionMode(QAbstractItemView::SingleSelection);
   archives_->setFixedWidth(170);
   connect(archives_, &QListWidget::itemClicked, this, &ExtractDialog::Choose);
   connect(archives_, &QListWidget::itemDoubleClicked, this, &ExtractDialog::Choose);
   connect(archives_, &QListWidget::itemActivated, this, &ExtractDialog::Choose);
   pattern_label_ = new QLabel(source);
-  pattern_label_->setObjectName("Label1");
+  pattern_label_->setObjectName(kPatternLabel);
   pattern_label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* source_layout = new QGridLayout(source);
   source_layout->addWidget(archive_tree_->home_button(), 0, 0, Qt::AlignLeft);
@@ -54,27 +56,30 @@ ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent
   source_layout->addWidget(pattern_label_, 2, 1);
 
   auto* destination = new QGroupBox(ToQString(msg::kExtractDestinationFrame), this);
-  destination->setObjectName("Frame2");
+  destination->setObjectName(kDestinationFrame);
   destination_tree_ = new DirectoryTree(destination);
-  destination_tree_->tree()->setObjectName("Dir2");
-  destination_tree_->home_button()->setObjectName("cmdHome2");
+  destination_tree_->tree()->setObjectName(kDestinationTree);
+  destination_tree_->home_button()->setObjectName(kDestinationHome);
   destination_tree_->tree()->setFixedSize(220, 260);
   connect(destination_tree_, &DirectoryTree::HomeRequested, this, &ExtractDialog::SetDestination);
   connect(destination_tree_, &DirectoryTree::DirectoryChanged, this, [this](const QString& dir) {
     if (!moving_tree_) SetDestination(dir);
   });
   destination_label_ = new QLabel(destination);
-  destination_label_->setObjectName("Label2");
+  destination_label_->setObjectName(kDestinationLabel);
   destination_label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // A long path is cut at the label's edge (the whole of it is the tip),
   // not allowed to widen the dialog.
   destination_label_->setFixedWidth(200);
   auto* ok = new QPushButton(ToQString(msg::kExtractOk), destination);
-  ok->setObjectName("Command1");
+  ok->setObjectName(kOkButton);
   connect(ok, &QPushButton::clicked, this, &ExtractDialog::Ok);
   auto* cancel = new QPushButton(ToQString(msg::kArchiveCancel), destination);
-  cancel->setObjectName("Command2");
+  cancel->setObjectName(kCancelButton);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter is O K wherever the focus is but on another button, which it
+  // presses; Escape is Canncel.
+  ok->setDefault(true);
   auto* destination_layout = new QGridLayout(destination);
   destination_layout->addWidget(destination_tree_->home_button(), 0, 0, Qt::AlignLeft);
   destination_layout->addWidget(destination_tree_->tree(), 1, 0, 4, 1);
@@ -154,12 +159,16 @@ bool ExtractDialog::SelectArchive(const QString& name) {
 
 void ExtractDialog::Ok() {
   if (extracting_) return;
-  extracting_ = true;
-  ui_.SetBusy(true);
-  ExtractSelectedArchive(FromQString(selected_archive_), FromQString(destination_label_->text()),
-                         ui_);
-  ui_.SetBusy(false);
-  extracting_ = false;
+  ArchivingMessage message;
+  {
+    const QScopedValueRollback extracting(extracting_, true);
+    const BusyPointer busy(ui_);
+    message = ExtractSelectedArchive(FromQString(selected_archive_),
+                                     FromQString(destination_label_->text()), ui_)
+                  .message;
+  }
+  // What was extracted where, or why not, over the dialog before it closes.
+  ShowArchivingMessage(ui_, message);
   accept();
 }
 

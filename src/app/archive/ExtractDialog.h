@@ -6,7 +6,8 @@
 // the destination is the clicked archive's directory until the user picks
 // one. What O K does is decided in program/LogArchiving.h; the dialog
 // closes after it either way. While it extracts, window events run now and
-// then, and the dialog takes no second O K and cannot be closed.
+// then, and the dialog takes no second O K and cannot be closed. Enter is
+// O K (but on another button, which it presses), Escape Canncel.
 #include <QDialog>
 #include <QString>
 
@@ -19,6 +20,22 @@ namespace zvk {
 struct AppState;
 class DirectoryTree;
 class UserInterface;
+
+// Qt object names of the dialog and its controls, by which tests find them.
+// The archive's tree and its home button keep DirectoryTree's names
+// (directory_tree_control); the destination's are renamed.
+namespace extract_control {
+inline constexpr char kDialog[] = "UNLZHform";
+inline constexpr char kSourceFrame[] = "Frame1";
+inline constexpr char kArchiveList[] = "File1";
+inline constexpr char kPatternLabel[] = "Label1";
+inline constexpr char kDestinationFrame[] = "Frame2";
+inline constexpr char kDestinationTree[] = "Dir2";
+inline constexpr char kDestinationHome[] = "cmdHome2";
+inline constexpr char kDestinationLabel[] = "Label2";
+inline constexpr char kOkButton[] = "Command1";
+inline constexpr char kCancelButton[] = "Command2";
+}  // namespace extract_control
 
 class ExtractDialog : public QDialog {
   Q_OBJECT

@@ -59,7 +59,7 @@ SplitSaveDialog::SplitSaveDialog(int first_row, int last_row, SaveFunction save,
   ok_ = new QPushButton(ToQString(msg::kHistoryDialogOk), this);
   ok_->setObjectName(kOkButton);
   ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &SplitSaveDialog::Accept);
+  connect(ok_, &QPushButton::clicked, this, &SplitSaveDialog::OnOk);
   auto* cancel = new QPushButton(ToQString(msg::kHistoryDialogCancel), this);
   cancel->setObjectName(kCancelButton);
   cancel->setAutoDefault(false);
@@ -77,7 +77,7 @@ SplitSaveDialog::SplitSaveDialog(int first_row, int last_row, SaveFunction save,
   setFixedSize(sizeHint());
 }
 
-void SplitSaveDialog::Accept() {
+void SplitSaveDialog::OnOk() {
   SplitSaveRequest request;
   request.name = FromQString(name_->text());
   request.selected_part = selected_part_->isChecked();

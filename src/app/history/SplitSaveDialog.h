@@ -42,7 +42,7 @@ class SplitSaveDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Accept();
+  void OnOk();
   void CentreOverParent();
   // A name box ending in the extension: the caret just before it, nothing
   // selected, so that a typed name goes in front of it.

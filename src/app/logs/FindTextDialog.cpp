@@ -56,7 +56,7 @@ FindTextDialog::FindTextDialog(QWidget* owner, FindState& find, UserInterface& u
   // Enter on an option presses O K too.
   ok_->setDefault(true);
   ok_->installEventFilter(this);
-  connect(ok_, &QPushButton::clicked, this, &FindTextDialog::Accept);
+  connect(ok_, &QPushButton::clicked, this, &FindTextDialog::OnOk);
   auto* cancel = new QPushButton(ToQString(msg::kFindCancel), this);
   cancel->setObjectName(kCancelButton);
   cancel->setAutoDefault(false);
@@ -93,13 +93,13 @@ bool FindTextDialog::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
         reason != Qt::MouseFocusReason) {
-      QMetaObject::invokeMethod(this, &FindTextDialog::Accept, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &FindTextDialog::OnOk, Qt::QueuedConnection);
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void FindTextDialog::Accept() {
+void FindTextDialog::OnOk() {
   if (!isVisible()) return;
   if (!text_->text().isEmpty()) {
     find_.text = FromQString(text_->text());

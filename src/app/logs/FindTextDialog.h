@@ -36,7 +36,7 @@ class FindTextDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Accept();
+  void OnOk();
   void PlaceOverOwner();
 
   QWidget* owner_;

@@ -31,6 +31,11 @@ class LogTextSearchWindow::Shower : public LogSearchObserver {
   }
   void LogMatched(std::u16string_view name, std::u16string_view) override {
     window_.hit_list_->addItem(ToQString(HitLine(name)));
+    window_.hits_.emplace_back();
+  }
+  void MemberMatched(const LogInArchive& log) override {
+    window_.hit_list_->addItem(ToQString(HitLine(ArchivedLogName(log))));
+    window_.hits_.emplace_back(log);
   }
   void LogUnreadable(std::u16string_view, const FileStatus&) override {}
   void BetweenLogs() override {
@@ -135,7 +140,7 @@ void LogTextSearchWindow::Open(QPoint top_left) {
   show();
 }
 
-void LogTextSearchWindow::SetSearchText() {
+void LogTextSearchWindow::SetSearchText() {  // NOLINT(readability-make-member-function-const)
   if (hooks_.ask_find_text) hooks_.ask_find_text();
 }
 
@@ -160,6 +165,7 @@ void LogTextSearchWindow::RunSearch() {
   do {
     restart_pending_ = false;
     hit_list_->clear();
+    hits_.clear();
     searching_ = true;
     stop_button_->show();
     open_button_->setEnabled(false);
@@ -187,6 +193,13 @@ void LogTextSearchWindow::OpenSelectedHit() {
   }
   const QListWidgetItem* item = hit_list_->currentItem();
   if (!item) return;
+  // A member is opened as the archive and member it was found as, never by
+  // its line: a log's own name may hold the ':'.
+  const auto row = static_cast<std::size_t>(hit_list_->row(item));
+  if (row < hits_.size() && hits_[row]) {
+    if (hooks_.open_member) hooks_.open_member(*hits_[row]);
+    return;
+  }
   state_.target_log_file = logs_.directory + NameOfHitLine(FromQString(item->text()));
   if (hooks_.open_log) hooks_.open_log(state_.target_log_file);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "viewer/LogTextSearch.h"
 
@@ -45,6 +46,9 @@ struct LogTextSearchHooks {
   // Opens the log at `path`, already the designated log, in the built-in
   // viewer or the external one.
   std::function<void(const std::u16string& path)> open_log;
+  // Opens a member of one of the folder's archives, read into memory, in a
+  // built-in viewer window; the designated log stays as it is.
+  std::function<void(const LogInArchive& log)> open_member;
   // The main window's search-file panel: the log being read, and an empty
   // text when the search is over.
   std::function<void(std::u16string_view text)> show_reading;
@@ -69,9 +73,13 @@ class LogTextSearchWindow : public QMainWindow {
   // 「ログファイルの表示」 and a double-click in the list.
   void OpenSelectedHit();
   // 「検索文字の設定」.
-  void SetSearchText();
+  // Changes the program's search string, through its hook.
+  void SetSearchText();  // NOLINT(readability-make-member-function-const)
 
   bool searching() const { return searching_; }
+  // What each line of the hit list stands for, in its order: a member of an
+  // archive, or nothing for a log of the folder.
+  const std::vector<std::optional<LogInArchive>>& hits() const { return hits_; }
   const LogsToSearch& logs() const { return logs_; }
 
  protected:
@@ -87,6 +95,7 @@ class LogTextSearchWindow : public QMainWindow {
   UserInterface& ui_;
   LogTextSearchHooks hooks_;
   LogsToSearch logs_;
+  std::vector<std::optional<LogInArchive>> hits_;
   StopFlag stop_;
   bool searching_ = false;
   bool restart_pending_ = false;

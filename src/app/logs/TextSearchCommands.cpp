@@ -24,6 +24,7 @@ TextSearchCommands::TextSearchCommands(const FeatureContext& context, ViewerComm
     AskFindText(over, context_.find, context_.ui);
   };
   hooks_.open_log = [&viewer](const std::u16string& path) { viewer.OpenLog(ToPath(path)); };
+  hooks_.open_member = [&viewer](const LogInArchive& log) { viewer.OpenMember(log); };
   // Once the search is over, the panel shows the designated log again: it
   // is what the next search for downloads reads.
   hooks_.show_reading = [&window](std::u16string_view text) {
@@ -53,6 +54,7 @@ void TextSearchCommands::ShowWindow() {
   }
   LogTextSearchHooks hooks{[this] { hooks_.ask_find_text(); },
                            [this](const std::u16string& path) { hooks_.open_log(path); },
+                           [this](const LogInArchive& log) { hooks_.open_member(log); },
                            [this](std::u16string_view text) { hooks_.show_reading(text); }};
   window_ = new LogTextSearchWindow(context_.state, context_.find, context_.ui, std::move(hooks),
                                     &context_.window);

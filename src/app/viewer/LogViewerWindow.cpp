@@ -150,12 +150,21 @@ ViewerDesktop LogViewerWindow::Desktop() const {
 }
 
 bool LogViewerWindow::Load(const std::filesystem::path& log) {
+  return Load([&] { return LoadViewerLog(log, *context_.ui); }, FromPath(log));
+}
+
+bool LogViewerWindow::LoadMember(const LogInArchive& log) {
+  return Load([&] { return LoadArchivedLog(log, *context_.ui); }, ArchivedLogPath(log));
+}
+
+bool LogViewerWindow::Load(const std::function<std::optional<ViewerLogBytes>()>& read_log,
+                           std::u16string_view title) {
   const int step = context_.cascade->Next();
   const TwipsRect place = ReadViewerPlacement(*context_.settings, step, Desktop());
   move(ToPixels(place.left), ToPixels(place.top));
   resize(ToPixels(place.width), ToPixels(place.height));
 
-  std::optional<ViewerLogBytes> read = LoadViewerLog(log, *context_.ui);
+  std::optional<ViewerLogBytes> read = read_log();
   if (!read) return false;
   const std::string_view bytes = read->bytes;
 
@@ -180,7 +189,7 @@ bool LogViewerWindow::Load(const std::filesystem::path& log) {
   ShowCaretLine();
   size_panel_->setText(ToQString(ByteSizeText(size)));
   encoding_panel_->setText(ToQString(EncodingPanelText(form)));
-  setWindowTitle(ToQString(FromPath(log)));
+  setWindowTitle(ToQString(title));
   return true;
 }
 
@@ -197,6 +206,18 @@ LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
   auto* window = new LogViewerWindow(context);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (!window->Load(log)) {
+    delete window;
+    return nullptr;
+  }
+  window->show();
+  return window;
+}
+
+LogViewerWindow* LogViewerWindow::OpenMember(const ViewerContext& context,
+                                             const LogInArchive& log) {
+  auto* window = new LogViewerWindow(context);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (!window->LoadMember(log)) {
     delete window;
     return nullptr;
   }

@@ -6,9 +6,13 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/FontChoice.h"
+#include "viewer/ArchivedLog.h"
 #include "viewer/ViewerFind.h"
 #include "viewer/ViewerPlacement.h"
 
@@ -63,10 +67,14 @@ class LogViewerWindow : public QMainWindow {
   // Places the window and reads the log into it; false (and a message) when
   // the log cannot be read, and the window is then to be discarded.
   bool Load(const std::filesystem::path& log);
+  // The same for a member of an archive, read into memory; the title is
+  // ArchivedLogPath ("/log/ARC.LZH:MEMBER.LOG").
+  bool LoadMember(const LogInArchive& log);
 
   // Opens a new viewer window on `log`: shown, and deleted when closed. The
   // window, or nothing when the log could not be read.
   static LogViewerWindow* Open(const ViewerContext& context, const std::filesystem::path& log);
+  static LogViewerWindow* OpenMember(const ViewerContext& context, const LogInArchive& log);
 
   // The find, up or down, with its messages.
   void FindInViewer(FindDirection direction);
@@ -90,6 +98,9 @@ class LogViewerWindow : public QMainWindow {
   ViewerDesktop Desktop() const;
   void ApplyFont(const FontChoice& font);
   void ShowCaretLine();
+  // Places the window and shows what `read` gives (which tells the user
+  // when it fails), under `title`.
+  bool Load(const std::function<std::optional<ViewerLogBytes>()>& read, std::u16string_view title);
 
   ViewerContext context_;
   std::u16string find_text_;

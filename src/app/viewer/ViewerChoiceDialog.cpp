@@ -77,7 +77,7 @@ ViewerChoiceDialog::ViewerChoiceDialog(QWidget* main_window, AppState& state, Us
   connect(standard_, &QRadioButton::clicked, this, &ViewerChoiceDialog::ShowStandard);
   connect(external_, &QRadioButton::clicked, this, &ViewerChoiceDialog::ShowExternal);
   connect(browse_button_, &QPushButton::clicked, this, &ViewerChoiceDialog::Browse);
-  connect(ok, &QPushButton::clicked, this, &ViewerChoiceDialog::Accept);
+  connect(ok, &QPushButton::clicked, this, &ViewerChoiceDialog::OnOk);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   if (state_.external_viewer.empty()) {
@@ -112,7 +112,7 @@ void ViewerChoiceDialog::Browse() {
   if (const std::optional<QString> chosen = browse_(this, request)) program_->setText(*chosen);
 }
 
-void ViewerChoiceDialog::Accept() {
+void ViewerChoiceDialog::OnOk() {
   state_.external_viewer = external_->isChecked() ? FromQString(program_->text()) : u"";
   const FileStatus written = WriteExternalViewer(state_.settings, state_.external_viewer);
   if (!written.ok()) {

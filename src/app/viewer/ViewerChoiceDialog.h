@@ -42,7 +42,7 @@ class ViewerChoiceDialog : public QDialog {
   void ShowStandard();
   void ShowExternal();
   void Browse();
-  void Accept();
+  void OnOk();
 
   QWidget* main_window_;
   AppState& state_;

@@ -55,7 +55,15 @@ void ViewerCommands::OpenLogOfRecord() {
     ui.Beep();
     return;
   }
-  if (std::holds_alternative<RecordLogNotListed>(log)) {
+  if (const auto* missing = std::get_if<RecordLogNotListed>(&log)) {
+    // A log packed since its records were found opens from its archive.
+    if (const std::optional<LogInArchive> packed =
+            ArchivedLogOfRecord(state.search_path, missing->date, missing->find_text)) {
+      table.SetCurrentCell(row, missing->column);
+      context_.find.text = missing->find_text;
+      OpenMember(*packed);
+      return;
+    }
     ui.PlayWarningSound();
     ui.ShowMessage(msg::kFileNotFound, msg::kTitleCaution, MessageIcon::kQuestion,
                    MessageButtons::kOk);
@@ -83,6 +91,20 @@ void ViewerCommands::OpenLog(const std::filesystem::path& real_path) {
   viewer.ui = &context_.ui;
   viewer.cascade = &cascade_;
   LogViewerWindow::Open(viewer, real_path);
+}
+
+ViewerContext ViewerCommands::WindowContext() {
+  ViewerContext viewer;
+  viewer.main_window = &context_.window;
+  viewer.settings = &context_.state.settings;
+  viewer.find = &context_.find;
+  viewer.ui = &context_.ui;
+  viewer.cascade = &cascade_;
+  return viewer;
+}
+
+void ViewerCommands::OpenMember(const LogInArchive& log) {
+  LogViewerWindow::OpenMember(WindowContext(), log);
 }
 
 }  // namespace zvk

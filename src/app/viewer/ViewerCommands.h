@@ -11,6 +11,9 @@
 
 namespace zvk {
 
+struct LogInArchive;
+struct ViewerContext;
+
 class ViewerCommands {
  public:
   explicit ViewerCommands(const FeatureContext& context);
@@ -22,12 +25,18 @@ class ViewerCommands {
   // otherwise in a new built-in viewer window that finds the search string
   // at its first activation.
   void OpenLog(const std::filesystem::path& real_path);
+  // Opens a member of an archive, read into memory, in a new built-in viewer
+  // window, whichever viewer is chosen (an external one would need a file).
+  // The designated log stays as it is: a member is no file to search.
+  void OpenMember(const LogInArchive& log);
   // What starts the external viewer; tests put their own here.
   void SetLauncher(std::unique_ptr<ViewerLauncher> launcher) { launcher_ = std::move(launcher); }
 
  private:
   void ViewLog();
   void OpenLogOfRecord();
+  // What a new viewer window works with.
+  ViewerContext WindowContext();
 
   FeatureContext context_;
   ViewerCascade cascade_;

@@ -35,7 +35,9 @@ TEST(FileDrop, EachKindByWhatTheFileIs) {
   for (const Case& c : cases) {
     const std::optional<DroppedFile> dropped = ClassifyDrop(dir / c.name);
     ASSERT_EQ(dropped.has_value(), c.kind.has_value()) << c.name;
-    if (dropped) EXPECT_EQ(dropped->kind, *c.kind) << c.name;
+    if (dropped) {
+      EXPECT_EQ(dropped->kind, *c.kind) << c.name;
+    }
   }
 }
 

@@ -27,6 +27,7 @@
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"
 #include "support/LogDirectory.h"
+#include "support/LzhCraft.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempDir.h"
 
@@ -216,12 +217,42 @@ class CompressTest : public ::testing::Test {
 
 TEST_F(CompressTest, WithoutASelectionOnlyTheSettingsAreSaved) {
   CompressRequest request = Request({}, true);
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kSettingsSaved);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kSettingsSaved);
   EXPECT_EQ(request.archive_name, u"");
   EXPECT_EQ(state_.settings.Read(setting::kLzhDispSet), u"ON,30");
   EXPECT_EQ(state_.settings.Read(setting::kLzhAfterLzh), u"ON");
   EXPECT_FALSE(std::filesystem::exists(logs_ / "ARC.LZH"));
   EXPECT_TRUE(ui_.messages.empty());
+}
+
+// The selection is packed whichever entry was clicked last; with an empty
+// name box that entry names the archive, or the first log packed when the
+// click took it out of the selection.
+TEST_F(CompressTest, TheSelectionIsPackedWhicheverEntryWasClickedLast) {
+  struct Case {
+    const char16_t* current;
+    bool current_selected;
+    const char* archive;
+  };
+  const Case cases[] = {
+      {u"0523.LOG", true, "0523.LZH"},
+      {u"0521.LOG", false, "0522 b.LZH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.archive);
+    ui_ = {};
+    CompressRequest request = Request({u"0522 b.LOG", u"0523.LOG"}, false);
+    request.archive_name.clear();
+    request.current = c.current;
+    request.current_selected = c.current_selected;
+    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
+    const lzh::ListResult listed = lzh::ListArchive(logs_ / c.archive);
+    ASSERT_TRUE(listed.ok());
+    std::vector<std::u16string> members;
+    for (const lzh::MemberInfo& member : listed.members) members.push_back(member.path);
+    EXPECT_EQ(members, (std::vector<std::u16string>{u"0522 b.LOG", u"0523.LOG"}));
+    std::filesystem::remove(logs_ / c.archive);
+  }
 }
 
 TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
@@ -231,7 +262,7 @@ TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
   bool recount_shown = false;
   CompressView view;
   view.show_recount = [&](bool shown) { recount_shown = shown; };
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kPacked);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view).outcome, CompressOutcome::kPacked);
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_TRUE(recount_shown);
 
@@ -245,6 +276,62 @@ TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
   EXPECT_EQ(state_.log_lists.shown.logs, 1);
   EXPECT_EQ(state_.log_lists.shown.unscanned, 1);
   EXPECT_EQ(state_.settings.Read(setting::kLzhAfterLzh), u"ON");
+}
+
+// O K ends with what it did: how many logs went into which archive and,
+// with deletion, how many were deleted and which stayed because they
+// changed after the read-back.
+TEST_F(CompressTest, PackingEndsWithWhatItDid) {
+  const std::u16string packed =
+      u"ログ 3 個を圧縮しました。\n書庫： " + FromPath(logs_) + u"/ARC.LZH";
+  struct Case {
+    const char* what;
+    bool delete_after;
+    std::vector<std::string> changed;  // after the read-back
+    ArchivingMessage message;
+  };
+  const Case cases[] = {
+      {"no deletion asked", false, {}, {packed, msg::kTitleMessage}},
+      {"all deleted",
+       true,
+       {},
+       {packed + u"\n書庫を読み返して確かめ、ログ 3 個を消去しました。", msg::kTitleMessage}},
+      {"one kept",
+       true,
+       {"0522 b.LOG"},
+       {packed + u"\n書庫を読み返して確かめ、ログ 2 個を消去しました。\n" +
+            std::u16string(msg::kLogsChangedKept) + u"\n0522 b.LOG",
+        msg::kTitleCaution, MessageIcon::kQuestion}},
+      {"nothing to delete",
+       true,
+       {"0521.LOG", "0522 b.LOG", "0523.LOG"},
+       {packed + u"\n消去したログはありません。\n" + std::u16string(msg::kLogsChangedKept) +
+            u"\n0521.LOG\n0522 b.LOG\n0523.LOG",
+        msg::kTitleCaution, MessageIcon::kQuestion}},
+  };
+  std::map<std::string, std::string> logs;
+  for (const char* name : {"0521.LOG", "0522 b.LOG", "0523.LOG"}) {
+    logs[name] = test::Slurp(logs_ / name);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(logs_ / "ARC.LZH");
+    for (const auto& [name, bytes] : logs) {
+      test::WriteLog(logs_ / name, test::LocalTime(2001, 5, 21), bytes);
+    }
+    ui_ = {};
+    CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, c.delete_after);
+    CompressView view;
+    view.packing.before_deleting = [&] {
+      for (const std::string& name : c.changed) {
+        std::ofstream(logs_ / name, std::ios::app) << "one more line\r\n";
+      }
+    };
+    const CompressResult result = CompressSelectedLogs(request, state_, ui_, view);
+    EXPECT_EQ(result.outcome, CompressOutcome::kPacked);
+    EXPECT_EQ(result.message, c.message) << ToUtf8(result.message ? result.message->text : u"");
+    EXPECT_TRUE(ui_.messages.empty());
+  }
 }
 
 // Names are passed as paths: a double quote or a blank is an ordinary
@@ -263,7 +350,7 @@ TEST_F(CompressTest, ALogWhoseNameHoldsAQuotePacks) {
   std::filesystem::remove(logs_ / ".hidden.LOG");
   CompressRequest request = Request({u"say \"hi\".LOG", u"0523.LOG"}, true);
   request.archive_name = u"\"q\" arc";
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(test::DirectoryNames(logs_),
             (std::set<std::string>{"0521.LOG", "0522 b.LOG", "\"q\" arc.LZH"}));
@@ -329,10 +416,13 @@ TEST_F(CompressTest, ThePackingRunsWithoutTheUserInterface) {
     worker.join();
     calls_during = ui_.calls.size() - before;
   };
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kPacked);
+  const CompressResult packed = CompressSelectedLogs(request, state_, ui_, view);
+  EXPECT_EQ(packed.outcome, CompressOutcome::kPacked);
   EXPECT_EQ(calls_during, 0u);
-  ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text, std::u16string(msg::kLogsChangedKept) + u"\n0522 b.LOG");
+  EXPECT_TRUE(ui_.messages.empty());
+  ASSERT_TRUE(packed.message);
+  EXPECT_TRUE(
+      packed.message->text.ends_with(std::u16string(msg::kLogsChangedKept) + u"\n0522 b.LOG"));
 
   ui_ = {};
   std::filesystem::remove(logs_ / "ARC.LZH");
@@ -343,7 +433,7 @@ TEST_F(CompressTest, ThePackingRunsWithoutTheUserInterface) {
     state_.ended = true;  // the shut-down ran while the packing went on
     packing();
   };
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kClosed);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view).outcome, CompressOutcome::kClosed);
   EXPECT_TRUE(ui_.calls.empty());
   EXPECT_EQ(state_.settings.Read(setting::kLzhDispSet), u"ON,30");
   EXPECT_TRUE(std::filesystem::exists(logs_ / "ARC.LZH"));
@@ -353,7 +443,7 @@ TEST_F(CompressTest, WithoutDeletionTheLogsAndCountsStay) {
   CompressRequest request = Request({u"0523.LOG"}, false);
   request.archive_name = u"";       // the archive takes the current entry's name
   state_.log_lists.shown = {7, 7};  // not redone: no log went
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_EQ(test::DirectoryNames(logs_),
             (std::set<std::string>{"0521.LOG", "0522 b.LOG", "0523.LOG", "0523.LZH"}));
   EXPECT_EQ(state_.log_lists.shown, (LogCounts{7, 7}));
@@ -409,7 +499,7 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
       };
     }
     const std::string archive_before = test::Slurp(logs_ / "ARC.LZH");
-    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kStay);
+    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view).outcome, CompressOutcome::kStay);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].text, c.message.empty()
                                         ? std::u16string(msg::kArchiverFailed) + u"\n「" +
@@ -466,13 +556,16 @@ TEST_F(CompressTest, ALogChangedAfterTheReadBackIsKept) {
     CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
     CompressView view;
     view.packing.before_deleting = c.change;
-    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view), CompressOutcome::kPacked);
+    const CompressResult packed = CompressSelectedLogs(request, state_, ui_, view);
+    EXPECT_EQ(packed.outcome, CompressOutcome::kPacked);
     EXPECT_EQ(test::DirectoryNames(logs_),
               (std::set<std::string>{"0522 b.LOG", "0523.LOG", "ARC.LZH"}));
     EXPECT_EQ(test::Slurp(changing), c.after);
-    ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].text, std::u16string(msg::kLogsChangedKept) + u"\n0522 b.LOG");
-    EXPECT_EQ(ui_.messages[0].title, msg::kTitleCaution);
+    EXPECT_TRUE(ui_.messages.empty());
+    ASSERT_TRUE(packed.message);
+    EXPECT_TRUE(
+        packed.message->text.ends_with(std::u16string(msg::kLogsChangedKept) + u"\n0522 b.LOG"));
+    EXPECT_EQ(packed.message->title, msg::kTitleCaution);
     EXPECT_EQ(state_.log_lists.log_files.size(), 2u);  // recounted all the same
   }
 }
@@ -483,20 +576,20 @@ TEST_F(CompressTest, AMissingArchiveDirectoryIsCreatedOnOk) {
   request.archive_name = FromPath(keep) + u"/ARC";
 
   ui_.answers = {MessageAnswer::kCancel};
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kClosed);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kClosed);
   EXPECT_FALSE(std::filesystem::exists(keep));
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, msg::ArchiveDirectoryMissing(FromPath(keep) + u"/"));
   EXPECT_EQ(ui_.messages[0].title, msg::kTitleCaution);
 
   ui_ = {};
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kPacked);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_TRUE(std::filesystem::exists(keep / "ARC.LZH"));
 
   // One level only: a missing parent is the table's "path is invalid".
   ui_ = {};
   request.archive_name = FromPath(dir_ / "no" / "such") + u"/ARC";
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_), CompressOutcome::kClosed);
+  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kClosed);
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[1].text, msg::PathInvalid(FromPath(dir_ / "no" / "such") + u"/"));
 }
@@ -560,36 +653,66 @@ TEST_F(CompressTest, KilledBetweenPackingAndDeletingLosesNoLog) {
   }
 }
 
+// Every end comes back as the message for the dialog to show: nothing
+// chosen, what was extracted where, and a failure with its reason below
+// (and, when members came before it, what became of them).
 TEST(ExtractSelectedArchive, ExtractsOrSaysWhy) {
   test::TempDir dir;
   const std::filesystem::path logs = dir / "my logs";
   std::filesystem::create_directories(logs);
   test::PutFile(logs / "A.LOG", "abc\r\n");
+  test::PutFile(logs / "B.LOG", test::LogText(5000));
   ASSERT_TRUE(lzh::AddToArchive(logs / "ARC.LZH", {logs / "A.LOG"}).ok());
   test::PutFile(dir / "BAD.LZH", "garbage");
-
-  RecordingUserInterface ui;
-  EXPECT_FALSE(ExtractSelectedArchive(u"", FromPath(dir.path()), ui));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, msg::kNoArchiveChosen);
-  EXPECT_EQ(ui.messages[0].title, msg::kTitleCaution);
-  EXPECT_EQ(ui.messages[0].icon, MessageIcon::kStop);
-
+  // Two members, the second one's header spoilt.
+  const std::filesystem::path damaged = dir / "DAMAGED.LZH";
+  ASSERT_TRUE(lzh::AddToArchive(damaged, {logs / "A.LOG", logs / "B.LOG"}).ok());
+  std::string bytes = test::Slurp(damaged);
+  lzh::ArchiveReader reader(damaged);
+  lzh::MemberInfo first;
+  ASSERT_TRUE(reader.Next(&first));
+  const std::uint64_t damaged_at = reader.span().end;
+  bytes[damaged_at] = '\0';
+  test::PutFile(damaged, bytes);
   const std::filesystem::path dest = dir / "work dir";
-  EXPECT_TRUE(ExtractSelectedArchive(FromPath(logs / "ARC.LZH"), FromPath(dest), ui));
-  EXPECT_EQ(test::Slurp(dest / "A.LOG"), "abc\r\n");
-  EXPECT_EQ(ui.messages.size(), 1u);
+  const std::u16string dest_text = FromPath(dest);
 
-  EXPECT_FALSE(ExtractSelectedArchive(FromPath(dir / "BAD.LZH"), FromPath(dest), ui));
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[1].text, std::u16string(msg::kArchiverFailed) + u"\n「" +
-                                     FromPath(dir / "BAD.LZH") + u"」" +
-                                     std::u16string(msg::kArchiveNotLzh));
-  EXPECT_EQ(ui.messages[1].title, msg::kTitleError);
+  struct Case {
+    std::u16string archive;
+    bool extracted;
+    ArchivingMessage message;
+  };
+  const Case cases[] = {
+      {u"", false, {std::u16string(msg::kNoArchiveChosen), msg::kTitleCaution, MessageIcon::kStop}},
+      {FromPath(logs / "ARC.LZH"),
+       true,
+       {u"ファイル 1 個を解凍しました。\n解凍先： " + dest_text, msg::kTitleMessage}},
+      {FromPath(dir / "BAD.LZH"),
+       false,
+       {std::u16string(msg::kArchiverFailed) + u"\n「" + FromPath(dir / "BAD.LZH") + u"」" +
+            std::u16string(msg::kArchiveNotLzh),
+        msg::kTitleError, MessageIcon::kStop}},
+      {FromPath(damaged),
+       false,
+       {std::u16string(msg::kArchiverFailed) + u"\n「" + FromPath(damaged) + u"」" +
+            msg::ArchiveDamagedAt(damaged_at) + u"\nファイル 1 個を解凍しました。\n解凍先： " +
+            dest_text,
+        msg::kTitleError, MessageIcon::kStop}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.archive));
+    std::filesystem::remove_all(dest);
+    RecordingUserInterface ui;
+    const ExtractionOutcome outcome = ExtractSelectedArchive(c.archive, dest_text, ui);
+    EXPECT_EQ(static_cast<bool>(outcome), c.extracted);
+    EXPECT_EQ(outcome.message, c.message) << ToUtf8(outcome.message.text);
+    EXPECT_TRUE(ui.messages.empty());
+  }
+  EXPECT_EQ(test::Slurp(dest / "A.LOG"), "abc\r\n");
 }
 
 // A file already at a member's name: the question names it with both
-// sizes and times; its answer decides, and 中止 says what happened.
+// sizes and times, and its answer decides.
 TEST(ExtractSelectedArchive, AsksBeforeReplacingAFile) {
   test::TempDir dir;
   const std::filesystem::path logs = dir / "logs";
@@ -621,7 +744,6 @@ TEST(ExtractSelectedArchive, AsksBeforeReplacingAFile) {
     std::size_t questions;
     std::string a, b;  // A.LOG and B.LOG afterwards
     bool extracted;
-    std::vector<std::u16string> messages;
   };
   const Case cases[] = {
       {"上書き twice",
@@ -629,23 +751,15 @@ TEST(ExtractSelectedArchive, AsksBeforeReplacingAFile) {
        2,
        "abc\r\n",
        "bcd\r\n",
-       true,
-       {}},
+       true},
       {"スキップ, 上書き",
        {OverwriteAnswer::kSkip, OverwriteAnswer::kOverwrite},
        2,
        "old A",
        "bcd\r\n",
-       true,
-       {}},
-      {"すべて上書き", {OverwriteAnswer::kOverwriteAll}, 1, "abc\r\n", "bcd\r\n", true, {}},
-      {"中止",
-       {OverwriteAnswer::kCancel},
-       1,
-       "old A",
-       "old B",
-       false,
-       {std::u16string(msg::kExtractionCancelled)}},
+       true},
+      {"すべて上書き", {OverwriteAnswer::kOverwriteAll}, 1, "abc\r\n", "bcd\r\n", true},
+      {"中止", {OverwriteAnswer::kCancel}, 1, "old A", "old B", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -653,14 +767,101 @@ TEST(ExtractSelectedArchive, AsksBeforeReplacingAFile) {
     test::PutFile(dest / "B.LOG", "old B");
     ui = {};
     ui.overwrite_answers.assign(c.answers.begin(), c.answers.end());
-    EXPECT_EQ(ExtractSelectedArchive(archive, FromPath(dest), ui), c.extracted);
+    EXPECT_EQ(static_cast<bool>(ExtractSelectedArchive(archive, FromPath(dest), ui)), c.extracted);
     EXPECT_EQ(ui.overwrite_questions.size(), c.questions);
     EXPECT_EQ(test::Slurp(dest / "A.LOG"), c.a);
     EXPECT_EQ(test::Slurp(dest / "B.LOG"), c.b);
-    std::vector<std::u16string> messages;
-    for (const test::ShownMessage& m : ui.messages) messages.push_back(m.text);
-    EXPECT_EQ(messages, c.messages);
+    EXPECT_TRUE(ui.messages.empty());
   }
+}
+
+// The end message counts what became of the members: extracted (replacing
+// a file or not), kept because a file of their name was there, skipped
+// (no file: a directory), and what was extracted before a 中止.
+TEST(ExtractSelectedArchive, TheEndMessageSaysWhatBecameOfTheMembers) {
+  test::TempDir dir;
+  const auto member = [](std::string name, std::string data) {
+    test::CraftMember m;
+    m.name = std::move(name);
+    m.data = std::move(data);
+    return m;
+  };
+  test::CraftMember directory = member("", "");
+  directory.method = "-lhd-";
+  directory.dir = std::string("sub\xFF", 4);
+  const std::filesystem::path archive = dir / "ARC.LZH";
+  test::PutFile(archive, test::CraftArchive({member("A.LOG", "new A"), member("B.LOG", "new B"),
+                                             directory, member("C.LOG", "new C")}));
+  const std::filesystem::path dest = dir / "dest";
+  const std::u16string at = u"\n解凍先： " + FromPath(dest);
+  const std::u16string skipped = u"\nファイルでないもの、展開を断ったもの 1 個は飛ばしました。";
+
+  struct Case {
+    const char* what;
+    bool files_there;  // A.LOG and B.LOG in the destination
+    std::vector<OverwriteAnswer> answers;
+    ExtractionSummary summary;
+    ArchivingMessage message;
+  };
+  const Case cases[] = {
+      {"nothing there",
+       false,
+       {},
+       {3, 0, 0, 1},
+       {u"ファイル 3 個を解凍しました。" + at + skipped, msg::kTitleMessage}},
+      {"both kept",
+       true,
+       {OverwriteAnswer::kSkip, OverwriteAnswer::kSkip},
+       {1, 0, 2, 1},
+       {u"ファイル 1 個を解凍しました。" + at +
+            u"\n同じ名前のファイルがあったため、2 個は解凍していません。" + skipped,
+        msg::kTitleMessage}},
+      {"one replaced, one kept",
+       true,
+       {OverwriteAnswer::kOverwrite, OverwriteAnswer::kSkip},
+       {2, 1, 1, 1},
+       {u"ファイル 2 個を解凍しました（うち 1 個は上書き）。" + at +
+            u"\n同じ名前のファイルがあったため、1 個は解凍していません。" + skipped,
+        msg::kTitleMessage}},
+      {"all replaced, asked once",
+       true,
+       {OverwriteAnswer::kOverwriteAll},
+       {3, 2, 0, 1},
+       {u"ファイル 3 個を解凍しました（うち 2 個は上書き）。" + at + skipped, msg::kTitleMessage}},
+      {"中止 at the second",
+       true,
+       {OverwriteAnswer::kOverwrite, OverwriteAnswer::kCancel},
+       {1, 1, 1, 0},
+       {std::u16string(msg::kExtractionStopped) +
+            u"\nファイル 1 個を解凍しました（うち 1 個は上書き）。" + at +
+            u"\n同じ名前のファイルがあったため、1 個は解凍していません。",
+        msg::kTitleMessage}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dest);
+    std::filesystem::create_directories(dest);
+    if (c.files_there) {
+      test::PutFile(dest / "A.LOG", "old A");
+      test::PutFile(dest / "B.LOG", "old B");
+    }
+    RecordingUserInterface ui;
+    ui.overwrite_answers.assign(c.answers.begin(), c.answers.end());
+    const ExtractionOutcome outcome = ExtractSelectedArchive(FromPath(archive), FromPath(dest), ui);
+    EXPECT_EQ(ui.overwrite_questions.size(), c.answers.size());
+    EXPECT_EQ(outcome.message, c.message) << ToUtf8(outcome.message.text);
+  }
+
+  // The counting alone, on what ExtractArchive reports.
+  lzh::ExtractResult result;
+  for (const lzh::MemberOutcome outcome :
+       {lzh::MemberOutcome::kExtracted, lzh::MemberOutcome::kExtracted, lzh::MemberOutcome::kKept,
+        lzh::MemberOutcome::kFailed, lzh::MemberOutcome::kSkipped,
+        lzh::MemberOutcome::kExtracted}) {
+    result.members.emplace_back().outcome = outcome;
+  }
+  // Member 3 was let replace its file but failed: no replacement.
+  EXPECT_EQ(CountExtraction(result, {1, 3, 5}), (ExtractionSummary{3, 2, 1, 1}));
 }
 
 }  // namespace

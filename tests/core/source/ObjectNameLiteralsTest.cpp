@@ -19,10 +19,7 @@ namespace {
 
 // Files that still spell their names inline, to follow: remove a file from
 // here once its window has its constants.
-const std::set<std::string> kNotYetConverted = {
-    "app/archive/CompressDialog.cpp",
-    "app/archive/ExtractDialog.cpp",
-};
+const std::set<std::string> kNotYetConverted = {};
 
 // setObjectName("..."), findChild<T*>("...") and findChildren<T*>("..."),
 // the literal bare or in QStringLiteral / QLatin1String / u"...", across
