@@ -109,6 +109,9 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
 
  private:
   std::filesystem::path WriteLog(const std::string& name, std::u16string_view text);
+  // One record of TOOL.LZH downloaded on `date`, its DL FileName cell
+  // clicked and double-clicked.
+  void DoubleClickFileNameOfRecord(std::u16string_view date);
   QList<LogViewerWindow*> Viewers() const {
     return window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
   }
@@ -139,6 +142,23 @@ std::filesystem::path LogViewerWindowTest::WriteLog(const std::string& name,
   const std::filesystem::path path = dir() / "logs" / name;
   std::ofstream(path, std::ios::binary) << *cp932::Encode(text);
   return path;
+}
+
+void LogViewerWindowTest::DoubleClickFileNameOfRecord(std::u16string_view date) {
+  const std::vector<std::u16string> fields = {std::u16string(date),
+                                              u"TOOL.LZH の説明",
+                                              u"FGAL",
+                                              u" 12",
+                                              u"ABC01234",
+                                              u" ",
+                                              u"TOOL.LZH",
+                                              u"12345"};
+  FillRecords(1, [&](int, int column) { return fields[table().Columns().FieldOf(column) - 1]; });
+  HistoryGrid* grid = window().grid();
+  const int column = table().Columns().ColumnOfField(kFieldFileName);
+  const QRect cell = grid->visualRect(window().model()->index(0, column - 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 LogViewerWindow* LogViewerWindowTest::OpenedViewer() {
@@ -206,14 +226,7 @@ void LogViewerWindowTest::gridDoubleClickOpensTheLogOfItsDateThatHoldsIt() {
   };
   state().log_lists.log_files = {entry(first, u"9:00:00"), entry(log_, u"21:03:00"),
                                  entry(third, u"23:00:00")};
-  const std::vector<std::u16string> fields = {
-      u"26/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
-  FillRecords(1, [&](int, int column) { return fields[table().Columns().FieldOf(column) - 1]; });
-  HistoryGrid* grid = window().grid();
-  const int column = table().Columns().ColumnOfField(kFieldFileName);
-  const QRect cell = grid->visualRect(window().model()->index(0, column - 1));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  DoubleClickFileNameOfRecord(u"26/05/21");
 
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
@@ -263,14 +276,7 @@ void LogViewerWindowTest::gridDoubleClickOpensAPackedLogFromItsArchive() {
   std::filesystem::remove(log_);
   state().search_path = FromPath(dir() / "logs") + u"/*.LOG";
   state().log_lists.log_files.clear();
-  const std::vector<std::u16string> fields = {
-      u"96/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
-  FillRecords(1, [&](int, int column) { return fields[table().Columns().FieldOf(column) - 1]; });
-  HistoryGrid* grid = window().grid();
-  const int column = table().Columns().ColumnOfField(kFieldFileName);
-  const QRect cell = grid->visualRect(window().model()->index(0, column - 1));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  DoubleClickFileNameOfRecord(u"96/05/21");
 
   LogViewerWindow* viewer = OpenedViewer();
   QVERIFY(viewer);
