@@ -1,5 +1,7 @@
 #include "app/archive/CompressDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
@@ -50,8 +52,7 @@ class CompressDialog::BarActivity : public UserActivity {
 
 CompressDialog::CompressDialog(AppState& state, UserInterface& ui, QWidget* parent,
                                OpenFileChooser choose_place)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags()),
       state_(state),
       ui_(ui),
       choose_place_(choose_place ? std::move(choose_place) : ShowArchivePlaceDialog) {

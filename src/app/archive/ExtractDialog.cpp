@@ -1,5 +1,7 @@
 #include "app/archive/ExtractDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,10 +24,7 @@
 namespace zvk {
 
 ExtractDialog::ExtractDialog(AppState& state, UserInterface& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state),
-      ui_(ui) {
+    : QDialog(parent, FixedDialogFlags()), state_(state), ui_(ui) {
   using namespace extract_control;
   setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kExtractDialogTitle));

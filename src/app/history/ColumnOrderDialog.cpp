@@ -1,5 +1,7 @@
 #include "app/history/ColumnOrderDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,10 +48,7 @@ int SelectedRow(const QListWidget* list) {
 }  // namespace
 
 ColumnOrderDialog::ColumnOrderDialog(std::vector<std::u16string> order, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      opened_with_(order),
-      order_(std::move(order)) {
+    : QDialog(parent, FixedDialogFlags()), opened_with_(order), order_(std::move(order)) {
   using namespace column_order_control;
   setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kColumnDialogTitle));

@@ -1,5 +1,7 @@
 #include "app/history/ReadHistoryDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,9 +25,7 @@ constexpr int kRightTwips = 300;
 
 ReadHistoryDialog::ReadHistoryDialog(const std::vector<std::u16string>& names, ReadFunction read,
                                      std::function<void()> back_to_main, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      read_(std::move(read)) {
+    : QDialog(parent, FixedDialogFlags()), read_(std::move(read)) {
   using namespace read_history_control;
   setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kReadHistoryTitle));

@@ -1,5 +1,7 @@
 #include "app/history/SplitSaveDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,8 +20,7 @@ namespace zvk {
 
 SplitSaveDialog::SplitSaveDialog(int first_row, int last_row, SaveFunction save, UserInterface& ui,
                                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags()),
       first_row_(first_row),
       last_row_(last_row),
       save_(std::move(save)),

@@ -1,5 +1,7 @@
 #include "app/logs/FindTextDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -19,11 +21,7 @@
 namespace zvk {
 
 FindTextDialog::FindTextDialog(QWidget* owner, FindState& find, UserInterface& ui)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      owner_(owner),
-      find_(find),
-      ui_(ui) {
+    : QDialog(owner, FixedDialogFlags()), owner_(owner), find_(find), ui_(ui) {
   using namespace find_text_control;
   setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kFindDialogTitle));

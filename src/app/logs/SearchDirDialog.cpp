@@ -1,5 +1,7 @@
 #include "app/logs/SearchDirDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QTimer>
 
 #include <QGridLayout>
@@ -20,10 +22,7 @@
 namespace zvk {
 
 SearchDirDialog::SearchDirDialog(AppState& state, UserInterface& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state),
-      ui_(ui) {
+    : QDialog(parent, FixedDialogFlags()), state_(state), ui_(ui) {
   using namespace search_dir_control;
   setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kSearchDirectoryDialogTitle));

@@ -1,5 +1,7 @@
 #include "app/settings/FontColorDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,9 +55,7 @@ int RowOf(const QListWidget* list, const QString& text) {
 }  // namespace
 
 FontColorDialog::FontColorDialog(const FontChoice& preset, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      choice_(preset) {
+    : QDialog(parent, FixedDialogFlags()), choice_(preset) {
   setObjectName(font_dialog::kDialog);
   setWindowTitle(ToQString(msg::kFontDialogTitle));
   setModal(true);

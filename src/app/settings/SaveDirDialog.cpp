@@ -1,5 +1,7 @@
 #include "app/settings/SaveDirDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,8 +16,7 @@
 namespace zvk {
 
 SaveDirDialog::SaveDirDialog(const QString& start_directory, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, FixedDialogFlags()) {
   setObjectName(save_dir_control::kDialog);
   setWindowTitle(ToQString(msg::kSaveDirDialogTitle));
   setModal(true);

@@ -1,5 +1,7 @@
 #include "app/start/VersionDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,9 +24,7 @@ QLabel* MakePanel(const char* name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-VersionDialog::VersionDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags()) {
   using namespace version_control;
   setObjectName(kDialog);
   setWindowTitle(ToQString(msg::kVersionWindowTitle));

@@ -1,5 +1,7 @@
 #include "app/viewer/ViewerChoiceDialog.h"
 
+#include "app/common/DialogFlags.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,8 +21,7 @@ namespace zvk {
 
 ViewerChoiceDialog::ViewerChoiceDialog(QWidget* main_window, AppState& state, UserInterface& ui,
                                        OpenFileChooser browse)
-    : QDialog(main_window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(main_window, FixedDialogFlags()),
       main_window_(main_window),
       state_(state),
       ui_(ui),
