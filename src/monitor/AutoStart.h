@@ -33,10 +33,9 @@ FileStatus WriteMonitorSettings(Settings& settings, const MonitorSettings& value
 
 // The local date of `now`.
 LocalDate LocalDateOf(std::chrono::system_clock::time_point now);
-// A date written MM-DD-YYYY (as scan/SearchRun.h writes LastTimeSearch) (one or two digits for
-// month and day, "-" or
-// "/" between the parts, blanks around it aside) that exists in the
-// calendar; nothing for any other text.
+// A date written MM-DD-YYYY, as scan/SearchRun.h writes LastTimeSearch (one
+// or two digits for month and day, "-" or "/" between the parts, blanks
+// around it aside), that exists in the calendar; nothing for any other text.
 std::optional<LocalDate> ReadDateText(std::u16string_view text);
 
 // The number a StartInterval begins with: its leading decimal digits, 0
