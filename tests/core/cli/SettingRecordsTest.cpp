@@ -1,10 +1,15 @@
 // Each stored record's read/write pair against a settings file as ZOVEKA
-// writes it, with every entry set.
+// writes it, with every entry set: the main window's and the history's
+// records, the search's, the archive dialogs' and the viewer's (this layer
+// links them all). VESKORA's own entry, NextSpace, is read and written by
+// the monitor's tests against the same file.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "common/SettingKeys.h"
 #include "common/Settings.h"
+#include "common/Text.h"
 #include "history/Columns.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
@@ -12,6 +17,7 @@
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
 #include "program/ExternalViewer.h"
+#include "program/LogArchiving.h"
 #include "program/TableAppearance.h"
 #include "program/WindowPlacement.h"
 #include "scan/LogFiles.h"
@@ -19,6 +25,8 @@
 #include "support/FileBytes.h"
 #include "support/LogDirectory.h"
 #include "support/TempDir.h"
+#include "viewer/LogSheetFont.h"
+#include "viewer/ViewerPlacement.h"
 
 namespace zvk {
 namespace {
@@ -50,6 +58,10 @@ struct Records {
   std::u16string external_viewer;
   std::u16string last_search;
   bool search_requested = false;
+  bool maximized = false;
+  ArchiveSettings archive;
+  TwipsRect viewer_placement;
+  LogSheetFont viewer_font;
 
   explicit Records(const Settings& s) {
     search_path = ReadSearchPathSetting(s);
@@ -63,8 +75,28 @@ struct Records {
     external_viewer = ReadExternalViewer(s);
     last_search = ReadLastTimeSearch(s);
     search_requested = ReadSearchRequested(s);
+    maximized = ReadMainWindowMaximized(s);
+    archive = ReadArchiveSettings(s);
+    viewer_placement = ReadViewerPlacement(s, 1, kDesktop);
+    viewer_font = ReadLogSheetFont(s);
   }
+
+  // A screen large enough for the stored viewer placement: the first
+  // opening moves it by one cascade step.
+  static constexpr ViewerDesktop kDesktop{
+      38400, 28800, {0, 0, 14400, 10800}, {0, 0, 38400, 28800}, {}};
 };
+
+// The fixture sets every entry the programs use, so that a record that
+// reads or writes an entry under another name shows below.
+TEST(SettingRecords, TheFixtureSetsEveryEntry) {
+  const StoredFile file;
+  const Settings stored(file.path);
+  for (const SettingKey* key : setting::kAllKeys) {
+    EXPECT_FALSE(stored.Read(*key).empty())
+        << "[" << ToUtf8(key->section) << "] " << ToUtf8(key->entry);
+  }
+}
 
 TEST(SettingRecords, EveryRecordReadsItsEntries) {
   const StoredFile file;
@@ -93,6 +125,17 @@ TEST(SettingRecords, EveryRecordReadsItsEntries) {
   EXPECT_EQ(r.external_viewer, u"/usr/bin/my viewer");
   EXPECT_EQ(r.last_search, u"12-16-2026");
   EXPECT_TRUE(r.search_requested);
+  EXPECT_TRUE(r.maximized);
+  EXPECT_EQ(r.archive, (ArchiveSettings{.remind = true, .threshold = u"45", .delete_after = true}));
+  EXPECT_EQ(r.viewer_placement, (TwipsRect{1200 + kCascadeStepAcross, 900 + kCascadeStepDown,
+                                           12000, 8000}));
+  EXPECT_EQ(r.viewer_font, (LogSheetFont{.font = {.name = u"ＭＳ ゴシック",
+                                                  .size = 12.0,
+                                                  .bold = false,
+                                                  .italic = true,
+                                                  .underline = false,
+                                                  .fore_color = 16777215},
+                                         .back_color = 8388608}));
 }
 
 // Written back in the order shut-down writes (the records it does not write
@@ -105,6 +148,7 @@ TEST(SettingRecords, WrittenBackTheyMakeTheSameFile) {
   Settings fresh(file.dir / "PELUMIRA.INI");
   EXPECT_TRUE(WriteSearchPathSetting(fresh, r.search_path).ok());
   EXPECT_TRUE(WriteMainWindowPlacement(fresh, r.placement).ok());
+  EXPECT_TRUE(WriteMainWindowMaximized(fresh, r.maximized).ok());
   EXPECT_TRUE(WriteColumnLayout(fresh, r.table).ok());
   EXPECT_TRUE(WriteHistoryConverted(fresh).ok());
   EXPECT_TRUE(WriteTableAppearance(fresh, r.appearance).ok());
@@ -114,6 +158,15 @@ TEST(SettingRecords, WrittenBackTheyMakeTheSameFile) {
   EXPECT_TRUE(WriteExternalViewer(fresh, r.external_viewer).ok());
   EXPECT_TRUE(WriteLastTimeSearch(fresh, test::TimePoint(test::LocalTime(2026, 12, 16, 18))).ok());
   EXPECT_TRUE(WriteSearchRequested(fresh, r.search_requested).ok());
+  EXPECT_TRUE(SaveArchiveSettings(fresh, r.archive).ok());
+  // The viewer writes the placement of the window it closes (the stored
+  // one, read before the cascade moved it), its font command's entries
+  // and then its background colour.
+  EXPECT_TRUE(WriteViewerPlacement(fresh, {1200, 900, 12000, 8000}).ok());
+  EXPECT_TRUE(WriteLogSheetFont(fresh, ApplyLogSheetFont(DefaultLogFont(), r.viewer_font)).ok());
+  EXPECT_TRUE(WriteLogSheetBackColor(fresh, *r.viewer_font.back_color).ok());
+  // VESKORA's entry, as it stands in the file.
+  EXPECT_TRUE(fresh.Write(setting::kNextSpace, stored.Read(setting::kNextSpace)).ok());
   EXPECT_EQ(test::Slurp(fresh.Path()), test::Slurp(kEveryEntry));
 }
 
@@ -127,6 +180,9 @@ TEST(SettingRecords, ValuesThatReadAsNothingStored) {
   EXPECT_EQ(none.appearance, TableAppearance{});
   EXPECT_EQ(none.save_dir, kProgramDirectoryWord);
   EXPECT_FALSE(none.search_requested);
+  EXPECT_FALSE(none.maximized);
+  EXPECT_EQ(none.archive, ArchiveSettings{});
+  EXPECT_EQ(none.viewer_font, LogSheetFont{});
 
   ASSERT_TRUE(WriteSearchRequested(s, false).ok());
   EXPECT_FALSE(ReadSearchRequested(s));
