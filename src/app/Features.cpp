@@ -3,9 +3,10 @@
 namespace zvk {
 
 Features::Features(AppState& state, UserInterface& ui, MainWindow& window)
-    : context{state, ui, window, find, choosers},
+    : context{state, ui, window, find, choosers, links},
       appearance(context),
       help(context),
+      statistics(context),
       save_destination(context),
       log_choice(context),
       sort(context),
@@ -16,12 +17,16 @@ Features::Features(AppState& state, UserInterface& ui, MainWindow& window)
       grid_popup(context),
       archive(context),
       viewer(context),
-      text_search(context, viewer),
-      drop(context, viewer, archive) {}
+      text_search(context),
+      drop(context) {
+  links.open_log = [this](const std::filesystem::path& path) { viewer.OpenLog(path); };
+  links.open_member = [this](const LogInArchive& log) { viewer.OpenMember(log); };
+  links.extract_archive = [this](const std::filesystem::path* path) { archive.Extract(path); };
+}
 
-void Features::CloseWindows() {
-  help.CloseHelp();
-  help.CloseStatistics();
+FeaturesPtr MakeFeatures(MainWindow& window) {
+  return {new Features(window.state(), window.ui(), window),
+          [](Features* features) { delete features; }};
 }
 
 }  // namespace zvk

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's features, one controller each, made with the window.
-// A new feature adds its controller here; the window itself does not change.
+// The main window's features, one controller each, made for the window by
+// MakeFeatures and owned by it. A new feature adds its controller here; the
+// window itself does not change.
 #include "app/archive/ArchiveCommands.h"
 #include "app/drop/DropCommands.h"
 #include "app/help/HelpCommands.h"
@@ -9,10 +10,12 @@
 #include "app/history/HistoryFileCommands.h"
 #include "app/history/HistoryFindCommands.h"
 #include "app/history/SortCommands.h"
+#include "app/history/StatisticsCommands.h"
 #include "app/logs/LogChoiceCommands.h"
 #include "app/logs/SearchCommands.h"
 #include "app/logs/TextSearchCommands.h"
 #include "app/mainwindow/FeatureContext.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/settings/AppearanceCommands.h"
 #include "app/settings/SaveDestinationCommands.h"
 #include "app/viewer/ViewerCommands.h"
@@ -25,17 +28,15 @@ struct Features {
   Features(const Features&) = delete;
   Features& operator=(const Features&) = delete;
 
-  // The windows that stay open beside the main window and close with it
-  // (viewers and the string search are its children and go with it).
-  void CloseWindows();
-
   // What the features share.
   FindState find;
   FileChoosers choosers;
+  FeatureLinks links;
   FeatureContext context;
 
   AppearanceCommands appearance;
   HelpCommands help;
+  StatisticsCommands statistics;
   SaveDestinationCommands save_destination;
   LogChoiceCommands log_choice;
   SortCommands sort;
@@ -49,5 +50,8 @@ struct Features {
   TextSearchCommands text_search;
   DropCommands drop;
 };
+
+// The controllers for `window`, over its state and its user interface.
+FeaturesPtr MakeFeatures(MainWindow& window);
 
 }  // namespace zvk

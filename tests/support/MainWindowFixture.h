@@ -13,6 +13,7 @@
 #include <string>
 #include <variant>
 
+#include "app/Features.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "common/Text.h"
@@ -44,8 +45,8 @@ class MainWindowFixture {
     dir_ = std::make_unique<TempDir>();
     state_ = std::make_unique<AppState>(dir_->path() / "PELUMIRA.INI", dir_->path());
     SetDefaultColumns(state_->table);
-    window_ =
-        ui ? std::make_unique<MainWindow>(*state_, *ui) : std::make_unique<MainWindow>(*state_);
+    window_ = ui ? std::make_unique<MainWindow>(*state_, *ui, MakeFeatures)
+                 : std::make_unique<MainWindow>(*state_, MakeFeatures);
     if (!size.isEmpty()) window_->resize(size);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) return false;

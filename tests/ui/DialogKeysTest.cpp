@@ -11,15 +11,15 @@
 #include <functional>
 #include <memory>
 
+#include "app/common/FindTextDialog.h"
+#include "app/common/FontColorDialog.h"
+#include "app/help/VersionDialog.h"
 #include "app/history/ColumnOrderDialog.h"
 #include "app/history/HistoryFindDialog.h"
 #include "app/history/ReadHistoryDialog.h"
 #include "app/history/SplitSaveDialog.h"
-#include "app/logs/FindTextDialog.h"
 #include "app/logs/SearchDirDialog.h"
-#include "app/settings/FontColorDialog.h"
 #include "app/settings/SaveDirDialog.h"
-#include "app/start/VersionDialog.h"
 #include "app/viewer/ViewerChoiceDialog.h"
 #include "common/FontChoice.h"
 #include "common/Text.h"

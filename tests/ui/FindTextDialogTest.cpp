@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/logs/FindTextDialog.h"
+#include "app/common/FindTextDialog.h"
 #include "app/settings/FontSetup.h"
 #include "common/CommonTexts.h"
 #include "support/ModalDialog.h"

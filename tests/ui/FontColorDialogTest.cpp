@@ -15,8 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/common/FontColorDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
-#include "app/settings/FontColorDialog.h"
 #include "app/settings/FontSetup.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "app/Features.h"
-#include "app/logs/FindTextDialog.h"
+#include "app/common/FindTextDialog.h"
 #include "app/logs/LogTextSearchWindow.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"

@@ -16,8 +16,8 @@
 #include <fstream>
 
 #include "app/Features.h"
+#include "app/common/FindTextDialog.h"
 #include "app/common/ScreenUnits.h"
-#include "app/logs/FindTextDialog.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/viewer/LogView.h"

@@ -87,7 +87,7 @@ class StatisticsWindowTest : public QObject, private test::MainWindowFixture {
   }
   StatisticsWindow* Open() {
     Click(Command::kShowStatistics);
-    return window().features().help.statistics_window();
+    return window().features().statistics.window();
   }
 };
 

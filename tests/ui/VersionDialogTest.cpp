@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "app/help/VersionDialog.h"
 #include "app/settings/FontSetup.h"
-#include "app/start/VersionDialog.h"
 #include "support/QtChecks.h"
 
 using namespace zvk;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow/ProgressSink.h"
+#include "app/common/ProgressSink.h"
 #include "common/UserInterface.h"
 
 namespace zvk {

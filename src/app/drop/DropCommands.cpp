@@ -5,9 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/archive/ArchiveCommands.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/viewer/ViewerCommands.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
@@ -34,9 +32,8 @@ std::optional<std::filesystem::path> FirstLocalFile(const QMimeData* data) {
 
 }  // namespace
 
-DropCommands::DropCommands(const FeatureContext& context, ViewerCommands& viewer,
-                           ArchiveCommands& archive)
-    : QObject(&context.window), context_(context), viewer_(viewer), archive_(archive) {
+DropCommands::DropCommands(const FeatureContext& context)
+    : QObject(&context.window), context_(context) {
   context_.window.setAcceptDrops(true);
   context_.window.installEventFilter(this);
 }
@@ -71,12 +68,12 @@ bool DropCommands::Open(const std::filesystem::path& path) {
       ReadSplitFile(dropped->path);
       break;
     case DropKind::kArchive:
-      archive_.Extract(&dropped->path);
+      context_.links.extract_archive(&dropped->path);
       break;
     case DropKind::kLog:
       context_.state.target_log_file = FromPath(dropped->path);
       context_.window.RefreshLogPanels();
-      viewer_.OpenLog(dropped->path);
+      context_.links.open_log(dropped->path);
       break;
   }
   return true;

@@ -12,12 +12,9 @@
 
 namespace zvk {
 
-class ArchiveCommands;
-class ViewerCommands;
-
 class DropCommands : public QObject {
  public:
-  DropCommands(const FeatureContext& context, ViewerCommands& viewer, ArchiveCommands& archive);
+  explicit DropCommands(const FeatureContext& context);
 
   // What a drop of `path` does; false when it is nothing that can be opened.
   bool Open(const std::filesystem::path& path);
@@ -30,8 +27,6 @@ class DropCommands : public QObject {
   void ReadSplitFile(const std::filesystem::path& file);
 
   FeatureContext context_;
-  ViewerCommands& viewer_;
-  ArchiveCommands& archive_;
 };
 
 }  // namespace zvk

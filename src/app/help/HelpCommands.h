@@ -1,7 +1,6 @@
 #pragma once
-// The Help menu and the statistics: the help window (目次), the statistics
-// window (表示 → 統計) and the version dialog. The help and the statistics
-// stay open beside the main window and close with it.
+// The Help menu: the help window (目次), which stays open beside the main
+// window and closes with it, and the version dialog.
 #include <QPointer>
 
 #include "app/mainwindow/FeatureContext.h"
@@ -9,7 +8,6 @@
 namespace zvk {
 
 class HelpWindow;
-class StatisticsWindow;
 
 class HelpCommands {
  public:
@@ -21,15 +19,9 @@ class HelpCommands {
   void CloseHelp();
   HelpWindow* help_window() const;
 
-  // Opened, or brought forward and counted again.
-  void OpenStatistics();
-  void CloseStatistics();
-  StatisticsWindow* statistics_window() const;
-
  private:
   FeatureContext context_;
   QPointer<HelpWindow> help_;
-  QPointer<StatisticsWindow> statistics_;
 };
 
 }  // namespace zvk

@@ -1,9 +1,8 @@
 #include "app/logs/TextSearchCommands.h"
 
-#include "app/logs/FindTextDialog.h"
+#include "app/common/FindTextDialog.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/SearchPanels.h"
-#include "app/viewer/ViewerCommands.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
@@ -13,8 +12,7 @@
 
 namespace zvk {
 
-TextSearchCommands::TextSearchCommands(const FeatureContext& context, ViewerCommands& viewer)
-    : context_(context) {
+TextSearchCommands::TextSearchCommands(const FeatureContext& context) : context_(context) {
   MainWindow& window = context_.window;
   // The search-string dialog over the string search window, and opening a
   // hit as every other window opens a log.
@@ -23,8 +21,9 @@ TextSearchCommands::TextSearchCommands(const FeatureContext& context, ViewerComm
     QWidget* over = window_ ? static_cast<QWidget*>(window_.data()) : &context_.window;
     AskFindText(over, context_.find, context_.ui);
   };
-  hooks_.open_log = [&viewer](const std::u16string& path) { viewer.OpenLog(ToPath(path)); };
-  hooks_.open_member = [&viewer](const LogInArchive& log) { viewer.OpenMember(log); };
+  const FeatureLinks& links = context_.links;
+  hooks_.open_log = [&links](const std::u16string& path) { links.open_log(ToPath(path)); };
+  hooks_.open_member = [&links](const LogInArchive& log) { links.open_member(log); };
   // Once the search is over, the panel shows the designated log again: it
   // is what the next search for downloads reads.
   hooks_.show_reading = [&window](std::u16string_view text) {

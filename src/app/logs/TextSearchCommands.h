@@ -9,12 +9,10 @@
 
 namespace zvk {
 
-class ViewerCommands;
-
 class TextSearchCommands {
  public:
-  // A hit opens as every other window opens a log, through `viewer`.
-  TextSearchCommands(const FeatureContext& context, ViewerCommands& viewer);
+  // A hit opens as every other window opens a log (FeatureLinks).
+  explicit TextSearchCommands(const FeatureContext& context);
   TextSearchCommands(const TextSearchCommands&) = delete;
   TextSearchCommands& operator=(const TextSearchCommands&) = delete;
 

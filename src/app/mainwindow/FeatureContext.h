@@ -3,12 +3,17 @@
 // its own (ViewerCommands, SortCommands, ...), made with the main window in
 // app/Features.cpp: it binds its commands through the window, owns its
 // dialogs and whatever it keeps between commands, and reaches the user only
-// through `ui`.
+// through `ui`. A feature includes no other feature's controller: what one
+// offers the others goes through FeatureLinks.
+#include <filesystem>
+#include <functional>
+
 #include "app/common/OpenFileDialog.h"
 
 namespace zvk {
 
 struct AppState;
+struct LogInArchive;
 struct FindState;
 class MainWindow;
 class UserInterface;
@@ -21,6 +26,19 @@ struct FileChoosers {
   OpenFileChooser archive_place;
 };
 
+// What one feature offers the others, wired where the features are made
+// (app/Features.cpp).
+struct FeatureLinks {
+  // Opens a log as 「ログファイルの表示」 opens it: the viewer, or the chosen
+  // external program (the viewer's feature).
+  std::function<void(const std::filesystem::path&)> open_log;
+  // Opens a log inside an archive in a viewer window (the viewer's feature).
+  std::function<void(const LogInArchive&)> open_member;
+  // Opens the extract dialog, with an archive chosen or none (the archive
+  // feature's).
+  std::function<void(const std::filesystem::path* archive)> extract_archive;
+};
+
 struct FeatureContext {
   AppState& state;
   UserInterface& ui;
@@ -31,6 +49,7 @@ struct FeatureContext {
   // string search and the opening of a record's log share it.
   FindState& find;
   FileChoosers& choosers;
+  const FeatureLinks& links;
 };
 
 }  // namespace zvk

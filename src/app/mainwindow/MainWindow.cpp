@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 
-#include "app/Features.h"
 #include "app/common/QtUserInterface.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/CellEditBox.h"
@@ -21,16 +20,17 @@
 
 namespace zvk {
 
-MainWindow::MainWindow(AppState& state, QWidget* parent)
-    : MainWindow(state, nullptr, std::make_unique<QtUserInterface>(), parent) {
+MainWindow::MainWindow(AppState& state, const FeatureMaker& make_features, QWidget* parent)
+    : MainWindow(state, nullptr, std::make_unique<QtUserInterface>(), make_features, parent) {
   own_ui_->SetMainWindow(this);
 }
 
-MainWindow::MainWindow(AppState& state, UserInterface& ui, QWidget* parent)
-    : MainWindow(state, &ui, nullptr, parent) {}
+MainWindow::MainWindow(AppState& state, UserInterface& ui, const FeatureMaker& make_features,
+                       QWidget* parent)
+    : MainWindow(state, &ui, nullptr, make_features, parent) {}
 
 MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUserInterface> own_ui,
-                       QWidget* parent)
+                       const FeatureMaker& make_features, QWidget* parent)
     : QMainWindow(parent),
       own_ui_(std::move(own_ui)),
       ui_(ui ? ui : own_ui_.get()),
@@ -43,7 +43,7 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
   SetUpWriteBack();
   commands_ = new CommandTable(menuBar(), toolbar_, *ui_, this);
   SetCommand(Command::kExit, [this] { close(); });
-  features_ = std::make_unique<Features>(state_, *ui_, *this);
+  features_ = make_features(*this);
   ShowSortState(true, std::nullopt);
   ShowSaveStyle(state_.save_style);
   resize(800, 600);
@@ -106,7 +106,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  features_->CloseWindows();
+  for (const auto& close : close_with_window_) close();
   if (on_close_) on_close_();
   event->accept();
 }
@@ -136,6 +136,8 @@ void MainWindow::RefreshLogPanels() {
 
 void MainWindow::SetEditBoxVisible(bool visible) { edit_box_->setVisible(visible); }
 
-void MainWindow::CloseHelp() { features_->help.CloseHelp(); }
+void MainWindow::CloseHelp() {
+  if (close_help_) close_help_();
+}
 
 }  // namespace zvk

@@ -3,8 +3,9 @@
 // search panels and the progress frame below it, the status bar, the menu
 // bar and the toolbar. It places its controls by the resize rule, runs the
 // commands and writes the history back after them; the commands themselves
-// belong to the features (app/Features.h), one controller each. Its
-// collaborators:
+// belong to the features, one controller each, which whoever makes the
+// window composes (app/Features.h) and the window owns; the window names
+// none of them. Its collaborators:
 //
 // - CommandTable: the QActions of the menus and the toolbar, the function
 //   bound to each command, the check marks and the pressed buttons.
@@ -15,8 +16,11 @@
 // - StatusPanels: the log counts.
 #include <QMainWindow>
 #include <QPoint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
@@ -40,14 +44,23 @@ class SearchPanels;
 class StatusPanels;
 class UserInterface;
 
+class MainWindow;
+
+// The features' controllers, made for a window once its controls and its
+// command table stand (app/Features.h: MakeFeatures), and owned by it.
+using FeaturesPtr = std::unique_ptr<Features, void (*)(Features*)>;
+using FeatureMaker = std::function<FeaturesPtr(MainWindow&)>;
+
 class MainWindow : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
  public:
   // The commands reach the user through `ui`; without one the window uses a
   // Qt user interface of its own.
-  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
-  MainWindow(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+  explicit MainWindow(AppState& state, const FeatureMaker& make_features,
+                      QWidget* parent = nullptr);
+  MainWindow(AppState& state, UserInterface& ui, const FeatureMaker& make_features,
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Running a command with nothing bound does nothing; a command that
@@ -64,8 +77,19 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   Features& features() const { return *features_; }
 
   // Runs when the window closes (the close box or the exit command), after
-  // the help window has been closed.
+  // the windows that close with it.
   void SetCloseHandler(std::function<void()> handler) { on_close_ = std::move(handler); }
+  // A window a feature keeps open beside the main window closes with it:
+  // `close` runs when the main window closes, in the order given.
+  void CloseWithWindow(std::function<void()> close) {
+    close_with_window_.push_back(std::move(close));
+  }
+  // What CloseHelp runs (shut-down closes the help first of all).
+  void SetHelpCloser(std::function<void()> close) { close_help_ = std::move(close); }
+  // What AskRescueDirectory asks: a directory, or nothing when the user
+  // gives none. Without one nothing is asked.
+  using DirectoryChooser = std::function<std::optional<std::filesystem::path>()>;
+  void SetRescueDirectoryChooser(DirectoryChooser choose) { choose_rescue_ = std::move(choose); }
 
   HistoryGrid* grid() const { return grid_; }
   HistoryTableModel* model() const { return model_; }
@@ -97,6 +121,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   // Where the window's commands reach the user.
   UserInterface& ui() const { return *ui_; }
+  // The program's state the window shows.
+  AppState& state() const { return state_; }
 
   // Places the controls by the resize rule.
   void ApplyLayout();
@@ -116,7 +142,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
  private:
   MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUserInterface> own_ui,
-             QWidget* parent);
+             const FeatureMaker& make_features, QWidget* parent);
 
   // MainWindowLayout.cpp
   void CreateControls();
@@ -148,7 +174,11 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   QPoint normal_frame_position_;
 
   std::function<void()> on_close_;
-  std::unique_ptr<Features> features_;
+  std::vector<std::function<void()>> close_with_window_;
+  std::function<void()> close_help_;
+  DirectoryChooser choose_rescue_;
+  // Last: the controllers go first, while the window they bound stands.
+  FeaturesPtr features_{nullptr, nullptr};
 };
 
 }  // namespace zvk

@@ -1,13 +1,8 @@
 // What start-up and shut-down ask of the main window: its placement in
 // twips, the table's focus and a directory to rescue the history into.
-#include <QDir>
-
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/settings/SaveDirDialog.h"
-#include "common/Text.h"
-#include "qt/QtText.h"
 
 namespace zvk {
 
@@ -50,11 +45,8 @@ void MainWindow::MaximizeWindow() { setWindowState(windowState() | Qt::WindowMax
 void MainWindow::FocusTable() { grid_->setFocus(); }
 
 std::optional<std::filesystem::path> MainWindow::AskRescueDirectory() {
-  SaveDirDialog dialog(QDir::homePath(), this);
-  if (dialog.exec() != QDialog::Accepted || dialog.ChosenDirectory().isEmpty()) {
-    return std::nullopt;
-  }
-  return ToPath(FromQString(dialog.ChosenDirectory()));
+  if (!choose_rescue_) return std::nullopt;
+  return choose_rescue_();
 }
 
 }  // namespace zvk

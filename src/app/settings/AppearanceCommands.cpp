@@ -2,10 +2,10 @@
 
 #include <QColorDialog>
 
+#include "app/common/FontColorDialog.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/settings/FontColorDialog.h"
 #include "common/FontTexts.h"
 #include "qt/QtText.h"
 

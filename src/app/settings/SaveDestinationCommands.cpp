@@ -1,5 +1,7 @@
 #include "app/settings/SaveDestinationCommands.h"
 
+#include <QDir>
+
 #include "app/mainwindow/MainWindow.h"
 #include "app/settings/SaveDirDialog.h"
 #include "common/Text.h"
@@ -13,6 +15,7 @@ namespace zvk {
 SaveDestinationCommands::SaveDestinationCommands(const FeatureContext& context)
     : context_(context) {
   MainWindow& window = context_.window;
+  window.SetRescueDirectoryChooser([this] { return AskRescueDirectory(); });
   window.SetCommand(Command::kChooseSaveDirectory, [this] { ChooseSaveDirectory(); });
   for (const SaveStyle style : {SaveStyle::kTab, SaveStyle::kCsv}) {
     window.SetCommand(SaveStyleCommand(style), [this, style] {
@@ -24,6 +27,14 @@ SaveDestinationCommands::SaveDestinationCommands(const FeatureContext& context)
       if (changed) StoreSaveStyle(state, context_.ui);
     });
   }
+}
+
+std::optional<std::filesystem::path> SaveDestinationCommands::AskRescueDirectory() {
+  SaveDirDialog dialog(QDir::homePath(), &context_.window);
+  if (dialog.exec() != QDialog::Accepted || dialog.ChosenDirectory().isEmpty()) {
+    return std::nullopt;
+  }
+  return ToPath(FromQString(dialog.ChosenDirectory()));
 }
 
 void SaveDestinationCommands::ChooseSaveDirectory() {

@@ -1,6 +1,10 @@
 #pragma once
-// Where and how the history files are written: 保存先の指定 and the two save
-// styles of the File menu.
+// Where and how the history files are written: 保存先の指定, the two save
+// styles of the File menu, and the directory shut-down rescues a history
+// into when it cannot be written where it belongs.
+#include <filesystem>
+#include <optional>
+
 #include "app/mainwindow/FeatureContext.h"
 
 namespace zvk {
@@ -13,6 +17,7 @@ class SaveDestinationCommands {
 
  private:
   void ChooseSaveDirectory();
+  std::optional<std::filesystem::path> AskRescueDirectory();
 
   FeatureContext context_;
 };

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "app/mainwindow/ProgressSink.h"
+#include "app/common/ProgressSink.h"
 
 class QLabel;
 class QProgressBar;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include "app/Features.h"
 #include "app/common/SignalBridge.h"
-#include "app/mainwindow/MainWindow.h"
 #include "app/start/SplashWindow.h"
 #include "history/Columns.h"
 #include "program/LogArchiving.h"
@@ -43,7 +43,7 @@ void ZovekaProgram::Start() {
   if (shut_down_) return;
 
   SetUpTableColumns(state_);
-  window_ = std::make_unique<MainWindow>(state_, ui_);
+  window_ = std::make_unique<MainWindow>(state_, ui_, MakeFeatures);
   ui_.SetMainWindow(window_.get());
   window_->SetCloseHandler([this] { ShutDownOnce(ShutDownMode::kInteractive); });
   ApplyStartUpSettings(state_, *window_);

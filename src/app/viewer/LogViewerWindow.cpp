@@ -12,9 +12,9 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "app/common/FindTextDialog.h"
+#include "app/common/FontColorDialog.h"
 #include "app/common/ScreenUnits.h"
-#include "app/logs/FindTextDialog.h"
-#include "app/settings/FontColorDialog.h"
 #include "app/viewer/LogView.h"
 #include "common/CommonTexts.h"
 #include "common/FontTexts.h"

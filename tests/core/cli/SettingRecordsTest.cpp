@@ -127,8 +127,8 @@ TEST(SettingRecords, EveryRecordReadsItsEntries) {
   EXPECT_TRUE(r.search_requested);
   EXPECT_TRUE(r.maximized);
   EXPECT_EQ(r.archive, (ArchiveSettings{.remind = true, .threshold = u"45", .delete_after = true}));
-  EXPECT_EQ(r.viewer_placement, (TwipsRect{1200 + kCascadeStepAcross, 900 + kCascadeStepDown,
-                                           12000, 8000}));
+  EXPECT_EQ(r.viewer_placement,
+            (TwipsRect{1200 + kCascadeStepAcross, 900 + kCascadeStepDown, 12000, 8000}));
   EXPECT_EQ(r.viewer_font, (LogSheetFont{.font = {.name = u"ＭＳ ゴシック",
                                                   .size = 12.0,
                                                   .bold = false,

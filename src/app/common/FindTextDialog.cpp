@@ -1,4 +1,4 @@
-#include "app/logs/FindTextDialog.h"
+#include "app/common/FindTextDialog.h"
 
 #include "app/common/DialogFlags.h"
 

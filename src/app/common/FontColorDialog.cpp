@@ -1,4 +1,4 @@
-#include "app/settings/FontColorDialog.h"
+#include "app/common/FontColorDialog.h"
 
 #include "app/common/DialogFlags.h"
 

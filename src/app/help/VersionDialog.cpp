@@ -1,4 +1,4 @@
-#include "app/start/VersionDialog.h"
+#include "app/help/VersionDialog.h"
 
 #include "app/common/DialogFlags.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// Where a long operation's progress goes: the splash window while loading,
-// the main window's progress frame during a search.
+// Where the progress of loading the history goes while the main window is
+// not yet usable: the splash window (QtUserInterface's progress goes there
+// while one is set).
 #include <string_view>
 
 namespace zvk {

@@ -1,0 +1,38 @@
+#include "app/history/StatisticsCommands.h"
+
+#include "app/common/ScreenPlacement.h"
+#include "app/history/StatisticsWindow.h"
+#include "app/mainwindow/MainWindow.h"
+#include "history/Statistics.h"
+#include "program/AppState.h"
+
+namespace zvk {
+
+StatisticsCommands::StatisticsCommands(const FeatureContext& context) : context_(context) {
+  MainWindow& window = context_.window;
+  window.SetCommand(Command::kShowStatistics, [this] { OpenStatistics(); });
+  window.CloseWithWindow([this] { CloseStatistics(); });
+}
+
+StatisticsWindow* StatisticsCommands::window() const { return statistics_; }
+
+void StatisticsCommands::OpenStatistics() {
+  if (statistics_) {
+    statistics_->Refresh();
+  } else {
+    statistics_ = new StatisticsWindow([this] { return CountDownloads(context_.state.table); },
+                                       &context_.window);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    // It opens over the window whose table it counts.
+    CentreOver(statistics_, &context_.window);
+  }
+  statistics_->show();
+  statistics_->raise();
+  statistics_->activateWindow();
+}
+
+void StatisticsCommands::CloseStatistics() {
+  if (statistics_) statistics_->close();
+}
+
+}  // namespace zvk
