@@ -20,7 +20,7 @@ std::u16string Describe(const ArchiveError& error) {
       reason = msg::ForError(error.file.kind);
       break;
     case ArchiveErrorKind::kNotRegularFile:
-      reason = msg::kArchiveNotRegularFile;
+      reason = msg::kNotRegularFile;
       break;
     case ArchiveErrorKind::kUnencodableName:
       reason = msg::kUnencodable;

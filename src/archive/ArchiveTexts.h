@@ -25,7 +25,6 @@ inline constexpr std::u16string_view kArchiveUnsafeName =
     u"展開先の外を指す名前か、ファイル名として使えない名前です。";
 inline constexpr std::u16string_view kArchiveFileTooLarge =
     u"4 GB 以上のファイルは書庫に入れられません。";
-inline constexpr std::u16string_view kArchiveNotRegularFile = u"通常のファイルではありません。";
 inline constexpr std::u16string_view kArchiveMemberMissing = u"書庫に入っていません。";
 inline constexpr std::u16string_view kArchiveMemberDiffers =
     u"書庫の中のデータがファイルと一致しません。";

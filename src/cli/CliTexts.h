@@ -12,7 +12,6 @@ inline constexpr std::u16string_view kTooManyLinks =
     u"シンボリックリンクが循環しているか、多すぎます。";
 inline constexpr std::u16string_view kPathTooLong = u"パスが長すぎます。";
 inline constexpr std::u16string_view kIsDirectory = u"ファイルではなくディレクトリです。";
-inline constexpr std::u16string_view kNotRegularFile = u"通常のファイルではありません。";
 inline constexpr std::u16string_view kTooLargeForMemory =
     u"ファイルが大きすぎて、メモリに読み込めません。";
 // Memory ran out elsewhere than in reading a file.

@@ -34,7 +34,6 @@ constexpr const char* kHelpTail =
     "Exit status: 0 on success, 1 when a file cannot be read or written (scan: also when\n"
     "the search did not run to its end; lzh: also when an archive is damaged or a member\n"
     "cannot be extracted or was kept), 2 on a usage error.\n";
-;
 
 // The verbs in the order --help lists them.
 constexpr const Verb* kVerbs[] = {&kHistoryVerb, &kStatsVerb,    &kExtractVerb, &kScanVerb,

@@ -39,6 +39,8 @@ inline constexpr std::u16string_view kFileInUse =
 inline constexpr std::u16string_view kUnencodable =
     u"Shift-JIS で表せない文字が含まれているため書き込めません。";
 inline constexpr std::u16string_view kUnexpected = u"予期されないエラーが発生しました。";
+// A directory, a device or a FIFO where a file is to be read or packed.
+inline constexpr std::u16string_view kNotRegularFile = u"通常のファイルではありません。";
 
 // Our own texts: the settings file could not be written or read.
 inline constexpr std::u16string_view kSettingsNotWritten = u"設定ファイルに書き込めませんでした。";

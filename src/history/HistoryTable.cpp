@@ -172,10 +172,6 @@ void HistoryTable::SetTopRow(int row) {
   if (observer_) observer_->TopRowChanged(row);
 }
 
-void HistoryTable::SetLeftColumn(int column) {
-  left_column_ = std::clamp(column, 1, kTableColumns - 1);
-}
-
 bool HistoryTable::IsRowFullyVisible(int row) const {
   // The header takes one row of the view's height; a row cut at the bottom
   // edge does not count.

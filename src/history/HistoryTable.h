@@ -87,11 +87,9 @@ class HistoryTable {
   // Empties every cell of the rectangle (column 0 too when it is included).
   void EmptyRange(const CellRange& range);
 
-  // The first record row shown under the header, and the first shown column.
+  // The first record row shown under the header.
   int TopRow() const { return top_row_; }
   void SetTopRow(int row);
-  int LeftColumn() const { return left_column_; }
-  void SetLeftColumn(int column);
   // Table height / height of row 1, as the view last reported it.
   double RowsInView() const { return rows_in_view_; }
   void SetRowsInView(double rows) { rows_in_view_ = rows; }
@@ -133,7 +131,6 @@ class HistoryTable {
   int current_column_ = 1;
   CellRange selection_;
   int top_row_ = 1;
-  int left_column_ = 1;
   double rows_in_view_ = 20.0;
   std::array<int, kTableColumns> widths_{};
   ColumnLayout columns_;

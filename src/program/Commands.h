@@ -327,7 +327,6 @@ constexpr const char* ObjectName(Menu menu) { return EntryOf(menu).object_name; 
 constexpr const char* ObjectName(ToolButton button) { return EntryOf(button).object_name; }
 constexpr std::u16string_view MenuCaption(Command command) { return EntryOf(command).caption; }
 constexpr std::u16string_view MenuCaption(Menu menu) { return EntryOf(menu).caption; }
-constexpr std::u16string_view Tip(ToolButton button) { return EntryOf(button).tip; }
 constexpr Command CommandOf(ToolButton button) { return EntryOf(button).command; }
 constexpr MarkGroup GroupOf(Command command) { return EntryOf(command).group; }
 

@@ -4,12 +4,8 @@
 # icons; the installed programs, started through the links, find their
 # program directory there. Run by an ordinary user, they keep the history in
 # that user's data directory.
-set -u
-bin=$1
+source "$(dirname "$0")/lib/common.sh" "$1"
 build=${ZVK_BUILD_DIR:-$bin/..}
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
-trap cleanup_e2e EXIT
 
 prefix="$work/my prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1

@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: its runtime dependencies, its files, and programs that
 # run from it unpacked into a scratch root (no system-wide install here).
-set -u
-bin=$1
+source "$(dirname "$0")/lib/common.sh" "$1"
 build=${ZVK_BUILD_DIR:-$bin/..}
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
-trap cleanup_e2e EXIT
 
 (cd "$build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1
 check "cpack -G DEB" 0 $?

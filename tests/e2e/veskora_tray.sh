@@ -4,11 +4,7 @@
 # of the real ZOVEKA with the search it asks for, a second VESKORA, bringing
 # a running ZOVEKA forward, 「終了」; then a missing ZOVEKA, and a desktop
 # without a notification area.
-set -u
-bin=$1
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 
 cleanup_veskora() {
   for p in ${vpid:-} ${tpid:-}; do kill "$p" 2>/dev/null; done

@@ -3,12 +3,7 @@
 # requested search, and again right after an edit, leaves every record on
 # disk beside a searched-log list that agrees with it, so the next search
 # adds none twice.
-set -u
-bin=$1
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
-trap cleanup_e2e EXIT
+source "$(dirname "$0")/lib/common.sh" "$1"
 
 use_program_copy
 save=$work/save

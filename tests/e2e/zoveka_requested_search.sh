@@ -2,12 +2,7 @@
 # The search the monitor asks for: with [AutoStart] Search = GO, the real
 # ZOVEKA searches its directory at start-up; after SIGTERM the history file,
 # ReadFile.zvk, "NON" and the date of the search are on disk.
-set -u
-bin=$1
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
-trap cleanup_e2e EXIT
+source "$(dirname "$0")/lib/common.sh" "$1"
 
 use_program_copy
 mkdir -p "$work/logs" "$work/save"

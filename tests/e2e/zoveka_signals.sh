@@ -3,12 +3,7 @@
 # is up, in the middle of a requested search of a log with a thousand
 # downloads. The program always ends, the save directory and the search
 # directory never drift, and the next search adds every record exactly once.
-set -u
-bin=$1
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
-trap cleanup_e2e EXIT
+source "$(dirname "$0")/lib/common.sh" "$1"
 
 use_program_copy
 mkdir -p "$work/logs" "$work/save"

@@ -3,10 +3,7 @@
 # comes back byte for byte; the search asks before adding to a split file;
 # a split file current at shut-down is written with its header; a split
 # save onto a full or read-only disk says so and loses nothing.
-set -u
-bin=$1
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 mnt=
 cleanup() {
   [ -n "$mnt" ] && umount "$mnt" 2>/dev/null

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The real ZOVEKA under Xvfb: first start with nothing, SIGTERM, the settings
 # it writes; a second start while one runs; a history kept across a restart.
-set -u
-bin=$1
-work=$(mktemp -d)
-source "$(dirname "$0")/lib/common.sh"
-trap cleanup_e2e EXIT
+source "$(dirname "$0")/lib/common.sh" "$1"
 
 # A program directory of its own, so "Original" is a scratch place.
 use_program_copy

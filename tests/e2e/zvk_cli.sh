@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # zvk on real files: history in both layouts, settings get/set, exit codes.
-set -u
-bin=$1
-zvk=$bin/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
+source "$(dirname "$0")/lib/common.sh" "$1"
+use_scratch_home
 
 # CP932: 履歴 = 97 9A 97 F0, ～ = 81 60
 printf '"98/05/21\t\x97\x9a\x97\xf0\tF\t1\tQZX01234\t \tA.LZH\t41230"\r\n"98/05/22\t\x81\x60"\r\n' > "$work/tab.zvk"

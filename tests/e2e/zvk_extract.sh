@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # zvk extract on real log files: plain and JSON output, the DL date from the
 # file's time, messages, the record limit per log, exit codes.
-set -u
-bin=$1
-zvk=$bin/zvk
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 export TZ=UTC
 log() {  # log NAME: a copy of the fixture last written on 21 May 1998
   cp "$fixtures/$1.log" "$work/$1.log"

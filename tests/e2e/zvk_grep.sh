@@ -3,12 +3,7 @@
 # the search directory of the settings or a directory given; exact on the
 # decoded text where a byte search is not (a trail byte that looks like a
 # letter, the two codes of one character); exit 0 / 1 / 2.
-set -u
-bin=$1
-zvk=$(realpath "$bin")/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 use_scratch_home
 ini=$work/PELUMIRA.INI
 z() { "$zvk" --ini "$ini" "$@"; }

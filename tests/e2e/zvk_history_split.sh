@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # zvk history on split files (.DLO) of both layouts, and CSV output.
-set -u
-bin=$1
-zvk=$bin/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
+source "$(dirname "$0")/lib/common.sh" "$1"
+use_scratch_home
 
 # Writes UTF-8 text with CR LF line ends as CP932.
 cp932() { sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$1"; }

@@ -3,12 +3,7 @@
 # verb prints them escaped (\x1b, \\, \t ...), JSON escapes them as JSON
 # does, and a CSV cell a spreadsheet would run as a formula gets a ' in
 # front unless --raw. Nothing zvk prints holds a raw control character.
-set -u
-bin=$1
-zvk=$(realpath "$bin")/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 use_scratch_home
 export TZ=UTC LC_ALL=C.UTF-8
 ini=$work/PELUMIRA.INI

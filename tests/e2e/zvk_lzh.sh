@@ -4,12 +4,7 @@
 # compared byte for byte, for every shape of file; then zvk's own listing,
 # extraction (onto files already there too), member replacement, a hostile
 # archive, members of one name and the exit codes.
-set -u
-bin=$1
-zvk=$bin/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 export TZ=UTC LC_ALL=C.UTF-8
 for tool in lha 7zz bsdtar iconv; do
   command -v $tool >/dev/null || { echo "FAIL $tool is not installed (scripts/setup.sh)"; exit 1; }

@@ -4,12 +4,7 @@
 # what they are (exit 1), an unreadable settings file is an error rather
 # than an empty value, a linked settings file stays a link, and a write
 # tidies up the temporaries a killed writer left.
-set -u
-bin=$1
-zvk=$bin/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 in_use='このファイルは使用中です.ファイルを覗いていませんか？'

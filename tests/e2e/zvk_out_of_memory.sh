@@ -2,13 +2,7 @@
 # zvk with less address space than a file needs: a log or history too large
 # for the memory is told as a read failure of that file (exit 1), never an
 # abort; the other files are still read, and scan writes nothing.
-set -u
-bin=$1
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-zvk=$(realpath "$bin")/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 use_scratch_home
 ini=$work/PELUMIRA.INI
 z() { "$zvk" --ini "$ini" "$@"; }

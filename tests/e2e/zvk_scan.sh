@@ -3,13 +3,7 @@
 # written, a second run scans nothing, a log written again adds no record
 # twice, today's new log waits, a touched log is scanned again, the forced run
 # reads all, and no run while ZOVEKA runs.
-set -u
-bin=$1
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-zvk=$bin/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$1"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/logs" "$work/save"
 ini=$work/PELUMIRA.INI

@@ -3,18 +3,13 @@
 # searched-log list, a full disk under the history, a settings file that
 # cannot be written. Every failure exits 1 with the reason; nothing is lost:
 # the logs whose records could not be saved are searched again next time.
-set -u
-bin=$1
-fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
-zvk=$bin/zvk
-work=$(mktemp -d)
+source "$(dirname "$0")/lib/common.sh" "$1"
 mounts=()
 cleanup() {
   for m in "${mounts[@]}"; do umount "$m" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$0")/lib/common.sh"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/logs" "$work/save"
 ini=$work/PELUMIRA.INI

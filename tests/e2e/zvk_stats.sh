@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
 # zvk stats on a history written by hand: the counts as text and JSON, the
 # fields found through [ColItem], odd cells counted apart.
-set -u
-bin=$1
-zvk=$bin/zvk
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/common.sh"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
+source "$(dirname "$0")/lib/common.sh" "$1"
+use_scratch_home
 
 # Date, data name, forum, lib no, ID, remarks, file name, size; in CP932
 # 画像 = 89 E6 91 9C, 音楽 = 89 B9 8A 79.

@@ -140,10 +140,6 @@ void CommandTable::RunReported(const Function& function) {
 
 QAction* CommandTable::MenuAction(Command command) const { return menu_actions_[Index(command)]; }
 
-QAction* CommandTable::ButtonAction(ToolButton button) const {
-  return button_actions_[Index(button)];
-}
-
 void CommandTable::ShowSortState(bool ascending, std::optional<SortKind> kind) {
   sort_ascending_shown_ = ascending;
   sort_kind_pressed_ = kind.has_value();

@@ -41,10 +41,8 @@ class CommandTable : public QObject {
   // Runs `function` as a command runs: what it throws is shown to the user.
   void RunReported(const Function& function);
 
-  // The menu entry of a command (null for the one without an entry), the
-  // QAction of a toolbar button.
+  // The menu entry of a command (null for the one without an entry).
   QAction* MenuAction(Command command) const;
-  QAction* ButtonAction(ToolButton button) const;
 
   // The marks of the sort submenus and the pressed sort buttons. Without a
   // kind the kind marks stay and no kind button is pressed.

@@ -1,5 +1,21 @@
-# Shared by the end-to-end scripts: checks, a scratch HOME, and ZOVEKA under
-# its own Xvfb display. Source it after setting `work` to a fresh directory.
+# Shared by the end-to-end scripts: their start, checks, a scratch HOME, and
+# ZOVEKA under its own Xvfb display. A script begins with
+#
+#   source "$(dirname "$0")/lib/common.sh" "$1"
+#
+# ($1: the program's directory), which sets `bin` to it, `zvk` to its zvk,
+# `fixtures` to the extraction fixtures, and `work` to a fresh directory that
+# cleanup_e2e removes at exit (a script that needs more at exit sets its own
+# trap and calls cleanup_e2e or removes $work there). A script that made
+# `work` itself keeps it and its own trap.
+set -u
+bin=$1
+zvk=$(realpath "$bin")/zvk
+fixtures=${ZVK_FIXTURES_DIR:-$(dirname "${BASH_SOURCE[0]}")/../../fixtures}/extract
+if [ -z "${work:-}" ]; then
+  work=$(mktemp -d)
+  trap cleanup_e2e EXIT
+fi
 fail=0
 check() {  # check NAME EXPECTED ACTUAL
   if [ "$2" != "$3" ]; then
