@@ -20,7 +20,7 @@
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 #include "scan/LogFiles.h"
-#include "viewer/ViewerLog.h"
+#include "viewer/RecordLog.h"
 
 namespace zvk {
 namespace {

@@ -17,7 +17,9 @@ Features::Features(AppState& state, UserInterface& ui, MainWindow& window)
       archive(context),
       viewer(context),
       text_search(context, viewer),
-      drop(context, viewer, archive) {}
+      drop(context, viewer, archive) {
+  grid_popup.SetRecordLogOpener([this] { viewer.OpenLogOfRecord(); });
+}
 
 void Features::CloseWindows() {
   help.CloseHelp();

@@ -1,8 +1,11 @@
 #pragma once
 // The grid's popup menu: a right click on the table opens the range
-// commands and 「ログファイルの表示」, the same entries as the menu bar's. A
+// commands and 「ログファイルの表示」, the menu bar's entries (the last one
+// opening the clicked record's log, as a double-click does). A
 // click outside the selection first makes the clicked cell the selection,
 // as spreadsheets do.
+#include <functional>
+
 #include "app/mainwindow/FeatureContext.h"
 
 class QMenu;
@@ -17,12 +20,16 @@ class GridPopupMenu {
   GridPopupMenu& operator=(const GridPopupMenu&) = delete;
 
   QMenu* menu() const { return menu_; }
+  // What the popup's 「ログファイルの表示」 runs: the clicked record's log,
+  // not the designated one (the viewer's controller sets it).
+  void SetRecordLogOpener(std::function<void()> open) { open_record_log_ = std::move(open); }
 
  private:
   void Open(const QPoint& at);
 
   FeatureContext context_;
   QMenu* menu_ = nullptr;
+  std::function<void()> open_record_log_;
 };
 
 }  // namespace zvk

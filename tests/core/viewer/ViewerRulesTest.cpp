@@ -20,6 +20,7 @@
 #include "support/TempDir.h"
 #include "viewer/ExternalViewerStart.h"
 #include "viewer/LogSheetFont.h"
+#include "viewer/RecordLog.h"
 #include "viewer/ViewerLog.h"
 #include "viewer/ViewerPlacement.h"
 #include "viewer/ViewerTexts.h"
