@@ -1,5 +1,7 @@
 #include "viewer/ViewerLog.h"
 
+#include <algorithm>
+
 #include "common/CommonTexts.h"
 #include "common/Cp932.h"
 #include "common/FileIo.h"
@@ -48,7 +50,11 @@ std::u16string LinePanelText(int line, int lines) {
 }
 
 std::size_t DecodeForDisplay(std::string_view bytes, char16_t* out) {
-  return cp932::DecodeInto(bytes, out, cp932::LineEnds::kCrLfAsLf);
+  const std::size_t size = cp932::DecodeInto(bytes, out, cp932::LineEnds::kCrLfAsLf);
+  // A CR left alone (a line the terminal program ended without LF in a log
+  // of CR LF lines) ends its line too, as it did on the screen.
+  std::replace(out, out + size, u'\r', u'\n');
+  return size;
 }
 
 }  // namespace zvk

@@ -36,7 +36,8 @@ std::u16string LinePanelText(int line, int lines);
 // The log's text as the text area holds it, decoded from Shift-JIS into
 // `out`, which has room for bytes.size() units; the number of units written.
 // Bytes that are no Shift-JIS show as U+FFFD. A CR LF is one line break in
-// the area, so every CR LF becomes LF; nothing else is altered, and
+// the area, so every CR LF becomes LF, and a lone CR, which ends its line
+// too, becomes LF as well; nothing else is altered, and
 // positions in this text are positions in the area. One pass, no copy: a
 // log of many megabytes goes straight into the buffer the area takes.
 std::size_t DecodeForDisplay(std::string_view bytes, char16_t* out);
