@@ -1,17 +1,17 @@
 // zvk history [--json|--csv [--raw]] [--where] [FILE]
 #include <ostream>
 
+#include "cli/FileFailures.h"
 #include "cli/HistoryReading.h"
 #include "cli/Json.h"
 #include "cli/TerminalText.h"
 #include "cli/Zvk.h"
-#include "common/Text.h"
-#include "viewer/LogSearchTexts.h"
-#include "cli/FileFailures.h"
 #include "common/Settings.h"
+#include "common/Text.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
 #include "scan/LogFiles.h"
+#include "viewer/LogSearchTexts.h"
 #include "viewer/RecordLog.h"
 
 namespace zvk::cli {
@@ -55,8 +55,8 @@ void PrintRecord(std::ostream& out, const std::vector<std::u16string>& cells, Ou
     if (where) {
       out << ", \"where\": ";
       if (*where) {
-        out << "{\"log\": " << json::Quote((*where)->log)
-            << ", \"line\": " << (*where)->line << "}";
+        out << "{\"log\": " << json::Quote((*where)->log) << ", \"line\": " << (*where)->line
+            << "}";
       } else {
         out << "null";
       }
