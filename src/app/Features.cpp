@@ -22,6 +22,7 @@ Features::Features(AppState& state, UserInterface& ui, MainWindow& window)
   links.open_log = [this](const std::filesystem::path& path) { viewer.OpenLog(path); };
   links.open_member = [this](const LogInArchive& log) { viewer.OpenMember(log); };
   links.extract_archive = [this](const std::filesystem::path* path) { archive.Extract(path); };
+  links.open_record_log = [this] { viewer.OpenLogOfRecord(); };
 }
 
 FeaturesPtr MakeFeatures(MainWindow& window) {

@@ -1,12 +1,18 @@
-// zvk history [--json|--csv [--raw]] [FILE]
+// zvk history [--json|--csv [--raw]] [--where] [FILE]
 #include <ostream>
 
+#include "cli/FileFailures.h"
 #include "cli/HistoryReading.h"
 #include "cli/Json.h"
 #include "cli/TerminalText.h"
 #include "cli/Zvk.h"
+#include "common/Settings.h"
 #include "common/Text.h"
 #include "history/Columns.h"
+#include "history/HistoryTable.h"
+#include "scan/LogFiles.h"
+#include "viewer/LogSearchTexts.h"
+#include "viewer/RecordLog.h"
 
 namespace zvk::cli {
 
@@ -35,17 +41,52 @@ std::string CsvField(std::u16string_view text, bool raw) {
   return quoted + '"';
 }
 
+// Where a record's double-click opens: the log ("DIR/ARC.LZH:MEMBER" for
+// an archived one) and the line of the selection.
+struct Where {
+  std::u16string log;
+  int line = 0;
+};
+
 void PrintRecord(std::ostream& out, const std::vector<std::u16string>& cells, Output output,
-                 bool raw) {
+                 bool raw, const std::optional<std::optional<Where>>& where = std::nullopt) {
   if (output == Output::kJson) {
-    out << "{\"fields\": " << json::Array(cells) << "}\n";
+    out << "{\"fields\": " << json::Array(cells);
+    if (where) {
+      out << ", \"where\": ";
+      if (*where) {
+        out << "{\"log\": " << json::Quote((*where)->log) << ", \"line\": " << (*where)->line
+            << "}";
+      } else {
+        out << "null";
+      }
+    }
+    out << "}\n";
     return;
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i) out << (output == Output::kCsv ? "," : "\t");
     out << (output == Output::kCsv ? CsvField(cells[i], raw) : TerminalText(cells[i]));
   }
+  if (where) {
+    out << "\t";
+    if (*where) out << TerminalText((*where)->log) << ":" << (*where)->line;
+  }
   out << (output == Output::kCsv ? "\r\n" : "\n");
+}
+
+// The place a double-click on the record's DL date opens and selects, as
+// ZOVEKA finds it; none when no log of its date holds its data name.
+std::optional<Where> WhereOf(RecordLogFinder& finder, const ColumnLayout& columns,
+                             const RecordTexts& record) {
+  HistoryTable table;
+  table.Columns() = columns;
+  for (int c = 1; c <= kFieldCount; ++c) table.SetCell(1, c, record[c - 1]);
+  table.SetRecordCount(1);
+  const RecordLog log = finder.Find(table, 1, columns.ColumnOfField(kFieldDate));
+  const auto* found = std::get_if<RecordLogFound>(&log);
+  if (!found || !found->selection) return std::nullopt;
+  return Where{found->member ? ArchivedLogPath(*found->member) : found->path, found->line};
 }
 
 }  // namespace
@@ -53,6 +94,7 @@ void PrintRecord(std::ostream& out, const std::vector<std::u16string>& cells, Ou
 int RunHistory(const Invocation& inv) {
   Output output = Output::kPlain;
   bool raw = false;
+  bool where = false;
   std::optional<std::filesystem::path> file;
   for (const std::string& a : inv.args) {
     if (a == "--json") {
@@ -61,6 +103,8 @@ int RunHistory(const Invocation& inv) {
       output = Output::kCsv;
     } else if (a == "--raw") {
       raw = true;
+    } else if (a == "--where") {
+      where = true;
     } else if (!a.empty() && a[0] == '-') {
       return UsageError(inv.err, "history: unknown option '" + a + "'");
     } else if (!file) {
@@ -70,6 +114,9 @@ int RunHistory(const Invocation& inv) {
     }
   }
   if (raw && output != Output::kCsv) return UsageError(inv.err, "history: --raw goes with --csv");
+  if (where && output == Output::kCsv) {
+    return UsageError(inv.err, "history: --where goes without --csv");
+  }
   const std::optional<LoadedHistory> loaded = LoadHistory(inv, file);
   if (!loaded) return kExitFailure;
   const ColumnLayout& columns = loaded->columns;
@@ -80,8 +127,27 @@ int RunHistory(const Invocation& inv) {
     for (int c = 1; c <= kFieldCount; ++c) captions.push_back(columns.ColumnCaption(c));
     PrintRecord(inv.out, captions, output, raw);
   }
+  if (!where) {
+    for (const RecordTexts& record : records) {
+      PrintRecord(inv.out, {record.begin(), record.end()}, output, raw);
+    }
+    return kExitOk;
+  }
+  // The logs of the search directory in the settings, as ZOVEKA lists them.
+  const Settings settings(inv.ini_path);
+  const std::u16string search_path = ReadSearchPathSetting(settings);
+  LogListing listing;
+  if (const std::optional<SearchPathParts> parts = SplitSearchPath(search_path)) {
+    listing = ListDirectory(parts->directory, parts->pattern);
+    if (!listing.status.ok()) {
+      inv.err << "zvk: " << FileFailure(msg::kLogDirectoryNotRead, listing.status) << "\n";
+      return kExitFailure;
+    }
+  }
+  RecordLogFinder finder(listing.entries, search_path);
   for (const RecordTexts& record : records) {
-    PrintRecord(inv.out, {record.begin(), record.end()}, output, raw);
+    PrintRecord(inv.out, {record.begin(), record.end()}, output, raw,
+                WhereOf(finder, columns, record));
   }
   return kExitOk;
 }
@@ -95,6 +161,18 @@ const Verb kHistoryVerb{
     "                                captions; --csv prints CSV (UTF-8, RFC 4180) with a\n"
     "                                header row of those captions, and a cell that starts with\n"
     "                                = + - @ TAB or CR gets a ' in front so that a spreadsheet\n"
-    "                                does not run it as a formula (--raw: no ')\n"};
+    "                                does not run it as a formula (--raw: no ')\n"
+    "  history --where [--json] [FILE]\n"
+    "                                the same, each record followed by a ninth TAB-separated\n"
+    "                                field: where a double-click on it opens its log, as\n"
+    "                                PATH:LINE (DIR/ARC.LZH:MEMBER:LINE for a log packed into\n"
+    "                                an archive of the search directory in the settings), LINE\n"
+    "                                the 1-based line of the selected text; empty when no log\n"
+    "                                of its date holds it. The log is the first of the record's\n"
+    "                                date whose downloads give the record (listed logs, then\n"
+    "                                archived ones), else the first holding its data name; the\n"
+    "                                data name is selected where that download happened (its\n"
+    "                                data-name line). With --json: \"where\": {\"log\": PATH,\n"
+    "                                \"line\": LINE} or null\n"};
 
 }  // namespace zvk::cli

@@ -172,12 +172,8 @@ ReadHistoryResult ReadSavedHistory(HistoryTable& table, HistoryFileState& state,
   if (chosen_file == state.current_file) return ReadHistoryResult::kClose;
 
   bool write_back = true;
-  if (state.current_file != kMainHistoryFile) {
-    write_back = AskKeepSplitHistory(state, ui);
-  } else if (const FileStatus status = WriteColumnLayout(settings, table); !status.ok()) {
-    ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, status), msg::kTitleError,
-                   MessageIcon::kStop, MessageButtons::kOk);
-  }
+  const bool leaving_main = state.current_file == kMainHistoryFile;
+  if (!leaving_main) write_back = AskKeepSplitHistory(state, ui);
 
   BusyPointer busy(ui);
   if (write_back && !WriteBack(table, state, save_dir, style, settings, ui)) {
@@ -187,6 +183,14 @@ ReadHistoryResult ReadSavedHistory(HistoryTable& table, HistoryFileState& state,
   if (!read.status.ok()) {
     ShowReadFailure(ui, read.status);
     return ReadHistoryResult::kClose;
+  }
+  // The main history's column order, for its return, only once the table
+  // really leaves it: a read that failed leaves [ColItem] as it was.
+  if (leaving_main) {
+    if (const FileStatus status = WriteColumnLayout(settings, table); !status.ok()) {
+      ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, status), msg::kTitleError,
+                     MessageIcon::kStop, MessageButtons::kOk);
+    }
   }
   SplitFileContents contents = ParseSplitFileText(read.text);
   ArrangeLoadedColumns(table.Columns(), contents.header, contents.records);

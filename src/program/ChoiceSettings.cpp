@@ -39,6 +39,16 @@ void StoreSaveStyle(AppState& state, UserInterface& ui) {
   TellFailure(WriteSaveStyleSetting(state.settings, state.save_style), ui);
 }
 
+bool ChooseSaveStyle(AppState& state, SaveStyle style, UserInterface& ui) {
+  if (state.save_style == style) return false;
+  state.save_style = style;
+  // The file on disk is in the other style: it no longer matches what the
+  // table would write.
+  state.history.on_disk.reset();
+  StoreSaveStyle(state, ui);
+  return true;
+}
+
 void StoreSortSetting(AppState& state, UserInterface& ui) {
   if (!state.read.sort || state.ended) return;
   TellFailure(WriteSortSetting(state.settings, state.sort), ui);

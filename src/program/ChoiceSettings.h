@@ -3,6 +3,8 @@
 // once, not only at the shut-down, so that a program that is killed starts
 // the next time with it. Each writes only a record this run has read
 // (AppState::read), as the shut-down does; a failed write is told.
+#include "history/SaveStyle.h"
+
 namespace zvk {
 
 struct AppState;
@@ -17,6 +19,10 @@ void StoreSearchPath(AppState& state, UserInterface& ui);
 void StoreSaveDirectory(AppState& state, UserInterface& ui);
 // [File] SaveStyle, after a save-style entry was chosen.
 void StoreSaveStyle(AppState& state, UserInterface& ui);
+// A save-style entry chosen: a new style is a change of the history file,
+// which the next write-back writes in it, and is stored. False when the
+// style was the one in use already (nothing changes).
+bool ChooseSaveStyle(AppState& state, SaveStyle style, UserInterface& ui);
 // [File] SortType, after a sort command changed the kind or the direction.
 void StoreSortSetting(AppState& state, UserInterface& ui);
 

@@ -241,6 +241,8 @@ inline constexpr MenuItem kHelpMenuItems[] = {
 // The grid's popup menu, opened by a right click on the table: the range
 // commands and the log of the record.
 inline constexpr char kGridPopupName[] = "mnuGridPopup";
+// Its 「ログファイルの表示」, which opens the clicked record's log.
+inline constexpr char kGridPopupRecordLogName[] = "mnuGridPopupView";
 inline constexpr MenuItem kGridPopupItems[] = {
     Command::kDeleteSelection,
     Command::kCopySelection,

@@ -112,6 +112,7 @@ ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_
     if (found.file_name) row.Set(kFieldFileName, *found.file_name);
     table.SetRecordCount(row_index);
     ++result.records_added;
+    result.positions.push_back({row_index, record_end});
     display.RecordAdded(row_index, found_fields);
     if (table.RecordCount() > kRecordLimitThreshold) {
       WarnRecordLimit(ui);

@@ -2,7 +2,9 @@
 // Download-record extraction: finds every completed library download in
 // one communication log and appends one record per download to the
 // history table.
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "common/UserInterface.h"
 #include "history/HistoryTable.h"
@@ -14,9 +16,17 @@ namespace zvk {
 // rows stay free so that a log's records never run past the table's end.
 inline constexpr int kRecordLimitThreshold = kTableRows - 10;  // 1291
 
+// Where in the log a record was found: for the viewer, which selects the
+// record's text where the download happened.
+struct RecordPosition {
+  int row = 0;                      // the table row the record went to
+  std::size_t preparation_end = 0;  // the byte just after its preparation marker
+};
+
 struct ExtractResult {
   int records_added = 0;
-  bool record_limit_warned = false;  // WarnRecordLimit was shown
+  bool record_limit_warned = false;       // WarnRecordLimit was shown
+  std::vector<RecordPosition> positions;  // of the records added that have one, in log order
 };
 
 // `log_bytes` is the whole log as its file holds it (CP932); texts are

@@ -4,10 +4,6 @@
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "common/UserInterface.h"
-#include "scan/LogBytes.h"
-#include "scan/LogFiles.h"
-#include "viewer/LogTextSearch.h"
-#include "viewer/RecordText.h"
 
 namespace zvk {
 
@@ -52,41 +48,6 @@ std::optional<ViewerLogBytes> LoadArchivedLog(const LogInArchive& log, UserInter
   bytes.bytes =
       bytes.form.IsCp932CrLf() ? std::move(read.bytes) : ToCp932CrLf(read.bytes, bytes.form);
   return bytes;
-}
-
-std::optional<LogInArchive> ArchivedLogOfRecord(std::u16string_view search_path,
-                                                std::u16string_view date,
-                                                std::u16string_view find_text) {
-  if (search_path.empty() || date.empty()) return std::nullopt;
-  const LogsToSearch folder = ListLogsToSearch(FolderOfSearchPath(search_path, u""));
-  const bool blank = find_text.find_first_not_of(u' ') == std::u16string_view::npos;
-  const RecordTextInLog text(find_text);
-  std::optional<LogInArchive> first;
-  for (const std::u16string& name : folder.archives) {
-    const std::u16string archive = folder.directory + name;
-    std::optional<LogInArchive> holding;
-    const auto candidate = [&](const lzh::MemberInfo& member, std::size_t index) {
-      const LogInArchive log{archive, member.path, index};
-      if (!MatchesPattern(MemberFileName(member.path), folder.pattern)) return false;
-      const std::u16string stamp =
-          LogStamp(ArchivedLogPath(log), TimestampText(static_cast<std::time_t>(member.mtime)));
-      if (stamp.find(date) == std::u16string::npos) return false;
-      if (!first) first = log;
-      return !blank;  // a blank text tells no member from another: none read
-    };
-    const auto take = [&](const lzh::MemberInfo& member, std::size_t index, std::string_view bytes,
-                          const lzh::ArchiveError& error) {
-      if (!error.ok()) return true;
-      LogBytes log;
-      log.Take(bytes);
-      if (!text.In(log.bytes())) return true;
-      holding = LogInArchive{archive, member.path, index};
-      return false;
-    };
-    lzh::ReadMembers(ToPath(archive), candidate, take);
-    if (holding) return holding;
-  }
-  return first;
 }
 
 }  // namespace zvk

@@ -42,15 +42,4 @@ std::u16string ArchivedLogPath(const LogInArchive& log);
 // and nothing comes back.
 std::optional<ViewerLogBytes> LoadArchivedLog(const LogInArchive& log, UserInterface& ui);
 
-// The log of a record that is no longer in the log folder but was packed
-// into one of its archives: of the members the search path's pattern names
-// whose stamp (the member's path and time, as a log's stamp) holds the
-// record's date, the first (archives by name, members in their order) that
-// holds `find_text`, or the first of them when none does. Nothing without
-// a search path or such a member; an archive that cannot be read is passed
-// over.
-std::optional<LogInArchive> ArchivedLogOfRecord(std::u16string_view search_path,
-                                                std::u16string_view date,
-                                                std::u16string_view find_text);
-
 }  // namespace zvk

@@ -10,6 +10,8 @@ namespace {
 constexpr char16_t Fold(char16_t c) {
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
   if (c >= u'ａ' && c <= u'ｚ') return static_cast<char16_t>(c - u'ａ' + u'Ａ');
+  // A byte that is no Shift-JIS shows as U+FFFD; the table keeps it as 〓.
+  if (c == u'\uFFFD') return u'〓';
   return c;
 }
 
@@ -69,6 +71,11 @@ HitWalk::Step HitWalk::Go(std::u16string_view text, std::u16string_view what,
 void HitWalk::Reset() {
   hits_.clear();
   current_ = 0;
+}
+
+void HitWalk::StartAt(std::size_t hit) {
+  hits_.assign(1, hit);
+  current_ = 1;
 }
 
 }  // namespace zvk

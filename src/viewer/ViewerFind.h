@@ -16,7 +16,8 @@ namespace zvk {
 
 // The first occurrence of `what` in `text` at or after `from`, letters
 // compared without regard to case (a-z and the full-width ａ-ｚ alike with
-// their capitals); nothing when there is none or `what` is empty.
+// their capitals, and 〓 alike with U+FFFD, which the history keeps as 〓);
+// nothing when there is none or `what` is empty.
 std::optional<std::size_t> FindIgnoringCase(std::u16string_view text, std::u16string_view what,
                                             std::size_t from);
 
@@ -37,6 +38,9 @@ class HitWalk {
 
   // The window took a new search string: the recorded hits no longer apply.
   void Reset();
+  // The first hit is already known (where a record's download happened):
+  // it becomes hit 1 and the current one, as if the first step had found it.
+  void StartAt(std::size_t hit);
 
   const std::vector<std::size_t>& hits() const { return hits_; }
   int current() const { return current_; }

@@ -44,4 +44,33 @@ cp "$work/csv.zvk" "$work/save/logdata.zvk"
 "$zvk" settings set File SaveDir "$work/save"
 check "default history file from SaveDir" "2" "$("$zvk" history | wc -l)"
 
+# history --where: of two logs of one date, the one that downloaded the file
+# (B), not the one that only lists it (A); the line of its data-name line,
+# then the same once B is packed into an archive of the search directory.
+mkdir -p "$work/logs"
+dl() {  # データ名：$1, ID：QZY05678, the download of 8811 bytes saved as $1
+  printf '\x83\x66\x81\x5b\x83\x5e\x96\xbc\x81\x46%s\r\nID\x81\x46QZY05678\r\n' "$1"
+  printf '\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xf0\x8a\x69\x94\x5b\x82\xb7\x82\xe9\x8f\x80\x94\xf5\x82\xf0\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2(XMODEM)\r\n'
+  printf '  8811\x83\x6f\x83\x43\x83\x67\x82\xa0\x82\xe8\x82\xdc\x82\xb7\r\n\x83\x74\x83\x40\x83\x43\x83\x8b\x96\xbc\r\n\x81\x46%s\r\n' "$1"
+  printf '\x81\x7c\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x8a\x4a\x8e\x6e\x81\x7c\r\n\x81\x7c\x83\x5f\x83\x45\x83\x93\x83\x8d\x81\x5b\x83\x68\x8f\x49\x97\xb9\x81\x7c\r\n'
+}
+printf ' 12  96/05/30      8811  DIRSORT.LZH     QZY05678\r\n' > "$work/logs/0612A.LOG"
+{ printf 'DL DIRSORT.LZH\r\n\r\n'; dl DIRSORT.LZH; } > "$work/logs/0612B.LOG"
+touch -d "1996-06-12 21:00" "$work/logs/0612A.LOG" "$work/logs/0612B.LOG"
+"$zvk" extract "$work/logs/0612B.LOG" | sed 's/^[^\t]*/96\/06\/12/' > "$work/save/logdata.zvk.txt"
+awk -F'\t' '{ printf "\"%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\"\r\n", $1,$2,$3,$4,$5,"note",$7,$8 }' \
+  "$work/save/logdata.zvk.txt" > "$work/save/logdata.zvk"
+"$zvk" settings set File SearchFile "$work/logs/*.LOG"
+check "history --where: the downloading log, its data-name line" "$work/logs/0612B.LOG:3" \
+  "$("$zvk" history --where | cut -f9)"
+check "history --where --json" "{\"log\": \"$work/logs/0612B.LOG\", \"line\": 3}}" \
+  "$("$zvk" history --where --json | sed 's/.*"where": //')"
+"$zvk" lzh a "$work/logs/ARC96" "$work/logs/0612B.LOG" >/dev/null && rm "$work/logs/0612B.LOG"
+check "history --where: from the archive beside a plain log of the date" \
+  "$work/logs/ARC96.LZH:0612B.LOG:3" "$("$zvk" history --where | cut -f9)"
+rm "$work/logs/ARC96.LZH" "$work/logs/0612A.LOG"
+check "history --where: no log, an empty ninth field" "$(printf 'note\t')" \
+  "$("$zvk" history --where | cut -f6,9)"
+"$zvk" history --where --csv >/dev/null 2>&1; check "history --where --csv exits 2" 2 $?
+
 exit $fail

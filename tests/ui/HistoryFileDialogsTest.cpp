@@ -39,6 +39,7 @@ class HistoryFileDialogsTest : public test::MainWindowTestCase {
   void readDialogListsSplitFilesReadsAndGoesBack();
   void aSplitFileKeepsItsRecordsThroughAPasteAndTheShutDown();
   void anEditReachesTheFileWithoutAShutDown();
+  void aNewSaveStyleReachesTheFileWithoutAnEdit();
   void findGoesOnBelowTheLastHitAcrossReopening();
 
  private:
@@ -220,6 +221,25 @@ void HistoryFileDialogsTest::anEditReachesTheFileWithoutAShutDown() {
   QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dir() / "logdata.zvk"), 3000);
   QVERIFY(test::Slurp(dir() / "logdata.zvk").find("\ttyped\t") != std::string::npos);
   QVERIFY(!state().write_back.Changed(state()));
+}
+
+void HistoryFileDialogsTest::aNewSaveStyleReachesTheFileWithoutAnEdit() {
+  FillRecords(2);
+  StartWritingBack();
+  // The style in use again changes nothing; the other one is written soon.
+  Action(Command::kChooseOriginalSaveStyle)->trigger();
+  QVERIFY(!state().write_back.Changed(state()));
+  Action(Command::kChooseCsvSaveStyle)->trigger();
+  QVERIFY(state().write_back.Changed(state()));
+  QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(dir() / "logdata.zvk"), 3000);
+  const std::string csv = test::Slurp(dir() / "logdata.zvk");
+  QVERIFY2(csv.find("\",\"") != std::string::npos, csv.c_str());
+  QVERIFY(csv.find('\t') == std::string::npos);
+  QVERIFY(!state().write_back.Changed(state()));
+  // And back: the TAB style again.
+  Action(Command::kChooseOriginalSaveStyle)->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(test::Slurp(dir() / "logdata.zvk").find('\t') != std::string::npos,
+                           3000);
 }
 
 void HistoryFileDialogsTest::findGoesOnBelowTheLastHitAcrossReopening() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -94,6 +95,7 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void gridDoubleClickOpensTheLogOfItsDateThatHoldsIt();
   void gridDoubleClickWithoutADateOrAListedLog();
   void gridDoubleClickOpensAPackedLogFromItsArchive();
+  void gridPopupOpensTheClickedRecordsLogNotTheDesignatedOne();
   void findDownAndUpWalkTheOccurrences();
   void withoutASearchStringNothingIsFound();
   void findSetupGivesTheWindowTheNewString();
@@ -209,10 +211,21 @@ void LogViewerWindowTest::gridDoubleClickOpensTheRecordsLogWithItsTextSelected()
   QCOMPARE(viewer->windowTitle(), QString::fromStdString(log_.string()));
   QCOMPARE(state().target_log_file, FromPath(log_));
   QCOMPARE(Child<QLabel>(control::kTargetFilePanel)->text(), QString::fromStdString(log_.string()));
-  QCOMPARE(window().features().find.text, selected.toStdU16String());
+  // The record's text is that window's alone: the program's search string
+  // stays, and a log opened afterwards by other means searches nothing.
+  QCOMPARE(viewer->find_text(), selected.toStdU16String());
+  QCOMPARE(window().features().find.text, u"");
   const int current =
       field == kFieldDate ? table().Columns().ColumnOfField(kFieldDataName) : column;
   QCOMPARE(table().CurrentColumn(), current);
+  QVERIFY(ui_.messages.empty());
+  viewer->close();
+  QTRY_VERIFY(Viewers().isEmpty());
+  window().features().viewer.OpenLog(other);
+  LogViewerWindow* later = OpenedViewer();
+  QVERIFY(later);
+  QCOMPARE(later->find_text(), u"");
+  QTest::qWait(20);
   QVERIFY(ui_.messages.empty());
 }
 
@@ -282,6 +295,38 @@ void LogViewerWindowTest::gridDoubleClickOpensAPackedLogFromItsArchive() {
   QVERIFY(viewer);
   QCOMPARE(viewer->windowTitle(), ToQString(FromPath(archive) + u":0521.log"));
   QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QVERIFY(ui_.messages.empty());
+}
+
+void LogViewerWindowTest::gridPopupOpensTheClickedRecordsLogNotTheDesignatedOne() {
+  const std::filesystem::path designated = WriteLog("other.log", u"other");
+  state().target_log_file = FromPath(designated);
+  state().log_lists.log_files = {
+      {FromPath(log_), ToUpperAscii(FromPath(log_)) + u"26/05/21 21:03:00"}};
+  const std::vector<std::u16string> fields = {
+      u"26/05/21", u"TOOL.LZH の説明", u"FGAL", u" 12", u"ABC01234", u" ", u"TOOL.LZH", u"12345"};
+  FillRecords(3, [&](int row, int column) {
+    return row == 2 ? fields[table().Columns().FieldOf(column) - 1] : std::u16string(u"x");
+  });
+  HistoryGrid* grid = window().grid();
+  const int column = table().Columns().ColumnOfField(kFieldFileName);
+  const QPoint at = grid->visualRect(window().model()->index(1, column - 1)).center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(grid->viewport(), &event);
+  auto* popup = Child<QMenu>(kGridPopupName);
+  QTRY_VERIFY(popup->isVisible());
+  auto* entry = test::Child<QAction>(popup, kGridPopupRecordLogName);
+  QVERIFY(entry);
+  QCOMPARE(entry->text(), ToQString(u"ログファイルの表示(&L)"));
+  entry->trigger();
+  popup->close();
+
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QCOMPARE(viewer->windowTitle(), QString::fromStdString(log_.string()));
+  QTRY_COMPARE(Selected(viewer).toUpper(), QString("TOOL.LZH"));
+  QCOMPARE(table().CurrentRow(), 2);
+  QCOMPARE(state().target_log_file, FromPath(log_));
   QVERIFY(ui_.messages.empty());
 }
 

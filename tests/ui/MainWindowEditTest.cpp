@@ -147,7 +147,8 @@ void MainWindowEditTest::rightClickOpensThePopupOnTheClickedCell() {
   for (QAction* action : popup->actions()) {
     entries << (action->isSeparator() ? QString("-") : action->objectName());
   }
-  QCOMPARE(entries, (QStringList{"mnuDel", "mnuCopy", "mnuPaste", "mnuUndo", "-", "mnuView"}));
+  QCOMPARE(entries, (QStringList{"mnuDel", "mnuCopy", "mnuPaste", "mnuUndo", "-",
+                                 QString(kGridPopupRecordLogName)}));
 
   // A right click outside the selection selects the clicked cell first.
   const auto right_click = [this](int row, int column) {

@@ -1,5 +1,6 @@
 #include "app/history/GridPopupMenu.h"
 
+#include <QAction>
 #include <QMenu>
 
 #include "app/mainwindow/CommandTable.h"
@@ -17,6 +18,14 @@ GridPopupMenu::GridPopupMenu(const FeatureContext& context) : context_(context) 
   for (const MenuItem& item : kGridPopupItems) {
     if (item.separator()) {
       menu_->addSeparator();
+    } else if (item.command() == Command::kViewLog) {
+      // The bar's entry opens the designated log; this one the record's.
+      const QAction* bar = window.commands().MenuAction(Command::kViewLog);
+      QAction* record_log = menu_->addAction(bar->text());
+      record_log->setObjectName(kGridPopupRecordLogName);
+      QObject::connect(record_log, &QAction::triggered, menu_, [this] {
+        context_.window.commands().RunReported(context_.links.open_record_log);
+      });
     } else if (item.command()) {
       menu_->addAction(window.commands().MenuAction(*item.command()));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The grid's popup menu: a right click on the table opens the range
-// commands and 「ログファイルの表示」, the same entries as the menu bar's. A
+// commands and 「ログファイルの表示」, the menu bar's entries (the last one
+// opening the clicked record's log, as a double-click does). A
 // click outside the selection first makes the clicked cell the selection,
 // as spreadsheets do.
 #include "app/mainwindow/FeatureContext.h"

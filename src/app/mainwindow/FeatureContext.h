@@ -37,6 +37,9 @@ struct FeatureLinks {
   // Opens the extract dialog, with an archive chosen or none (the archive
   // feature's).
   std::function<void(const std::filesystem::path* archive)> extract_archive;
+  // Opens the current record's log as a double-click on it does (the
+  // viewer's feature).
+  std::function<void()> open_record_log;
 };
 
 struct FeatureContext {

@@ -19,12 +19,9 @@ SaveDestinationCommands::SaveDestinationCommands(const FeatureContext& context)
   window.SetCommand(Command::kChooseSaveDirectory, [this] { ChooseSaveDirectory(); });
   for (const SaveStyle style : {SaveStyle::kTab, SaveStyle::kCsv}) {
     window.SetCommand(SaveStyleCommand(style), [this, style] {
-      // Nothing is converted now; the next write of a history file uses it.
-      AppState& state = context_.state;
-      const bool changed = state.save_style != style;
-      state.save_style = style;
+      // The next write-back writes the history in it.
+      ChooseSaveStyle(context_.state, style, context_.ui);
       context_.window.ShowSaveStyle(style);
-      if (changed) StoreSaveStyle(state, context_.ui);
     });
   }
 }

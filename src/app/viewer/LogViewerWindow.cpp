@@ -50,12 +50,14 @@ QAction* AddAction(QWidget* owner, const char* name, std::u16string_view caption
 
 }  // namespace
 
-LogViewerWindow::LogViewerWindow(const ViewerContext& context)
+LogViewerWindow::LogViewerWindow(const ViewerContext& context,
+                                 const std::optional<ViewerFindStart>& start)
     : QMainWindow(context.main_window, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                            Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                                            Qt::WindowCloseButtonHint),
       context_(context),
-      find_text_(context.find->text),
+      find_text_(start ? start->text : context.find->text),
+      first_hit_(start ? start->selection : std::nullopt),
       font_(DefaultLogFont()) {
   setObjectName(viewer_control::kWindow);
   CreateControls();
@@ -202,8 +204,9 @@ void LogViewerWindow::showEvent(QShowEvent* event) {
 }
 
 LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
-                                       const std::filesystem::path& log) {
-  auto* window = new LogViewerWindow(context);
+                                       const std::filesystem::path& log,
+                                       const std::optional<ViewerFindStart>& start) {
+  auto* window = new LogViewerWindow(context, start);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (!window->Load(log)) {
     delete window;
@@ -213,9 +216,9 @@ LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
   return window;
 }
 
-LogViewerWindow* LogViewerWindow::OpenMember(const ViewerContext& context,
-                                             const LogInArchive& log) {
-  auto* window = new LogViewerWindow(context);
+LogViewerWindow* LogViewerWindow::OpenMember(const ViewerContext& context, const LogInArchive& log,
+                                             const std::optional<ViewerFindStart>& start) {
+  auto* window = new LogViewerWindow(context, start);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (!window->LoadMember(log)) {
     delete window;
@@ -296,8 +299,17 @@ bool LogViewerWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    // The first activation finds the window's string from the top.
-    if (!find_text_.empty()) FindInViewer(FindDirection::kDown);
+    // The first activation selects the record's text where its download
+    // happened, or finds the window's string from the top.
+    if (first_hit_ && !find_text_.empty() &&
+        *first_hit_ + find_text_.size() <= text_->TextView().size()) {
+      hits_.StartAt(*first_hit_);
+      text_->setFocus();
+      const auto hit = static_cast<qsizetype>(*first_hit_);
+      text_->Select(hit, hit + static_cast<qsizetype>(find_text_.size()));
+    } else if (!find_text_.empty()) {
+      FindInViewer(FindDirection::kDown);
+    }
   }
   return handled;
 }

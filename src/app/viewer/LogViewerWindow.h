@@ -55,6 +55,13 @@ struct ViewerContext {
   ViewerCascade* cascade = nullptr;
 };
 
+// A window opened on a record's log finds the record's text, not the
+// program's search string, and may know where it is already.
+struct ViewerFindStart {
+  std::u16string text;                   // the window's own search string
+  std::optional<std::size_t> selection;  // where the first activation selects it
+};
+
 class LogViewerWindow : public QMainWindow {
   Q_OBJECT
 
@@ -62,7 +69,8 @@ class LogViewerWindow : public QMainWindow {
   // The window's search string is the program's as it is now. The window is
   // the main window's child, so it goes with it, but stands on its own on
   // the desktop: a click on the main window brings that to the front.
-  explicit LogViewerWindow(const ViewerContext& context);
+  explicit LogViewerWindow(const ViewerContext& context,
+                           const std::optional<ViewerFindStart>& start = std::nullopt);
 
   // Places the window and reads the log into it; false (and a message) when
   // the log cannot be read, and the window is then to be discarded.
@@ -73,8 +81,11 @@ class LogViewerWindow : public QMainWindow {
 
   // Opens a new viewer window on `log`: shown, and deleted when closed. The
   // window, or nothing when the log could not be read.
-  static LogViewerWindow* Open(const ViewerContext& context, const std::filesystem::path& log);
-  static LogViewerWindow* OpenMember(const ViewerContext& context, const LogInArchive& log);
+  // With `start`, the window's search string is start's text.
+  static LogViewerWindow* Open(const ViewerContext& context, const std::filesystem::path& log,
+                               const std::optional<ViewerFindStart>& start = std::nullopt);
+  static LogViewerWindow* OpenMember(const ViewerContext& context, const LogInArchive& log,
+                                     const std::optional<ViewerFindStart>& start = std::nullopt);
 
   // The find, up or down, with its messages.
   void FindInViewer(FindDirection direction);
@@ -104,6 +115,7 @@ class LogViewerWindow : public QMainWindow {
 
   ViewerContext context_;
   std::u16string find_text_;
+  std::optional<std::size_t> first_hit_;  // known before the first find
   HitWalk hits_;
   bool activated_ = false;
   FontChoice font_;

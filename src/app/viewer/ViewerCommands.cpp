@@ -12,7 +12,7 @@
 #include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
 #include "scan/ScanTexts.h"
-#include "viewer/ViewerLog.h"
+#include "viewer/RecordLog.h"
 
 namespace zvk {
 
@@ -50,20 +50,13 @@ void ViewerCommands::OpenLogOfRecord() {
   const int row = table.CurrentRow();
   const int clicked = table.CurrentColumn();
   table.SetCurrentCell(row, table.Columns().ColumnOfField(kFieldDate));
-  const RecordLog log = LogOfRecord(table, row, clicked, state.log_lists.log_files);
+  const RecordLog log =
+      LogOfRecord(table, row, clicked, state.log_lists.log_files, state.search_path);
   if (std::holds_alternative<RecordLogNoDate>(log)) {
     ui.Beep();
     return;
   }
-  if (const auto* missing = std::get_if<RecordLogNotListed>(&log)) {
-    // A log packed since its records were found opens from its archive.
-    if (const std::optional<LogInArchive> packed =
-            ArchivedLogOfRecord(state.search_path, missing->date, missing->find_text)) {
-      table.SetCurrentCell(row, missing->column);
-      context_.find.text = missing->find_text;
-      OpenMember(*packed);
-      return;
-    }
+  if (std::holds_alternative<RecordLogNotListed>(log)) {
     ui.PlayWarningSound();
     ui.ShowMessage(msg::kFileNotFound, msg::kTitleCaution, MessageIcon::kQuestion,
                    MessageButtons::kOk);
@@ -71,11 +64,19 @@ void ViewerCommands::OpenLogOfRecord() {
   }
   const auto& found = std::get<RecordLogFound>(log);
   table.SetCurrentCell(row, found.column);
-  context_.find.text = found.find_text;
-  OpenLog(ToPath(found.path));
+  // The record's text is this window's alone: windows opened later find
+  // the program's search string, as before.
+  const ViewerFindStart start{found.find_text, found.selection};
+  if (found.member) {
+    // A log packed since its records were found opens from its archive.
+    LogViewerWindow::OpenMember(WindowContext(), *found.member, start);
+    return;
+  }
+  OpenLog(ToPath(found.path), start);
 }
 
-void ViewerCommands::OpenLog(const std::filesystem::path& real_path) {
+void ViewerCommands::OpenLog(const std::filesystem::path& real_path,
+                             const std::optional<ViewerFindStart>& start) {
   AppState& state = context_.state;
   state.target_log_file = FromPath(real_path);
   // The next search reads only this log: the panel says so at once.
@@ -84,13 +85,7 @@ void ViewerCommands::OpenLog(const std::filesystem::path& real_path) {
     StartExternalViewer(state.external_viewer, real_path, *launcher_, context_.ui);
     return;
   }
-  ViewerContext viewer;
-  viewer.main_window = &context_.window;
-  viewer.settings = &state.settings;
-  viewer.find = &context_.find;
-  viewer.ui = &context_.ui;
-  viewer.cascade = &cascade_;
-  LogViewerWindow::Open(viewer, real_path);
+  LogViewerWindow::Open(WindowContext(), real_path, start);
 }
 
 ViewerContext ViewerCommands::WindowContext() {

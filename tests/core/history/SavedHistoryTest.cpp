@@ -190,6 +190,20 @@ TEST_F(SavedHistoryTest, LeavingTheMainHistoryWritesItAndTheColumnsWithoutAsking
   EXPECT_EQ(RowOf(table, 1), (RecordTexts{u"x", u"y", u" ", u" ", u" ", u" ", u" ", u" "}));
 }
 
+TEST_F(SavedHistoryTest, AReadThatFailsLeavesTheColumnsSettingAsItWas) {
+  // A name that is no file, and a directory of that name: the table stays
+  // the main history's, and [ColItem] is not written.
+  std::filesystem::create_directory(dir / "d.DLO");
+  table.SetColumnWidth(3, 2000);
+  for (const char16_t* name : {u"none.DLO", u"d.DLO"}) {
+    ui.messages.clear();
+    EXPECT_EQ(Read(name), ReadHistoryResult::kClose);
+    EXPECT_EQ(ui.messages.size(), 1u) << ToUtf8(name);
+    EXPECT_EQ(settings.Read(setting::kColItem[2]), u"") << ToUtf8(name);
+    EXPECT_EQ(state.current_file, kMainHistoryFile);
+  }
+}
+
 TEST_F(SavedHistoryTest, ASplitFileIsWrittenBackOnlyWhenTheUserSaysSo) {
   WriteCp932(dir / "a.DLO", u"\"original,DL年月日,\"\r\n\"old\"\r\n");
   WriteCp932(dir / "b.DLO", u"\"b1\"\r\n");

@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "support/TempDir.h"
 #include "viewer/ArchivedLog.h"
+#include "viewer/RecordLog.h"
 
 namespace zvk {
 namespace {

@@ -20,6 +20,7 @@
 #include "support/TempDir.h"
 #include "viewer/ExternalViewerStart.h"
 #include "viewer/LogSheetFont.h"
+#include "viewer/RecordLog.h"
 #include "viewer/ViewerLog.h"
 #include "viewer/ViewerPlacement.h"
 #include "viewer/ViewerTexts.h"
@@ -294,10 +295,11 @@ TEST(ViewerLog, TheTextAsTheTextAreaHoldsIt) {
     std::u16string_view shown;
   };
   const Case cases[] = {
-      {"a\r\nb\rc\nd\r\r\n\r", u"a\nb\rc\nd\r\n\r"},
+      // A lone CR ends its line as an LF does, one character as before.
+      {"a\r\nb\rc\nd\r\r\n\r", u"a\nb\nc\nd\n\n\n"},
       {"\r\n\r\n\n", u"\n\n\n"},
-      {"\n\r", u"\n\r"},
-      {"\r", u"\r"},
+      {"\n\r", u"\n\n"},
+      {"\r", u"\n"},
       // A lead byte before the pair, and one at the very end.
       {"\x81\r\nx\x83", u"\uFFFD\nx\uFFFD"},
       // A lead byte whose trail byte cannot follow it, and "ダ" itself.
