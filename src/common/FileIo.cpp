@@ -188,11 +188,30 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
     target_ = std::move(other.target_);
     temporary_ = std::move(other.temporary_);
     fd_ = std::exchange(other.fd_, -1);
+    next_ = std::move(other.next_);
   }
   return *this;
 }
 
+void StagedFile::Then(StagedFile next) {
+  if (path_.empty() && fd_ < 0 && status_.ok() && !next_) {
+    *this = std::move(next);
+    return;
+  }
+  if (next_) {
+    next_->Then(std::move(next));
+  } else {
+    next_ = std::make_unique<StagedFile>(std::move(next));
+  }
+}
+
+FileStatus StagedFile::status() const {
+  if (!status_.ok() || !next_) return status_;
+  return next_->status();
+}
+
 void StagedFile::Discard() {
+  next_.reset();
   if (fd_ < 0) return;
   ::unlink(temporary_.c_str());
   ::close(fd_);
@@ -297,6 +316,7 @@ FileStatus StagedFile::Rename() {
   // The content is on the disk already: closing can tell nothing new.
   ::close(fd_);
   fd_ = -1;
+  if (next_) next_->Rename();
   return status_;
 }
 
@@ -304,13 +324,14 @@ void StagedFile::MakeDurable() const {
   if (status_.ok() && !target_.empty()) {
     FsyncDirectory(target_.has_parent_path() ? target_.parent_path() : ".");
   }
+  if (next_) next_->MakeDurable();
 }
 
 FileStatus StagedFile::PutInPlace() {
   const bool staged = fd_ >= 0;
-  FileStatus status = Rename();
+  Rename();
   if (staged) MakeDurable();
-  return status;
+  return status();
 }
 
 FileStatus StagedFile::PutInPlace(StagedFile& first, StagedFile& second) {

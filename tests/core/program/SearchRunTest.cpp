@@ -177,15 +177,16 @@ TEST(SearchRun, ARecordTheTableHeldIsNotAddedAgain) {
        {{"a.LOG"}, {nullptr}},
        3,
        "既にある 1 件は追加しませんでした"},
+      // c.log is a copy of a.LOG: a.LOG's download is the one c.log gave.
       {"today's log designated, then the next day's normal run",
        {{"c.log"}, {nullptr, false, next_day}},
-       4,
-       "既にある 1 件は追加しませんでした"},
+       3,
+       "既にある 2 件は追加しませんでした"},
       {"a forced run adds them again", {{nullptr}, {nullptr, true}}, 7, nullptr},
-      {"a record differing in one field is added",
+      {"a record corrected since is not added again",
        {{"a.LOG"}, {"a.LOG", false, one_field_changed}},
-       2,
-       nullptr},
+       1,
+       "既にある 1 件は追加しませんでした"},
       {"a log's own repeats stay, the second reading adds none",
        {{"twice.LOG", false, write_twice}, {"twice.LOG"}},
        2,
@@ -243,7 +244,8 @@ TEST(SearchRun, EachRunListsTheDirectoryAgain) {
   test::WriteLog(fallback.logs / "d.LOG", kYesterday,
                  Fixture("realistic_paging_inside_sequence.log"));
   EXPECT_EQ(fallback.Search(), SearchOutcome::kCompleted);
-  EXPECT_EQ(fallback.state.table.RecordCount(), 5);
+  // a.LOG 1, b.LOG 2, d.LOG 1; today's c.log, a copy of a.LOG, adds nothing.
+  EXPECT_EQ(fallback.state.table.RecordCount(), 4);
 }
 
 TEST(SearchRun, ADirectoryThatWentIsToldAndNoDirectoryRunStarts) {
