@@ -94,9 +94,10 @@ std::u16string FromUtf8(std::string_view text) {
 
 namespace {
 
-constexpr char16_t kRawByteBase = 0xDC80;
+// Only bytes from 0x80 up are ever kept so: U+DC80-U+DCFF.
+constexpr char16_t kRawByteBase = 0xDC00;
 
-bool IsRawByte(char16_t c) { return c >= kRawByteBase && c <= kRawByteBase + 0xFF; }
+bool IsRawByte(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
 }  // namespace
 

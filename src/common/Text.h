@@ -13,7 +13,8 @@ std::u16string FromUtf8(std::string_view text);
 
 // A path as the program's text: the UTF-8 of its bytes decoded, and every
 // byte that is no part of UTF-8 (a Shift-JIS name copied from an old disk)
-// kept as the lone surrogate U+DC80 + byte, which no decoded text holds. So
+// kept as the lone surrogate U+DC00 + byte (U+DC80-U+DCFF), which no
+// decoded text holds. So
 // FromPath and ToPath give back the very bytes of any name, and such a path
 // can be passed around, compared and stored like any other.
 std::filesystem::path ToPath(std::u16string_view text);
