@@ -92,6 +92,27 @@ class LeftOut {
   void Count(int left_out) { left_out_ += left_out; }
   [[nodiscard]] int left_out() const { return left_out_; }
 
+  // A log the run could not read: named once the run ends.
+  void Unread(std::u16string_view path) { unread_.push_back(ShownPath(path)); }
+  // The run's note: what it left out, and which logs it could not read or
+  // name (none passes without a word).
+  [[nodiscard]] std::u16string Note(const std::vector<std::u16string>& unnamed) const {
+    std::u16string note;
+    auto add = [&note](std::u16string_view label, const std::vector<std::u16string>& logs) {
+      if (logs.empty()) return;
+      if (!note.empty()) note += u"  ";
+      note += label;
+      for (std::size_t i = 0; i < logs.size(); ++i) {
+        if (i > 0) note += u"、";
+        note += logs[i];
+      }
+    };
+    if (left_out_ > 0) note = LeftOutText(left_out_);
+    add(msg::kUnreadLogsNote, unread_);
+    add(msg::kUnnamedLogsNote, unnamed);
+    return note;
+  }
+
  private:
   // An empty field and a blank are one: a history loaded before its one-time
   // conversion holds empty cells where the extractor writes blanks.
@@ -104,6 +125,7 @@ class LeftOut {
 
   std::optional<std::set<RecordTexts>> held_;
   int left_out_ = 0;
+  std::vector<std::u16string> unread_;
 };
 
 // Opening steps: make room for the progress frame and show it. The last
@@ -119,7 +141,9 @@ void CloseProgressFrame(SearchRunContext& ctx, bool sort, const LeftOut& left_ou
   ctx.display.SetScanningLogText(ctx.target_log_file);
   ctx.display.ShowProgressFrame(false);
   if (sort) SortHistory(ctx.table, ctx.sort.kind, ctx.sort.ascending, ctx.ui);
-  if (left_out.left_out() > 0) ctx.display.ShowRunNote(LeftOutText(left_out.left_out()));
+  const std::u16string note = left_out.Note(ctx.target_log_file.empty() ? ctx.lists.unnamed
+                                                                        : std::vector<std::u16string>{});
+  if (!note.empty()) ctx.display.ShowRunNote(note);
 }
 
 // A log that cannot be read ends the run: the warning sound and the mapped
@@ -155,10 +179,8 @@ LogScan ReadOneLog(SearchRunContext& ctx, LogBytes& buffer, const std::u16string
   // Errors other than the four named ones are passed over: the run goes on
   // with what was read (nothing).
   if (!status.ok()) {
-    if (status.kind != ErrorKind::kOther) {
-      scan.outcome = ReadOutcome::kFailed;
-      scan.status = status;
-    }
+    if (status.kind != ErrorKind::kOther) scan.outcome = ReadOutcome::kFailed;
+    scan.status = status;
     return scan;
   }
   scan.bytes = buffer.bytes();
@@ -172,7 +194,7 @@ ExtractResult Extract(SearchRunContext& ctx, const std::u16string& path, const L
   const GivenDownloads::Look known = ctx.lists.given.LookUp(scan.bytes);
   ExtractResult result = ExtractDownloadRecords(scan.bytes, stamp, ctx.table, ctx.ui, ctx.display,
                                                 left_out.For(ctx.table, known.given));
-  if (Abandoned(ctx)) return result;
+  if (Abandoned(ctx) || !scan.status.ok()) return result;
   left_out.Count(result.records_left_out);
   ctx.lists.given.Note(scan.bytes.size(), known.hash,
                        std::max(result.downloads_taken, known.given.value_or(0)),
@@ -207,6 +229,7 @@ SearchOutcome SingleFileRun(SearchRunContext& ctx, LeftOut& left_out) {
   LogBytes buffer;
   LogScan scan = ReadOneLog(ctx, buffer, path, false);
   if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+  if (!scan.status.ok()) left_out.Unread(path);
   if (scan.outcome == ReadOutcome::kFailed) {
     ReportReadFailure(ctx, scan.status);
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
@@ -242,6 +265,7 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, LeftOut& left_out
     StartOfLog(ctx);
     LogScan scan = ReadOneLog(ctx, buffer, path, true);
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+    if (!scan.status.ok()) left_out.Unread(path);
     if (scan.outcome == ReadOutcome::kFailed) {
       ReportReadFailure(ctx, scan.status);
       if (Abandoned(ctx)) return SearchOutcome::kAbandoned;

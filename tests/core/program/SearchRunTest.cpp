@@ -507,7 +507,9 @@ TEST(SearchRun, AMissingLogEndsTheRunWithoutSortOrDate) {
   EXPECT_EQ(r.ui.messages.back().text, u"指定されたファイルが見つかりません。");
   EXPECT_EQ(r.ui.messages.back().icon, MessageIcon::kQuestion);
   EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
-  EXPECT_EQ(r.display.calls.back(), "no frame");
+  // The message names no file: the note says which log it was.
+  EXPECT_EQ(r.display.calls.back(), "note 読めなかったログ: " + ToUtf8(b_log));
+  EXPECT_TRUE(r.display.Saw("no frame"));
 }
 
 TEST(SearchRun, AFullTableStopsBeforeTheFirstLogWithOneWarning) {
