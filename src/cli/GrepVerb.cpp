@@ -48,8 +48,8 @@ class GrepPrinter : public LogSearchObserver {
       inv_.err << FailureLine(msg::kLogNotRead, status);
       return;
     }
-    inv_.err << "zvk: " << ToUtf8(msg::kLogNotRead) << "「" << TerminalText(ShownPath(path)) << "」 "
-             << TerminalText(lzh::Describe(error)) << "\n";
+    inv_.err << "zvk: " << ToUtf8(msg::kLogNotRead) << "「" << TerminalText(ShownPath(path))
+             << "」 " << TerminalText(lzh::Describe(error)) << "\n";
   }
   // The log being searched: its place in the list (from 1) and its path.
   [[nodiscard]] int index() const { return index_; }

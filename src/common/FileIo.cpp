@@ -198,16 +198,16 @@ void StagedFile::Then(StagedFile next) {
     *this = std::move(next);
     return;
   }
-  if (next_) {
-    next_->Then(std::move(next));
-  } else {
-    next_ = std::make_unique<StagedFile>(std::move(next));
-  }
+  StagedFile* last = this;
+  while (last->next_) last = last->next_.get();
+  last->next_ = std::make_unique<StagedFile>(std::move(next));
 }
 
 FileStatus StagedFile::status() const {
-  if (!status_.ok() || !next_) return status_;
-  return next_->status();
+  for (const StagedFile* file = this; file; file = file->next_.get()) {
+    if (!file->status_.ok()) return file->status_;
+  }
+  return status_;
 }
 
 void StagedFile::Discard() {
@@ -306,6 +306,15 @@ StagedFile StagedFile::WriteText(const std::filesystem::path& path, std::u16stri
 }
 
 FileStatus StagedFile::Rename() {
+  FileStatus status = RenameThis();
+  if (!status.ok()) return status;
+  // A failed one drops those after it.
+  for (StagedFile* file = next_.get(); file && file->RenameThis().ok(); file = file->next_.get()) {
+  }
+  return status;
+}
+
+FileStatus StagedFile::RenameThis() {
   if (!status_.ok() || fd_ < 0) return status_;
   // Renamed while still held, so no cleaner takes it for a stale one.
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
@@ -316,15 +325,15 @@ FileStatus StagedFile::Rename() {
   // The content is on the disk already: closing can tell nothing new.
   ::close(fd_);
   fd_ = -1;
-  if (next_) next_->Rename();
   return status_;
 }
 
 void StagedFile::MakeDurable() const {
-  if (status_.ok() && !target_.empty()) {
-    FsyncDirectory(target_.has_parent_path() ? target_.parent_path() : ".");
+  for (const StagedFile* file = this; file; file = file->next_.get()) {
+    if (file->status_.ok() && !file->target_.empty()) {
+      FsyncDirectory(file->target_.has_parent_path() ? file->target_.parent_path() : ".");
+    }
   }
-  if (next_) next_->MakeDurable();
 }
 
 FileStatus StagedFile::PutInPlace() {

@@ -102,8 +102,10 @@ class StagedFile {
 
  private:
   void Discard();
-  // The rename alone; the directory is flushed by MakeDurable.
+  // The renames of this file and those after it; the directories are
+  // flushed by MakeDurable.
   FileStatus Rename();
+  FileStatus RenameThis();
   void MakeDurable() const;
 
   FileStatus status_;

@@ -61,7 +61,8 @@ class PrefixHasher {
 std::optional<std::uint64_t> ReadNumber(std::u16string_view text, int base) {
   const std::string digits = ToUtf8(text);
   std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
     return std::nullopt;
   }

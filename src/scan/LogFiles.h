@@ -87,17 +87,17 @@ bool IsSameLocalDate(std::time_t time, LogClock::time_point now);
 
 // Result of listing a directory by a pattern.
 struct LogListing {
-  FileStatus status;                  // the first error met; the entries are then incomplete
-  std::vector<LogFileEntry> entries;  // ascending by stamp
+  FileStatus status;                    // the first error met; the entries are then incomplete
+  std::vector<LogFileEntry> entries;    // ascending by stamp
   std::vector<std::u16string> unnamed;  // matching names the searched-log file cannot hold, shown
 };
 // The regular files of `directory` (given with or without its final "/")
 // whose names match `pattern`, with their stamps. Hidden files are left out,
 // and so are names the searched-log file could not hold even as shown (a
 // character Shift-JIS has not, a quote, a line break), which go to
-// `unnamed`; a name that is not UTF-8 is listed (ShownPath). A file that is gone by the time it is looked at is skipped,
-// and so is a symbolic link that leads to no file (dangling, a loop, a
-// target in a directory that cannot be entered).
+// `unnamed`; a name that is not UTF-8 is listed (ShownPath). A file that is gone by the time it is
+// looked at is skipped, and so is a symbolic link that leads to no file (dangling, a loop, a target
+// in a directory that cannot be entered).
 LogListing ListDirectory(std::u16string_view directory, std::u16string_view pattern);
 
 // ListLogFiles: lists the search path's logs into lists.log_files and shows

@@ -76,17 +76,19 @@ class LeftOut {
   LeftOut(const HistoryTable& table, const HistoryFileState& history, bool forced) {
     if (forced) return;
     held_.emplace();
-    for (int row = 1; row <= table.RecordCount(); ++row) held_->insert(Key(FieldTextsOfRow(table, row)));
+    for (int row = 1; row <= table.RecordCount(); ++row)
+      held_->insert(Key(FieldTextsOfRow(table, row)));
     for (const RecordTexts& record : history.kept) held_->insert(Key(record));
     for (const RecordTexts& record : history.surplus) held_->insert(Key(record));
   }
 
   // Which records of a log stay, `given` of its downloads being known to
   // have been given before (none: the log is not known).
-  RecordFilter For(const HistoryTable& table, std::optional<int> given) const {
+  [[nodiscard]] RecordFilter For(const HistoryTable& table, std::optional<int> given) const {
     if (!held_) return {};
     if (given) return [n = *given](int download, int) { return download >= n; };
-    return [this, &table](int, int row) { return !held_->contains(Key(FieldTextsOfRow(table, row))); };
+    return
+        [this, &table](int, int row) { return !held_->contains(Key(FieldTextsOfRow(table, row))); };
   }
 
   void Count(int left_out) { left_out_ += left_out; }
@@ -141,8 +143,8 @@ void CloseProgressFrame(SearchRunContext& ctx, bool sort, const LeftOut& left_ou
   ctx.display.SetScanningLogText(ctx.target_log_file);
   ctx.display.ShowProgressFrame(false);
   if (sort) SortHistory(ctx.table, ctx.sort.kind, ctx.sort.ascending, ctx.ui);
-  const std::u16string note = left_out.Note(ctx.target_log_file.empty() ? ctx.lists.unnamed
-                                                                        : std::vector<std::u16string>{});
+  const std::u16string note = left_out.Note(
+      ctx.target_log_file.empty() ? ctx.lists.unnamed : std::vector<std::u16string>{});
   if (!note.empty()) ctx.display.ShowRunNote(note);
 }
 
@@ -197,8 +199,7 @@ ExtractResult Extract(SearchRunContext& ctx, const std::u16string& path, const L
   if (Abandoned(ctx) || !scan.status.ok()) return result;
   left_out.Count(result.records_left_out);
   ctx.lists.given.Note(scan.bytes.size(), known.hash,
-                       std::max(result.downloads_taken, known.given.value_or(0)),
-                       ShownPath(path));
+                       std::max(result.downloads_taken, known.given.value_or(0)), ShownPath(path));
   return result;
 }
 

@@ -15,8 +15,7 @@ SearchCommands::SearchCommands(const FeatureContext& context) : context_(context
       // The date of the search is written once its records are on disk.
       ctx.save = [&state, &window] {
         window.WriteBackNow();
-        return state.write_back.started() && state.read.history &&
-               !state.write_back.Changed(state);
+        return state.write_back.started() && state.read.history && !state.write_back.Changed(state);
       };
       RunSearchCommand(ctx, forced);
       if (state.ended) return;

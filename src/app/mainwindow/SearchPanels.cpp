@@ -4,8 +4,8 @@
 
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/MainWindowControls.h"
-#include "program/ProgramTexts.h"
 #include "common/Text.h"
+#include "program/ProgramTexts.h"
 #include "qt/QtText.h"
 
 namespace zvk {

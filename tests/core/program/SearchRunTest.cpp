@@ -8,9 +8,9 @@
 
 #include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
-#include "history/HistoryFile.h"
 #include "common/Text.h"
 #include "history/Columns.h"
+#include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
 #include "program/AppState.h"
 #include "scan/LogFiles.h"
@@ -259,15 +259,18 @@ TEST(SearchRun, ALogReadAgainGivesOnlyWhatItNeverGave) {
   const std::vector<Case> cases = {
       {"appended to on a later day: the new download alone",
        [&](Program& r) { touch(r, "a.LOG", a_log + another, kToday); }, false, 4, 1},
-      {"copied without its dates", [&](Program& r) {
+      {"copied without its dates",
+       [&](Program& r) {
          touch(r, "a.LOG", a_log, kToday);
          touch(r, "b.LOG", b_log, kToday);
-       }, false, 3, 3},
+       },
+       false, 3, 3},
       {"a copy under another name", [&](Program& r) { touch(r, "z.LOG", b_log, kYesterday); },
        false, 3, 2},
       {"備考 filled",
        [&](Program& r) {
-         r.state.table.SetCell(1, r.state.table.Columns().ColumnOfField(kFieldRemarks), u"気に入り");
+         r.state.table.SetCell(1, r.state.table.Columns().ColumnOfField(kFieldRemarks),
+                               u"気に入り");
          touch(r, "a.LOG", a_log, kToday);
          touch(r, "b.LOG", b_log, kToday);
        },
