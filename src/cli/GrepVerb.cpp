@@ -35,7 +35,7 @@ class GrepPrinter : public LogSearchObserver {
     path_ = path;
   }
   void LogMatched(std::u16string_view, std::u16string_view path) override {
-    inv_.out << TerminalText(path) << '\n';
+    inv_.out << TerminalText(ShownPath(path)) << '\n';
   }
   void LogUnreadable(std::u16string_view, const FileStatus& status) override {
     inv_.err << FailureLine(msg::kLogNotRead, status);
@@ -48,8 +48,8 @@ class GrepPrinter : public LogSearchObserver {
       inv_.err << FailureLine(msg::kLogNotRead, status);
       return;
     }
-    inv_.err << "zvk: " << ToUtf8(msg::kLogNotRead) << "「" << TerminalText(path) << "」 "
-             << TerminalText(lzh::Describe(error)) << "\n";
+    inv_.err << "zvk: " << ToUtf8(msg::kLogNotRead) << "「" << TerminalText(ShownPath(path))
+             << "」 " << TerminalText(lzh::Describe(error)) << "\n";
   }
   // The log being searched: its place in the list (from 1) and its path.
   [[nodiscard]] int index() const { return index_; }

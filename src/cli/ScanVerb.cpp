@@ -2,6 +2,7 @@
 // the same settings, history file and ReadFile.zvk.
 #include <iostream>
 #include <new>
+#include <optional>
 
 #include "cli/CliTexts.h"
 #include "cli/FileFailures.h"
@@ -110,6 +111,31 @@ int RunScan(const Invocation& inv) {
   // read; nothing is written then, so the next run reads that log again.
   ConsoleSearchDisplay display(inv.err);
   SearchRunContext ctx = SearchRunOver(state, ui, display);
+  // The searched-log list goes in place right after the history, and only
+  // when the history was written: otherwise it stays as it was, and the logs
+  // whose records could not be saved are searched again next time. A run
+  // that read every log saves before it writes the date of the search.
+  std::optional<int> saved;
+  auto save = [&]() -> int {
+    SettingsWriter settings(state.settings);
+    StagedFile list = StageSearchedLogList(state.SaveDirectory(), state.log_lists);
+    if (!SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style,
+                         settings, ui, &list)
+             .ok()) {
+      return kExitFailure;
+    }
+    if (!PutSearchedLogListInPlace(list, ui).ok()) return kExitFailure;
+    if (!settings.FirstFailure().ok()) {
+      ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, settings.FirstFailure()),
+                     msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
+      return kExitFailure;
+    }
+    return kExitOk;
+  };
+  ctx.save = [&] {
+    saved = save();
+    return *saved == kExitOk;
+  };
   bool searching = false;
   SearchOutcome outcome = SearchOutcome::kCompleted;
   try {
@@ -136,22 +162,8 @@ int RunScan(const Invocation& inv) {
     return kExitFailure;
   }
 
-  SettingsWriter settings(state.settings);
-  // The searched-log list goes in place right after the history, and only
-  // when the history was written: otherwise it stays as it was, and the logs
-  // whose records could not be saved are searched again next time.
-  StagedFile list = StageSearchedLogList(state.SaveDirectory(), state.log_lists);
-  if (!SaveHistoryFile(state.table, state.history, state.SaveDirectory(), state.save_style,
-                       settings, ui, &list)
-           .ok()) {
-    return kExitFailure;
-  }
-  if (!PutSearchedLogListInPlace(list, ui).ok()) return kExitFailure;
-  if (!settings.FirstFailure().ok()) {
-    ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, settings.FirstFailure()),
-                   msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
-    return kExitFailure;
-  }
+  if (!saved) saved = save();
+  if (*saved != kExitOk) return *saved;
   if (!ctx.settings_failure.ok()) return kExitFailure;
   return outcome == SearchOutcome::kCompleted || outcome == SearchOutcome::kNothingToScan
              ? kExitOk

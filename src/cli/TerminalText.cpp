@@ -38,7 +38,9 @@ std::string TerminalText(std::u16string_view text) {
   return out;
 }
 
-std::string TerminalPath(const std::filesystem::path& path) { return TerminalText(FromPath(path)); }
+std::string TerminalPath(const std::filesystem::path& path) {
+  return TerminalText(ShownPath(FromPath(path)));
+}
 
 std::string TerminalBytes(std::string_view bytes) {
   std::string out;

@@ -27,7 +27,7 @@ std::u16string_view ForError(ErrorKind kind) {
 std::u16string FileFailure(std::u16string_view what, const FileStatus& status) {
   std::u16string text(what);
   text += u"「";
-  text += FromPath(status.path);
+  text += ShownPath(FromPath(status.path));
   text += u"」\n";
   text += ForError(status.kind);
   return text;

@@ -188,11 +188,30 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
     target_ = std::move(other.target_);
     temporary_ = std::move(other.temporary_);
     fd_ = std::exchange(other.fd_, -1);
+    next_ = std::move(other.next_);
   }
   return *this;
 }
 
+void StagedFile::Then(StagedFile next) {
+  if (path_.empty() && fd_ < 0 && status_.ok() && !next_) {
+    *this = std::move(next);
+    return;
+  }
+  StagedFile* last = this;
+  while (last->next_) last = last->next_.get();
+  last->next_ = std::make_unique<StagedFile>(std::move(next));
+}
+
+FileStatus StagedFile::status() const {
+  for (const StagedFile* file = this; file; file = file->next_.get()) {
+    if (!file->status_.ok()) return file->status_;
+  }
+  return status_;
+}
+
 void StagedFile::Discard() {
+  next_.reset();
   if (fd_ < 0) return;
   ::unlink(temporary_.c_str());
   ::close(fd_);
@@ -287,6 +306,15 @@ StagedFile StagedFile::WriteText(const std::filesystem::path& path, std::u16stri
 }
 
 FileStatus StagedFile::Rename() {
+  FileStatus status = RenameThis();
+  if (!status.ok()) return status;
+  // A failed one drops those after it.
+  for (StagedFile* file = next_.get(); file && file->RenameThis().ok(); file = file->next_.get()) {
+  }
+  return status;
+}
+
+FileStatus StagedFile::RenameThis() {
   if (!status_.ok() || fd_ < 0) return status_;
   // Renamed while still held, so no cleaner takes it for a stale one.
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
@@ -301,16 +329,18 @@ FileStatus StagedFile::Rename() {
 }
 
 void StagedFile::MakeDurable() const {
-  if (status_.ok() && !target_.empty()) {
-    FsyncDirectory(target_.has_parent_path() ? target_.parent_path() : ".");
+  for (const StagedFile* file = this; file; file = file->next_.get()) {
+    if (file->status_.ok() && !file->target_.empty()) {
+      FsyncDirectory(file->target_.has_parent_path() ? file->target_.parent_path() : ".");
+    }
   }
 }
 
 FileStatus StagedFile::PutInPlace() {
   const bool staged = fd_ >= 0;
-  FileStatus status = Rename();
+  Rename();
   if (staged) MakeDurable();
-  return status;
+  return status();
 }
 
 FileStatus StagedFile::PutInPlace(StagedFile& first, StagedFile& second) {

@@ -6,6 +6,7 @@
 // writer that never comes or reads without end.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,11 +81,18 @@ class StagedFile {
   // Encodes `text` to CP932 first (ErrorKind::kUnencodable when it cannot).
   static StagedFile WriteText(const std::filesystem::path& path, std::u16string_view text);
 
-  // Whether the writing and flushing went well; a failure names the path.
-  const FileStatus& status() const { return status_; }
-  // Renames the staged file over its target and makes the rename durable.
-  // A failed stage returns its status; nothing staged (a default object)
-  // returns ok.
+  // `next` goes in place right after this file (and after the files put
+  // after it before), and only when they went in place: files that speak of
+  // one another in that order. Put after nothing (a default object), `next`
+  // simply takes its place.
+  void Then(StagedFile next);
+
+  // Whether the writing and flushing went well, of this file and of those
+  // to go after it: the first failure, which names its path.
+  FileStatus status() const;
+  // Renames the staged file over its target, then those put after it, and
+  // makes the renames durable. Returns status(): a failed stage its status,
+  // nothing staged (a default object) ok.
   FileStatus PutInPlace();
   // Puts `first` in place and, only if that went well, `second` right after
   // it (a default object: nothing); the renames come before the slower
@@ -94,8 +102,10 @@ class StagedFile {
 
  private:
   void Discard();
-  // The rename alone; the directory is flushed by MakeDurable.
+  // The renames of this file and those after it; the directories are
+  // flushed by MakeDurable.
   FileStatus Rename();
+  FileStatus RenameThis();
   void MakeDurable() const;
 
   FileStatus status_;
@@ -103,6 +113,7 @@ class StagedFile {
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   int fd_ = -1;  // held, with its flock, until put in place
+  std::unique_ptr<StagedFile> next_;
 };
 
 // Removes from `directory` the temporary files WriteFileAtomically makes for

@@ -1,5 +1,10 @@
 #include "common/Text.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "common/Cp932.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -87,11 +92,110 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
-std::filesystem::path ToPath(std::u16string_view text) {
-  return std::filesystem::path(ToUtf8(text));
+namespace {
+
+// Only bytes from 0x80 up are ever kept so: U+DC80-U+DCFF.
+constexpr char16_t kRawByteBase = 0xDC00;
+
+bool IsRawByte(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+
+}  // namespace
+
+std::u16string PathTextFromBytes(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // The longest piece that is UTF-8 on its own, decoded as such; a byte
+    // that begins none is kept raw.
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 1;
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4;
+    } else if (b >= 0x80) {
+      length = 0;
+    }
+    if (length > 1 && i + length <= bytes.size()) {
+      const std::string_view piece = bytes.substr(i, length);
+      const std::u16string decoded = FromUtf8(piece);
+      if (decoded.find(u'\uFFFD') == std::u16string::npos && ToUtf8(decoded) == piece) {
+        out += decoded;
+        i += length;
+        continue;
+      }
+      length = 0;
+    }
+    if (length == 1) {
+      out += static_cast<char16_t>(b);
+    } else {
+      out += static_cast<char16_t>(kRawByteBase + b);
+    }
+    ++i;
+  }
+  return out;
 }
 
-std::u16string FromPath(const std::filesystem::path& path) { return FromUtf8(path.native()); }
+std::string PathBytesFromText(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !IsRawByte(text[i])) continue;
+    out += ToUtf8(text.substr(from, i - from));
+    if (i < text.size()) out += static_cast<char>(text[i] - kRawByteBase);
+    from = i + 1;
+  }
+  return out;
+}
+
+std::filesystem::path ToPath(std::u16string_view text) {
+  return std::filesystem::path(PathBytesFromText(text));
+}
+
+std::u16string FromPath(const std::filesystem::path& path) {
+  return PathTextFromBytes(path.native());
+}
+
+bool HoldsRawBytes(std::u16string_view path_text) {
+  return std::any_of(path_text.begin(), path_text.end(), IsRawByte);
+}
+
+std::u16string ShownPath(std::u16string_view path_text) {
+  if (!HoldsRawBytes(path_text)) return std::u16string(path_text);
+  std::u16string shown;
+  std::size_t from = 0;
+  while (from <= path_text.size()) {
+    std::size_t slash = path_text.find(u'/', from);
+    if (slash == std::u16string_view::npos) slash = path_text.size();
+    const std::u16string_view part = path_text.substr(from, slash - from);
+    if (HoldsRawBytes(part)) {
+      const std::string bytes = PathBytesFromText(part);
+      const std::u16string decoded = cp932::Decode(bytes);
+      if (decoded.find(u'\uFFFD') == std::u16string::npos) {
+        shown += decoded;
+      } else {
+        for (const char16_t c : part) {
+          if (!IsRawByte(c)) {
+            shown += c;
+            continue;
+          }
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(c - kRawByteBase));
+          shown += FromUtf8(hex);
+        }
+      }
+    } else {
+      shown += part;
+    }
+    if (slash < path_text.size()) shown += u'/';
+    from = slash + 1;
+  }
+  return shown;
+}
 
 std::u16string ToUpperAscii(std::u16string_view text) {
   std::u16string out(text);

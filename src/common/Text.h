@@ -11,8 +11,24 @@ std::string ToUtf8(std::u16string_view text);
 // Malformed UTF-8 becomes U+FFFD.
 std::u16string FromUtf8(std::string_view text);
 
+// A path as the program's text: the UTF-8 of its bytes decoded, and every
+// byte that is no part of UTF-8 (a Shift-JIS name copied from an old disk)
+// kept as the lone surrogate U+DC00 + byte (U+DC80-U+DCFF), which no
+// decoded text holds. So
+// FromPath and ToPath give back the very bytes of any name, and such a path
+// can be passed around, compared and stored like any other.
 std::filesystem::path ToPath(std::u16string_view text);
 std::u16string FromPath(const std::filesystem::path& path);
+std::u16string PathTextFromBytes(std::string_view bytes);
+std::string PathBytesFromText(std::u16string_view text);
+
+// A path text as it is shown and as it goes into Shift-JIS files: each part
+// of it between "/" that holds bytes kept so is read as CP932 (the encoding
+// of those names) when the whole part is CP932, and otherwise shows those
+// bytes escaped, as "\xHH". The text of any other path is itself.
+std::u16string ShownPath(std::u16string_view path_text);
+// Whether the path text holds bytes that are not UTF-8.
+bool HoldsRawBytes(std::u16string_view path_text);
 
 // a-z become A-Z; nothing else changes.
 std::u16string ToUpperAscii(std::u16string_view text);

@@ -18,6 +18,7 @@ void HistoryWriteBack::Start(const AppState& state) {
   started_ = true;
   due_.reset();
   searched_on_disk_ = state.log_lists.searched;
+  given_on_disk_ = state.log_lists.given;
   searched_path_ = SearchedLogFilePath(state.SaveDirectory());
   stored_column_order_ = ColumnOrderOf(state.table);
 }
@@ -26,8 +27,9 @@ bool HistoryWriteBack::SearchedLogsChanged(const AppState& state,
                                            const std::filesystem::path& save_dir) const {
   if (!state.read.searched_logs) return false;
   // An empty list is never written (the file stays as it is).
-  if (state.log_lists.searched.empty()) return false;
-  return state.log_lists.searched != searched_on_disk_ ||
+  const LogLists& lists = state.log_lists;
+  if (lists.searched.empty() && lists.given.empty()) return false;
+  return lists.searched != searched_on_disk_ || lists.given != given_on_disk_ ||
          SearchedLogFilePath(save_dir) != searched_path_;
 }
 
@@ -86,6 +88,7 @@ bool HistoryWriteBack::WriteNow(AppState& state, UserInterface& ui) {
 
   if (list.status().ok()) {
     searched_on_disk_ = state.log_lists.searched;
+    given_on_disk_ = state.log_lists.given;
     searched_path_ = SearchedLogFilePath(save_dir);
     Forget(Target::kSearchedLogs);
   } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/FileStatus.h"
+#include "scan/GivenDownloads.h"
 
 namespace zvk {
 
@@ -66,6 +67,8 @@ class HistoryWriteBack {
   std::optional<Clock::time_point> due_;
   // ReadFile.zvk as last read or written: its entries and its path.
   std::vector<std::u16string> searched_on_disk_;
+  // LogDownloads.zvk as last read or written, which goes with it.
+  GivenDownloads given_on_disk_;
   std::filesystem::path searched_path_;
   // The display order [ColItem] holds, as captions.
   std::vector<std::u16string> stored_column_order_;

@@ -78,6 +78,7 @@ FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
   if (state.ended) return FileStatus::Ok();
   if (!loaded.ok() && !loaded.IsNotFound()) return loaded;
   state.read.history = true;
+  LoadGivenDownloads(state.SaveDirectory(), state.log_lists);
   if (!loaded.ok()) return missing(loaded);
 
   ui.SetPhaseText(msg::kPhaseCheckingLogs);

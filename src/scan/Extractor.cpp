@@ -59,7 +59,8 @@ void WarnRecordLimit(UserInterface& ui) {
 }
 
 ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_view file_timestamp,
-                                     HistoryTable& table, UserInterface& ui, ScanDisplay& display) {
+                                     HistoryTable& table, UserInterface& ui, ScanDisplay& display,
+                                     const RecordFilter& keep) {
   display.SetFrameCaption(msg::kProgressCaption);
   SearchLamp lamp(display);
   ExtractResult result;
@@ -110,6 +111,12 @@ ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_
     // on one line without IDs cost no copies of those texts.
     if (found.size) row.Set(kFieldFileSize, *found.size);
     if (found.file_name) row.Set(kFieldFileName, *found.file_name);
+    const int download = result.downloads_taken++;
+    if (keep && !keep(download, row_index)) {
+      table.EmptyRange({row_index, 0, row_index, kFieldCount});
+      ++result.records_left_out;
+      continue;
+    }
     table.SetRecordCount(row_index);
     ++result.records_added;
     result.positions.push_back({row_index, record_end});

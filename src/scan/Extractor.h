@@ -3,6 +3,7 @@
 // one communication log and appends one record per download to the
 // history table.
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct RecordPosition {
 
 struct ExtractResult {
   int records_added = 0;
+  // Records the caller's filter left out; they take no row and do not count
+  // towards the record limit.
+  int records_left_out = 0;
+  // Downloads gone through, kept or left out, from the log's first on: all
+  // of them unless the record limit stopped the log.
+  int downloads_taken = 0;
   bool record_limit_warned = false;       // WarnRecordLimit was shown
   std::vector<RecordPosition> positions;  // of the records added that have one, in log order
 };
@@ -34,8 +41,14 @@ struct ExtractResult {
 // file's timestamp text ("98/05/21 23:10:05"), whose first eight characters
 // are the DL date of every record of the log. Records go to rows
 // RecordCount + 1 onwards, fields placed by the column map.
+//
+// `keep`, when given, is asked about each record once its row is written,
+// with the download's index in the log (0 for the first) and its row: a
+// record it declines leaves the row again and is counted left out.
+using RecordFilter = std::function<bool(int download, int row)>;
 ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_view file_timestamp,
-                                     HistoryTable& table, UserInterface& ui, ScanDisplay& display);
+                                     HistoryTable& table, UserInterface& ui, ScanDisplay& display,
+                                     const RecordFilter& keep = {});
 
 // The warning sound, then asks the user to split the history.
 void WarnRecordLimit(UserInterface& ui);

@@ -162,11 +162,16 @@ LogListing ListDirectory(std::u16string_view directory, std::u16string_view patt
     }
     const std::string_view raw(ent->d_name);
     if (raw.starts_with('.')) continue;  // hidden, and "." / ".."
-    const std::u16string name = FromUtf8(raw);
-    if (ToUtf8(name) != raw) continue;  // not UTF-8: no text names it
-    if (!MatchesPattern(name, pattern)) continue;
+    // A name that is not UTF-8 keeps its bytes (a Shift-JIS name from an
+    // old disk); it is matched, shown and stamped as ShownPath reads it.
+    const std::u16string name = PathTextFromBytes(raw);
+    if (!MatchesPattern(ShownPath(name), pattern)) continue;
     std::u16string path = dir_text + name;
-    if (!FitsSearchedLogFile(path)) continue;
+    const std::u16string shown = ShownPath(path);
+    if (!FitsSearchedLogFile(shown)) {
+      listing.unnamed.push_back(shown);
+      continue;
+    }
 
     struct stat st {};
     if (::fstatat(dir_fd, ent->d_name, &st, 0) != 0) {
@@ -183,9 +188,10 @@ LogListing ListDirectory(std::u16string_view directory, std::u16string_view patt
       break;
     }
     if (!S_ISREG(st.st_mode)) continue;
-    std::u16string stamp = LogStamp(path, TimestampText(st.st_mtim.tv_sec));
+    std::u16string stamp = LogStamp(shown, TimestampText(st.st_mtim.tv_sec));
     listing.entries.push_back({std::move(path), std::move(stamp)});
   }
+  std::sort(listing.unnamed.begin(), listing.unnamed.end());
   // Two names differing only in case can share a stamp; the path keeps the order fixed.
   std::sort(listing.entries.begin(), listing.entries.end(), [](const auto& a, const auto& b) {
     return a.stamp != b.stamp ? a.stamp < b.stamp : a.path < b.path;
@@ -203,6 +209,7 @@ FileStatus ListLogFiles(std::u16string& search_path, LogLists& lists, UserInterf
   const FileStatus& status = listing.status;
   if (status.ok()) {
     lists.log_files = std::move(listing.entries);
+    lists.unnamed = std::move(listing.unnamed);
     lists.shown.logs = static_cast<int>(lists.log_files.size());
     return status;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/FileStatus.h"
+#include "scan/GivenDownloads.h"
 
 namespace zvk {
 
@@ -21,9 +22,11 @@ using LogClock = std::chrono::system_clock;
 
 // One listed log.
 struct LogFileEntry {
-  // Directory, "/", the name as the listing gives it: the file is opened by this.
+  // Directory, "/", the name as the listing gives it: the file is opened by
+  // this (a name that is not UTF-8 keeps its bytes, see PathTextFromBytes).
   std::u16string path;
-  // LogStamp: path followed by FileTimestampText, upper-cased; compared only.
+  // LogStamp: ShownPath(path) followed by FileTimestampText, upper-cased;
+  // compared only, and the form ReadFile.zvk holds.
   std::u16string stamp;
   bool operator==(const LogFileEntry&) const = default;
 };
@@ -44,6 +47,13 @@ struct LogLists {
   // UnscannedLogList: paths of listed logs a normal search is to scan, in
   // log_files order.
   std::vector<std::u16string> unscanned;
+  // What the logs read before gave (LogDownloads.zvk), so that a log read
+  // again adds only the downloads it has not given.
+  GivenDownloads given;
+  // The logs of the last listing that no searched-log entry could name (a
+  // quote, a line break, a character Shift-JIS has not), as shown: not read,
+  // but told by the search.
+  std::vector<std::u16string> unnamed;
   LogCounts shown;
 };
 
@@ -77,15 +87,17 @@ bool IsSameLocalDate(std::time_t time, LogClock::time_point now);
 
 // Result of listing a directory by a pattern.
 struct LogListing {
-  FileStatus status;                  // the first error met; the entries are then incomplete
-  std::vector<LogFileEntry> entries;  // ascending by stamp
+  FileStatus status;                    // the first error met; the entries are then incomplete
+  std::vector<LogFileEntry> entries;    // ascending by stamp
+  std::vector<std::u16string> unnamed;  // matching names the searched-log file cannot hold, shown
 };
 // The regular files of `directory` (given with or without its final "/")
-// whose names match `pattern`, with their stamps. Hidden files, and names the
-// searched-log file could not hold (not Shift-JIS, a quote, a line break),
-// are left out; a file that is gone by the time it is looked at is skipped,
-// and so is a symbolic link that leads to no file (dangling, a loop, a
-// target in a directory that cannot be entered).
+// whose names match `pattern`, with their stamps. Hidden files are left out,
+// and so are names the searched-log file could not hold even as shown (a
+// character Shift-JIS has not, a quote, a line break), which go to
+// `unnamed`; a name that is not UTF-8 is listed (ShownPath). A file that is gone by the time it is
+// looked at is skipped, and so is a symbolic link that leads to no file (dangling, a loop, a target
+// in a directory that cannot be entered).
 LogListing ListDirectory(std::u16string_view directory, std::u16string_view pattern);
 
 // ListLogFiles: lists the search path's logs into lists.log_files and shows

@@ -68,6 +68,9 @@ inline constexpr std::u16string_view kNothingToScan =
 // でした"), NumberText of the count between the two.
 inline constexpr std::u16string_view kLeftOutBefore = u"既にある";
 inline constexpr std::u16string_view kLeftOutAfter = u" 件は追加しませんでした";
+// Beside it, the logs of the directory the run could not read or name.
+inline constexpr std::u16string_view kUnreadLogsNote = u"読めなかったログ: ";
+inline constexpr std::u16string_view kUnnamedLogsNote = u"名前を記録できないため読まなかったログ: ";
 
 // The size of the log being read: NumberText of the bytes, then this.
 inline constexpr std::u16string_view kBytesSuffix = u" バイト";

@@ -1,6 +1,6 @@
 #include "scan/SearchRun.h"
 
-#include <array>
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <set>
@@ -60,55 +60,74 @@ class RunningMark {
   SearchRunControl* control_;
 };
 
-// The records a normal or single-file run does not add: those the table
-// held, all eight fields alike, when the run began. A log read a second time
-// (designated and read alone, then read again by a normal run; written to
-// again since its scan) gives back the records it gave before. A forced run
-// adds them again, as it was asked to. Only the records from before the run
-// count, so a log's own repeats (two downloads of one file on one day) stay.
-class Doubles {
+// The records a normal or single-file run does not add: the downloads a log
+// gave before. A log read again (appended to on a later day, copied without
+// its dates, designated and read alone, then read by a normal run) begins
+// with a state of it read before, whose downloads were taken: those stay out,
+// whatever became of their rows, dates or cells since. A log no earlier read
+// is known for (a history from before LogDownloads.zvk, another tool's)
+// leaves out the records whose eight fields equal those of a record the
+// history held when the run began: the table's and those its file keeps
+// beside it (a split file's after 「全ての保存」). Only the records from before
+// the run count, so a log's own repeats (two downloads of one file on one
+// day) stay. A forced run adds everything again, as it was asked to.
+class LeftOut {
  public:
-  Doubles(const HistoryTable& table, bool forced) {
+  LeftOut(const HistoryTable& table, const HistoryFileState& history, bool forced) {
     if (forced) return;
-    before_.emplace();
-    for (int row = 1; row <= table.RecordCount(); ++row) before_->insert(Fields(table, row));
+    held_.emplace();
+    for (int row = 1; row <= table.RecordCount(); ++row)
+      held_->insert(Key(FieldTextsOfRow(table, row)));
+    for (const RecordTexts& record : history.kept) held_->insert(Key(record));
+    for (const RecordTexts& record : history.surplus) held_->insert(Key(record));
   }
 
-  // A log's records went to rows `first_row` onwards: those the table held
-  // before leave again, and the rows after them move up.
-  void LeaveOut(HistoryTable& table, int first_row) {
-    if (!before_) return;
-    const int last = table.RecordCount();
-    HistoryTable::CellBatch batch(table);
-    int kept = first_row - 1;
-    for (int row = first_row; row <= last; ++row) {
-      if (before_->contains(Fields(table, row))) continue;
-      if (++kept == row) continue;
-      for (int column = 1; column <= kFieldCount; ++column) {
-        table.SetCell(kept, column, table.Cell(row, column));
-      }
-      table.SetCell(kept, 0, RowNumberText(kept));
-    }
-    if (kept == last) return;
-    table.EmptyRange({kept + 1, 0, last, kFieldCount});
-    table.SetRecordCount(kept);
-    left_out_ += last - kept;
+  // Which records of a log stay, `given` of its downloads being known to
+  // have been given before (none: the log is not known).
+  [[nodiscard]] RecordFilter For(const HistoryTable& table, std::optional<int> given) const {
+    if (!held_) return {};
+    if (given) return [n = *given](int download, int) { return download >= n; };
+    return
+        [this, &table](int, int row) { return !held_->contains(Key(FieldTextsOfRow(table, row))); };
   }
 
+  void Count(int left_out) { left_out_ += left_out; }
   [[nodiscard]] int left_out() const { return left_out_; }
 
- private:
-  using Cells = std::array<std::u16string, kFieldCount>;
-  static Cells Fields(const HistoryTable& table, int row) {
-    Cells cells;
-    for (int column = 1; column <= kFieldCount; ++column) {
-      cells[static_cast<std::size_t>(column - 1)] = table.Cell(row, column);
-    }
-    return cells;
+  // A log the run could not read: named once the run ends.
+  void Unread(std::u16string_view path) { unread_.push_back(ShownPath(path)); }
+  // The run's note: what it left out, and which logs it could not read or
+  // name (none passes without a word).
+  [[nodiscard]] std::u16string Note(const std::vector<std::u16string>& unnamed) const {
+    std::u16string note;
+    auto add = [&note](std::u16string_view label, const std::vector<std::u16string>& logs) {
+      if (logs.empty()) return;
+      if (!note.empty()) note += u"  ";
+      note += label;
+      for (std::size_t i = 0; i < logs.size(); ++i) {
+        if (i > 0) note += u"、";
+        note += logs[i];
+      }
+    };
+    if (left_out_ > 0) note = LeftOutText(left_out_);
+    add(msg::kUnreadLogsNote, unread_);
+    add(msg::kUnnamedLogsNote, unnamed);
+    return note;
   }
 
-  std::optional<std::set<Cells>> before_;
+ private:
+  // An empty field and a blank are one: a history loaded before its one-time
+  // conversion holds empty cells where the extractor writes blanks.
+  static RecordTexts Key(RecordTexts record) {
+    for (std::u16string& field : record) {
+      if (field.empty()) field = u" ";
+    }
+    return record;
+  }
+
+  std::optional<std::set<RecordTexts>> held_;
   int left_out_ = 0;
+  std::vector<std::u16string> unread_;
 };
 
 // Opening steps: make room for the progress frame and show it. The last
@@ -120,11 +139,13 @@ void OpenProgressFrame(SearchRunContext& ctx) {
 }
 
 // Closing steps 1 to 3, the sort when asked, and the records left out.
-void CloseProgressFrame(SearchRunContext& ctx, bool sort, const Doubles& doubles) {
+void CloseProgressFrame(SearchRunContext& ctx, bool sort, const LeftOut& left_out) {
   ctx.display.SetScanningLogText(ctx.target_log_file);
   ctx.display.ShowProgressFrame(false);
   if (sort) SortHistory(ctx.table, ctx.sort.kind, ctx.sort.ascending, ctx.ui);
-  if (doubles.left_out() > 0) ctx.display.ShowRunNote(LeftOutText(doubles.left_out()));
+  const std::u16string note = left_out.Note(
+      ctx.target_log_file.empty() ? ctx.lists.unnamed : std::vector<std::u16string>{});
+  if (!note.empty()) ctx.display.ShowRunNote(note);
 }
 
 // A log that cannot be read ends the run: the warning sound and the mapped
@@ -160,24 +181,40 @@ LogScan ReadOneLog(SearchRunContext& ctx, LogBytes& buffer, const std::u16string
   // Errors other than the four named ones are passed over: the run goes on
   // with what was read (nothing).
   if (!status.ok()) {
-    if (status.kind != ErrorKind::kOther) {
-      scan.outcome = ReadOutcome::kFailed;
-      scan.status = status;
-    }
+    if (status.kind != ErrorKind::kOther) scan.outcome = ReadOutcome::kFailed;
+    scan.status = status;
     return scan;
   }
   scan.bytes = buffer.bytes();
   return scan;
 }
 
-// The log's records, less those the table held before the run.
+// The log's records, less those it gave before; what it gave is noted.
 ExtractResult Extract(SearchRunContext& ctx, const std::u16string& path, const LogScan& scan,
-                      Doubles& doubles) {
+                      LeftOut& left_out) {
   const std::u16string stamp = FileTimestampText(ToPath(path)).value_or(u"");
-  const int first_row = ctx.table.RecordCount() + 1;
-  ExtractResult result = ExtractDownloadRecords(scan.bytes, stamp, ctx.table, ctx.ui, ctx.display);
-  if (!Abandoned(ctx)) doubles.LeaveOut(ctx.table, first_row);
+  const GivenDownloads::Look known = ctx.lists.given.LookUp(scan.bytes);
+  ExtractResult result = ExtractDownloadRecords(scan.bytes, stamp, ctx.table, ctx.ui, ctx.display,
+                                                left_out.For(ctx.table, known.given));
+  if (Abandoned(ctx) || !scan.status.ok()) return result;
+  left_out.Count(result.records_left_out);
+  ctx.lists.given.Note(scan.bytes.size(), known.hash,
+                       std::max(result.downloads_taken, known.given.value_or(0)), ShownPath(path));
   return result;
+}
+
+// LastTimeSearch is the date of a search whose records are kept: written
+// only once the history and the searched-log list are on disk, so that a
+// history that could not be written (a full disk) leaves it as it was and
+// the monitor's reminder still comes.
+void NoteSearchDate(SearchRunContext& ctx) {
+  if (ctx.save && !ctx.save()) return;
+  if (Abandoned(ctx)) return;
+  const FileStatus written = WriteLastTimeSearch(ctx.settings, ctx.now());
+  if (written.ok()) return;
+  ctx.settings_failure = written;
+  ctx.ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, written), msg::kTitleError,
+                     MessageIcon::kStop, MessageButtons::kOk);
 }
 
 void ShowUnscannedCount(SearchRunContext& ctx) {
@@ -186,26 +223,27 @@ void ShowUnscannedCount(SearchRunContext& ctx) {
   ctx.display.ShowUnscannedCount(count);
 }
 
-SearchOutcome SingleFileRun(SearchRunContext& ctx, Doubles& doubles) {
+SearchOutcome SingleFileRun(SearchRunContext& ctx, LeftOut& left_out) {
   OpenProgressFrame(ctx);
   const std::u16string path = ctx.target_log_file;
   StartOfLog(ctx);
   LogBytes buffer;
   LogScan scan = ReadOneLog(ctx, buffer, path, false);
   if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+  if (!scan.status.ok()) left_out.Unread(path);
   if (scan.outcome == ReadOutcome::kFailed) {
     ReportReadFailure(ctx, scan.status);
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
-    CloseProgressFrame(ctx, false, doubles);
+    CloseProgressFrame(ctx, false, left_out);
     return SearchOutcome::kFileError;
   }
-  Extract(ctx, path, scan, doubles);
+  Extract(ctx, path, scan, left_out);
   if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
-  CloseProgressFrame(ctx, true, doubles);
+  CloseProgressFrame(ctx, true, left_out);
   return SearchOutcome::kCompleted;
 }
 
-SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, Doubles& doubles) {
+SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, LeftOut& left_out) {
   OpenProgressFrame(ctx);
   const std::u16string target_before = ctx.target_log_file;
   std::vector<std::u16string> to_scan;
@@ -215,7 +253,7 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, Doubles& doubles)
     to_scan = ctx.lists.unscanned;
     if (to_scan.empty()) {
       if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
-      CloseProgressFrame(ctx, false, doubles);
+      CloseProgressFrame(ctx, false, left_out);
       ctx.ui.ShowMessage(msg::kNothingToScan, msg::kTitleCaution, MessageIcon::kQuestion,
                          MessageButtons::kOk);
       return SearchOutcome::kNothingToScan;
@@ -228,12 +266,13 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, Doubles& doubles)
     StartOfLog(ctx);
     LogScan scan = ReadOneLog(ctx, buffer, path, true);
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+    if (!scan.status.ok()) left_out.Unread(path);
     if (scan.outcome == ReadOutcome::kFailed) {
       ReportReadFailure(ctx, scan.status);
       if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
       ctx.target_log_file = target_before;
       if (!forced) ShowUnscannedCount(ctx);
-      CloseProgressFrame(ctx, false, doubles);
+      CloseProgressFrame(ctx, false, left_out);
       return SearchOutcome::kFileError;
     }
     if (ctx.table.RecordCount() > kRecordLimitThreshold) {
@@ -241,10 +280,10 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, Doubles& doubles)
       if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
       ctx.target_log_file = target_before;
       if (!forced) ShowUnscannedCount(ctx);
-      CloseProgressFrame(ctx, true, doubles);
+      CloseProgressFrame(ctx, true, left_out);
       return SearchOutcome::kStopped;
     }
-    limit_just_warned = Extract(ctx, path, scan, doubles).record_limit_warned;
+    limit_just_warned = Extract(ctx, path, scan, left_out).record_limit_warned;
     if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
     if (!forced) AddSearchedLog(ctx.lists, path);
   }
@@ -252,16 +291,11 @@ SearchOutcome DirectoryRun(SearchRunContext& ctx, bool forced, Doubles& doubles)
   StartOfLog(ctx);
 
   ctx.target_log_file = target_before;
-  const FileStatus written = WriteLastTimeSearch(ctx.settings, ctx.now());
-  if (!written.ok()) {
-    ctx.settings_failure = written;
-    ctx.ui.ShowMessage(msg::FileFailure(msg::kSettingsNotWritten, written), msg::kTitleError,
-                       MessageIcon::kStop, MessageButtons::kOk);
-    if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
-  }
   if (!forced) ShowUnscannedCount(ctx);
-  CloseProgressFrame(ctx, true, doubles);
-  return SearchOutcome::kCompleted;
+  CloseProgressFrame(ctx, true, left_out);
+  if (Abandoned(ctx)) return SearchOutcome::kAbandoned;
+  NoteSearchDate(ctx);
+  return Abandoned(ctx) ? SearchOutcome::kAbandoned : SearchOutcome::kCompleted;
 }
 
 }  // namespace
@@ -329,9 +363,9 @@ SearchOutcome RunSearchCommand(SearchRunContext& ctx, bool forced) {
       return SearchOutcome::kNotStarted;
     }
   }
-  Doubles doubles(ctx.table, forced && ctx.target_log_file.empty());
-  if (!ctx.target_log_file.empty()) return SingleFileRun(ctx, doubles);
-  return DirectoryRun(ctx, forced, doubles);
+  LeftOut left_out(ctx.table, ctx.history, forced && ctx.target_log_file.empty());
+  if (!ctx.target_log_file.empty()) return SingleFileRun(ctx, left_out);
+  return DirectoryRun(ctx, forced, left_out);
 }
 
 }  // namespace zvk

@@ -47,6 +47,11 @@ struct SearchRunContext {
   std::function<LogClock::time_point()> now = [] { return LogClock::now(); };
   // The program's own control, when a shut-down can come during the run.
   SearchRunControl* control = nullptr;
+  // Writes the history and the searched-log list (with what the logs gave);
+  // true when both are on disk. A directory run that read every log calls
+  // it after its sort and writes [AutoStart] LastTimeSearch only when it
+  // says so. None: nothing to write, the date is written at once.
+  std::function<bool()> save;
   // Set when [AutoStart] LastTimeSearch could not be written (the user was
   // told); the run itself went on.
   FileStatus settings_failure;
@@ -56,7 +61,7 @@ enum class SearchOutcome {
   kNotStarted,     // nothing set to search, the split-history question declined, or the
                    // search directory could not be listed
   kNothingToScan,  // a normal run found every log scanned or of today
-  kCompleted,      // every log read: LastTimeSearch written, sorted
+  kCompleted,      // every log read: sorted, saved, LastTimeSearch written when saved
   kStopped,        // the record limit: sorted, LastTimeSearch not written
   kFileError,      // a log could not be read: not sorted
   kAbandoned,      // a shut-down came: the run ended where it was

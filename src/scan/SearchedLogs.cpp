@@ -206,14 +206,30 @@ void TakeAllLogsAsUnscanned(LogLists& lists) {
 
 void AddSearchedLog(LogLists& lists, std::u16string_view path) {
   if (auto timestamp = FileTimestampText(ToPath(path))) {
-    lists.searched.push_back(std::u16string(path) + *timestamp);
+    lists.searched.push_back(ShownPath(path) + *timestamp);
   }
   std::erase(lists.unscanned, path);
 }
 
+FileStatus LoadGivenDownloads(const std::filesystem::path& save_dir, LogLists& lists) {
+  TextReadResult read = ReadTextFile(GivenDownloadsFilePath(save_dir));
+  lists.given = read.status.ok() ? GivenDownloads::FromText(read.text) : GivenDownloads();
+  return read.status;
+}
+
 StagedFile StageSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists) {
-  if (lists.searched.empty()) return {};
-  return StagedFile::WriteText(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched));
+  // What the logs gave goes first: a kill between the two renames leaves
+  // logs to be read again whose downloads are known, never logs taken as
+  // read whose downloads are not.
+  StagedFile staged;
+  if (!lists.given.empty()) {
+    staged = StagedFile::WriteText(GivenDownloadsFilePath(save_dir), lists.given.Text());
+  }
+  if (!lists.searched.empty()) {
+    staged.Then(
+        StagedFile::WriteText(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched)));
+  }
+  return staged;
 }
 
 FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui) {
@@ -227,13 +243,8 @@ FileStatus PutSearchedLogListInPlace(StagedFile& staged, UserInterface& ui) {
 
 FileStatus SaveSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists,
                                UserInterface& ui) {
-  if (lists.searched.empty()) return FileStatus::Ok();
-  FileStatus status = WriteTextFile(SearchedLogFilePath(save_dir), SearchedLogText(lists.searched));
-  if (!status.ok()) {
-    ui.ShowMessage(msg::FileFailure(msg::kSearchedLogSaveFailed, status), msg::kTitleError,
-                   MessageIcon::kStop, MessageButtons::kOk);
-  }
-  return status;
+  StagedFile staged = StageSearchedLogList(save_dir, lists);
+  return PutSearchedLogListInPlace(staged, ui);
 }
 
 }  // namespace zvk

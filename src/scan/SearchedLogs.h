@@ -41,6 +41,11 @@ bool ReconcileSearchedLogs(LogLists& lists, UserInterface& ui);
 FileStatus LoadSearchedLogList(const std::filesystem::path& save_dir, LogLists& lists,
                                UserInterface& ui, LogClock::time_point now = LogClock::now());
 
+// Reads save_dir's LogDownloads.zvk into lists.given. A file that is missing
+// or cannot be read leaves it empty (the searches then fall back on the
+// table's records); its status is returned, without a message.
+FileStatus LoadGivenDownloads(const std::filesystem::path& save_dir, LogLists& lists);
+
 // RecountUnscannedLogs: every listed log that is not dated today (local date
 // of `now`, by its current last-modified time) and whose stamp does not
 // equal a searched entry upper-cased goes on lists.unscanned, and panel 2
@@ -70,14 +75,16 @@ void TakeAllLogsAsUnscanned(LogLists& lists);
 void AddSearchedLog(LogLists& lists, std::u16string_view path);
 
 // SaveSearchedLogList: writes lists.searched to save_dir's ReadFile.zvk,
-// replacing it atomically; an empty list leaves the file as it is. A failure
-// is shown (which file, why) and returned; the old file stays whole.
+// replacing it atomically, right after lists.given to its LogDownloads.zvk
+// (and only when that went well); an empty list leaves its file as it is. A
+// failure is shown (which file, why) and returned; the old file stays whole.
 FileStatus SaveSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists,
                                UserInterface& ui);
 
 // SaveSearchedLogList in two steps, so that the list goes in place right
 // after the history whose records it speaks of (SaveHistoryFile's
-// follower): staged first (nothing for an empty list), then told about.
+// follower): staged first (nothing for an empty list), LogDownloads.zvk
+// first and ReadFile.zvk after it, then told about.
 StagedFile StageSearchedLogList(const std::filesystem::path& save_dir, const LogLists& lists);
 // Puts a staged list in place if the history's save has not done so yet,
 // and shows a failure of either step (which file, why).

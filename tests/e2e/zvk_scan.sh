@@ -41,17 +41,26 @@ cp "$fixtures/realistic_forum_menu_download.log" "$work/logs/new.LOG"
 z scan 2>"$work/err"
 check "today's new log waits" 1 "$(grep -c '検索するログファイルはありません。' "$work/err")"
 
+# Written to on a later day (or copied without its date): read again, its
+# download is known whatever its date says now.
 touch -d "1 day ago" "$work/logs/a.LOG"
-z scan 2>"$work/err"; check "touched log scanned again" 5 "$(z history | wc -l)"
+z scan 2>"$work/err"; check "touched log scanned again, nothing new" 4 "$(z history | wc -l)"
+check "touched log: its download left out" 1 "$(grep -c '^既にある 1 件は追加しませんでした$' "$work/err")"
+# Appended to on a later day: only the new download comes.
+cat "$fixtures/realistic_paging_inside_sequence.log" >>"$work/logs/a.LOG"
+touch -d "1 day ago 10:00" "$work/logs/a.LOG"
+z scan 2>"$work/err"; check "appended log: its new download alone" 5 "$(z history | wc -l)"
+check "the record of what the logs gave is beside ReadFile.zvk" yes \
+  "$([ -s "$work/save/LogDownloads.zvk" ] && echo yes)"
 
 z scan --forced 2>"$work/err"; check "forced scan exits 0" 0 $?
-check "forced scan reads all four, today's too" 10 "$(z history | wc -l)"
+check "forced scan reads all four, today's too" 11 "$(z history | wc -l)"
 
 flock -n "$XDG_RUNTIME_DIR/ZOVEKA-$(id -u).lock" sleep 3 &
 sleep 0.3
 z scan 2>"$work/err"; check "refused while ZOVEKA runs" 1 $?
 check "refusal says why" 1 "$(grep -c 'ZOVEKA' "$work/err")"
-check "nothing written meanwhile" 10 "$(z history | wc -l)"
+check "nothing written meanwhile" 11 "$(z history | wc -l)"
 wait
 
 z scan --bogus 2>/dev/null; check "unknown argument exits 2" 2 $?
@@ -69,7 +78,11 @@ touch -d "2 days ago" "$work/converted/"*.LOG
 z settings set File SearchFile "$work/converted/*.LOG"
 z settings set File SaveDir "$work/save2"
 z scan 2>"$work/err"; check "converted logs: scan exits 0" 0 $?
-check "converted logs: a record from each" 4 "$(z history | wc -l)"
+# Converted copies of one log hold its one download.
+check "converted logs: one download however many copies" 1 "$(z history | wc -l)"
+z scan --forced 2>"$work/err"; check "converted logs: forced scan exits 0" 0 $?
+z history | tail -n 4 >"$work/forced"
+check "converted logs: a record from each" 4 "$(wc -l <"$work/forced")"
 check "converted logs: each the Shift-JIS log's record" \
-  "4 $(z history | grep -m1 LHSTOOL | cut -f2-)" "$(z history | cut -f2- | uniq -c | sed 's/^ *//')"
+  "4 $(grep -m1 LHSTOOL "$work/forced" | cut -f2-)" "$(cut -f2- "$work/forced" | uniq -c | sed 's/^ *//')"
 exit $fail

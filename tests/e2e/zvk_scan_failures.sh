@@ -30,7 +30,8 @@ fill_up() {  # fill_up DIR
 # Each log of its own day (DAYS ago, 2 unless told), so that its records are
 # its own: a search adds no record the history holds already.
 log_with_downloads() {  # log_with_downloads PATH [DAYS]
-  cp "$fixtures/realistic_two_downloads_in_a_row.log" "$1"
+  # A session of its own: a copy of another log would give no new download.
+  { printf 'session %s\r\n' "$1"; cat "$fixtures/realistic_two_downloads_in_a_row.log"; } >"$1"
   touch -d "${2:-2} days ago" "$1"
 }
 log_with_downloads "$work/logs/0521.LOG"
@@ -71,13 +72,17 @@ if small_disk "$work/small"; then
   fill_up "$work/small"
   z settings set File SaveDir "$work/small"
   list_before=$(cat "$work/small/ReadFile.zvk")
+  z settings set AutoStart LastTimeSearch 01-02-2003
   for i in $(seq 40); do log_with_downloads "$work/logs/$((1000 + i)).LOG" $((2 + i)); done
   z scan 2>"$work/err"; check "full disk: exit 1" 1 $?
   check "full disk: the history's failure is told" 1 "$(grep -c "履歴ファイルを保存できませんでした。" "$work/err")"
   check "full disk: searched-log list as it was" "$list_before" "$(cat "$work/small/ReadFile.zvk")"
+  # Nothing was saved: the monitor's reminder must still come.
+  check "full disk: LastTimeSearch as it was" 01-02-2003 "$(z settings get AutoStart LastTimeSearch)"
   rm "$work/small/filler"
   z scan 2>"$work/err"; check "space again: exit 0" 0 $?
   check "space again: every record once" 82 "$(z history | wc -l)"
+  check "space again: LastTimeSearch today" "$(date +%m-%d-%Y)" "$(z settings get AutoStart LastTimeSearch)"
 
   # The settings file cannot be written: the date of the search is not stored.
   small_disk "$work/small-ini"

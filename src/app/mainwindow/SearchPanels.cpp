@@ -4,6 +4,7 @@
 
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/MainWindowControls.h"
+#include "common/Text.h"
 #include "program/ProgramTexts.h"
 #include "qt/QtText.h"
 
@@ -54,7 +55,7 @@ void SearchPanels::SetSearchPathText(std::u16string_view text) {
 }
 
 void SearchPanels::SetTargetFileText(std::u16string_view text) {
-  target_file_panel_->setText(ToQString(text));
+  target_file_panel_->setText(ToQString(ShownPath(text)));
 }
 
 int SearchPanels::TargetFilePanelLeft() const { return ToTwips(target_file_panel_->x()); }

@@ -191,7 +191,7 @@ bool LogViewerWindow::Load(const std::function<std::optional<ViewerLogBytes>()>&
   ShowCaretLine();
   size_panel_->setText(ToQString(ByteSizeText(size)));
   encoding_panel_->setText(ToQString(EncodingPanelText(form)));
-  setWindowTitle(ToQString(title));
+  setWindowTitle(ToQString(ShownPath(title)));
   return true;
 }
 

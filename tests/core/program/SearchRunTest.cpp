@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "common/CommonTexts.h"
+#include "common/ProgramPaths.h"
 #include "common/Text.h"
 #include "history/Columns.h"
+#include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
 #include "program/AppState.h"
 #include "scan/LogFiles.h"
@@ -83,9 +85,11 @@ struct Program {
     RecountUnscannedLogs(state.log_lists, ui, kNow);
   }
   LogClock::time_point now = kNow;
+  std::function<bool()> save;
   SearchOutcome Search(bool forced = false) {
     SearchRunContext ctx = SearchRunOver(state, ui, display);
     ctx.now = [this] { return now; };
+    ctx.save = save;
     return RunSearchCommand(ctx, forced);
   }
   std::u16string Cell(int row, int field) {
@@ -177,15 +181,16 @@ TEST(SearchRun, ARecordTheTableHeldIsNotAddedAgain) {
        {{"a.LOG"}, {nullptr}},
        3,
        "既にある 1 件は追加しませんでした"},
+      // c.log is a copy of a.LOG: a.LOG's download is the one c.log gave.
       {"today's log designated, then the next day's normal run",
        {{"c.log"}, {nullptr, false, next_day}},
-       4,
-       "既にある 1 件は追加しませんでした"},
+       3,
+       "既にある 2 件は追加しませんでした"},
       {"a forced run adds them again", {{nullptr}, {nullptr, true}}, 7, nullptr},
-      {"a record differing in one field is added",
+      {"a record corrected since is not added again",
        {{"a.LOG"}, {"a.LOG", false, one_field_changed}},
-       2,
-       nullptr},
+       1,
+       "既にある 1 件は追加しませんでした"},
       {"a log's own repeats stay, the second reading adds none",
        {{"twice.LOG", false, write_twice}, {"twice.LOG"}},
        2,
@@ -216,6 +221,188 @@ TEST(SearchRun, ARecordTheTableHeldIsNotAddedAgain) {
   }
 }
 
+// A log read before gives, read again, only the downloads it never gave:
+// whatever became of its date, of the table's cells or of the table since.
+// The first normal run reads a.LOG (1 download) and b.LOG (2); each case
+// changes something, lets a day pass and runs again.
+TEST(SearchRun, ALogReadAgainGivesOnlyWhatItNeverGave) {
+  const std::time_t tomorrow = test::LocalTime(2026, 12, 17, 18);
+  const std::string a_log = Fixture("realistic_forum_menu_download.log");
+  const std::string b_log = Fixture("realistic_two_downloads_in_a_row.log");
+  const std::string another = Fixture("realistic_paging_inside_sequence.log");
+  auto touch = [](Program& r, const char* name, const std::string& text, std::time_t when) {
+    test::WriteLog(r.logs / name, when, text);
+  };
+  auto blank_to_empty = [](Program& r) {
+    for (int row = 1; row <= r.state.table.RecordCount(); ++row) {
+      for (int column = 1; column <= kFieldCount; ++column) {
+        if (r.state.table.Cell(row, column) == u" ") r.state.table.SetCell(row, column, u"");
+      }
+    }
+  };
+  // 「全ての保存」: the records go to the split file, the table empties.
+  auto save_all = [](Program& r) {
+    for (int row = 1; row <= r.state.table.RecordCount(); ++row) {
+      r.state.history.kept.push_back(FieldTextsOfRow(r.state.table, row));
+    }
+    r.state.table.EmptyRange({1, 0, r.state.table.RecordCount(), kFieldCount});
+    r.state.table.SetRecordCount(0);
+    r.state.history.current_file = u"/SAVED.DLO";
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Program&)> change;  // after the first run, before the day passes
+    bool side_file_missing = false;        // what the logs gave is not known
+    int records;                           // in the table after the second run
+    int left_out;                          // told by the second run
+  };
+  const std::vector<Case> cases = {
+      {"appended to on a later day: the new download alone",
+       [&](Program& r) { touch(r, "a.LOG", a_log + another, kToday); }, false, 4, 1},
+      {"copied without its dates",
+       [&](Program& r) {
+         touch(r, "a.LOG", a_log, kToday);
+         touch(r, "b.LOG", b_log, kToday);
+       },
+       false, 3, 3},
+      {"a copy under another name", [&](Program& r) { touch(r, "z.LOG", b_log, kYesterday); },
+       false, 3, 2},
+      {"備考 filled",
+       [&](Program& r) {
+         r.state.table.SetCell(1, r.state.table.Columns().ColumnOfField(kFieldRemarks),
+                               u"気に入り");
+         touch(r, "a.LOG", a_log, kToday);
+         touch(r, "b.LOG", b_log, kToday);
+       },
+       false, 3, 3},
+      {"a cell corrected",
+       [&](Program& r) {
+         r.state.table.SetCell(2, r.state.table.Columns().ColumnOfField(kFieldDataName), u"X.LZH");
+         touch(r, "b.LOG", b_log, kYesterday + 60);
+       },
+       false, 3, 2},
+      {"a record deleted stays deleted",
+       [&](Program& r) {
+         r.state.table.SetRecordCount(2);
+         touch(r, "b.LOG", b_log, kYesterday + 60);
+       },
+       false, 2, 2},
+      {"a history loaded before its conversion, nothing known of the logs",
+       [&](Program& r) {
+         blank_to_empty(r);
+         touch(r, "b.LOG", b_log, kYesterday + 60);
+       },
+       true, 3, 2},
+      {"the split file after 「全ての保存」",
+       [&](Program& r) {
+         save_all(r);
+         touch(r, "b.LOG", b_log, kYesterday + 60);
+       },
+       false, 0, 2},
+      {"the split file after 「全ての保存」, nothing known of the logs",
+       [&](Program& r) {
+         save_all(r);
+         touch(r, "b.LOG", b_log, kYesterday + 60);
+       },
+       true, 0, 2},
+      // Without what the logs gave, the eight fields decide: a log whose date
+      // moved gives its records again (the fallback's known limit).
+      {"nothing known of the logs: the eight fields, the date among them",
+       [&](Program& r) { touch(r, "a.LOG", a_log, kToday); }, true, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program r;
+    ASSERT_EQ(r.Search(), SearchOutcome::kCompleted);
+    ASSERT_EQ(r.state.table.RecordCount(), 3);
+    std::filesystem::remove(r.logs / "c.log");
+    c.change(r);
+    if (c.side_file_missing) r.state.log_lists.given = GivenDownloads();
+    r.now = test::TimePoint(tomorrow);
+    r.display.calls.clear();
+    EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+    EXPECT_EQ(r.state.table.RecordCount(), c.records);
+    const std::string note = c.left_out ? "note " + ToUtf8(LeftOutText(c.left_out)) : "note ";
+    EXPECT_TRUE(r.display.Saw(note)) << note;
+    EXPECT_TRUE(r.ui.messages.empty() || r.ui.messages[0].text.starts_with(u"/SAVED.DLO"));
+  }
+}
+
+// Near the record limit the records left out take no room: a log of twelve
+// downloads read again at 1,282 records adds nothing and warns of nothing.
+TEST(SearchRun, RecordsLeftOutDoNotCountTowardsTheLimit) {
+  Program r;
+  std::filesystem::remove(r.logs / "c.log");
+  std::string twelve = "another session\r\n";
+  for (int i = 0; i < 12; ++i) twelve += Fixture("realistic_forum_menu_download.log");
+  test::WriteLog(r.logs / "big.LOG", kYesterday, twelve);
+  RelistLogFiles(r.state.search_path, r.state.log_lists, r.ui, r.now);
+  ASSERT_EQ(r.Search(), SearchOutcome::kCompleted);
+  ASSERT_EQ(r.state.table.RecordCount(), 15);
+  HistoryTable& table = r.state.table;
+  for (int row = 16; row <= 1282; ++row) {
+    for (int column = 1; column <= kFieldCount; ++column) table.SetCell(row, column, u"filler");
+    table.SetCell(row, 0, RowNumberText(row));
+  }
+  table.SetRecordCount(1282);
+  test::WriteLog(r.logs / "big.LOG", kYesterday + 60, twelve);
+  r.ui.messages.clear();
+  EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+  EXPECT_EQ(table.RecordCount(), 1282);
+  EXPECT_TRUE(r.ui.messages.empty());
+  EXPECT_TRUE(r.display.Saw("note " + ToUtf8(LeftOutText(12))));
+}
+
+// What the logs gave goes to LogDownloads.zvk with ReadFile.zvk, before it,
+// and is read back at the next start.
+TEST(SearchRun, WhatTheLogsGaveIsKeptBesideTheSearchedLogList) {
+  Program r;
+  ASSERT_EQ(r.Search(), SearchOutcome::kCompleted);
+  ASSERT_EQ(r.state.log_lists.given.states().size(), 2U);
+  const std::filesystem::path save = r.dir / "save";
+  std::filesystem::create_directories(save);
+  EXPECT_TRUE(SaveSearchedLogList(save, r.state.log_lists, r.ui).ok());
+  LogLists read;
+  EXPECT_TRUE(LoadGivenDownloads(save, read).ok());
+  EXPECT_EQ(read.given, r.state.log_lists.given);
+  // A side file that cannot be written keeps ReadFile.zvk as it was too.
+  std::filesystem::remove(GivenDownloadsFilePath(save));
+  std::filesystem::create_directory(GivenDownloadsFilePath(save));
+  const auto list_before = std::filesystem::last_write_time(SearchedLogFilePath(save));
+  r.state.log_lists.searched.push_back(u"/elsewhere/x.LOG98/01/01");
+  EXPECT_FALSE(SaveSearchedLogList(save, r.state.log_lists, r.ui).ok());
+  EXPECT_EQ(std::filesystem::last_write_time(SearchedLogFilePath(save)), list_before);
+  // A missing or unreadable one is nothing known.
+  EXPECT_FALSE(LoadGivenDownloads(save, read).ok());
+  EXPECT_TRUE(read.given.empty());
+}
+
+// LastTimeSearch is the date of a search whose records are on disk: a
+// history that cannot be written leaves it as it was.
+TEST(SearchRun, TheDateOfASearchWaitsForItsRecordsOnDisk) {
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "history written" : "history cannot be written");
+    Program r;
+    r.state.read.history = true;
+    r.state.read.searched_logs = true;
+    r.state.write_back.Start(r.state);
+    const std::filesystem::path history = JoinPath(r.state.SaveDirectory(), kMainHistoryFile);
+    if (!writable) std::filesystem::create_directory(history);
+    int saves = 0;
+    r.save = [&] {
+      ++saves;
+      EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
+      r.state.write_back.WriteNow(r.state, r.ui);
+      return !r.state.write_back.Changed(r.state);
+    };
+    EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ReadLastTimeSearch(r.state.settings), writable ? u"12-16-2026" : u"");
+    EXPECT_EQ(std::filesystem::is_regular_file(SearchedLogFilePath(r.state.SaveDirectory())),
+              writable);
+  }
+}
+
 // A log written while the program runs is read by the next search: every
 // run lists the directory again, and the counts follow.
 TEST(SearchRun, EachRunListsTheDirectoryAgain) {
@@ -243,7 +430,8 @@ TEST(SearchRun, EachRunListsTheDirectoryAgain) {
   test::WriteLog(fallback.logs / "d.LOG", kYesterday,
                  Fixture("realistic_paging_inside_sequence.log"));
   EXPECT_EQ(fallback.Search(), SearchOutcome::kCompleted);
-  EXPECT_EQ(fallback.state.table.RecordCount(), 5);
+  // a.LOG 1, b.LOG 2, d.LOG 1; today's c.log, a copy of a.LOG, adds nothing.
+  EXPECT_EQ(fallback.state.table.RecordCount(), 4);
 }
 
 TEST(SearchRun, ADirectoryThatWentIsToldAndNoDirectoryRunStarts) {
@@ -322,7 +510,9 @@ TEST(SearchRun, AMissingLogEndsTheRunWithoutSortOrDate) {
   EXPECT_EQ(r.ui.messages.back().text, u"指定されたファイルが見つかりません。");
   EXPECT_EQ(r.ui.messages.back().icon, MessageIcon::kQuestion);
   EXPECT_EQ(ReadLastTimeSearch(r.state.settings), u"");
-  EXPECT_EQ(r.display.calls.back(), "no frame");
+  // The message names no file: the note says which log it was.
+  EXPECT_EQ(r.display.calls.back(), "note 読めなかったログ: " + ToUtf8(b_log));
+  EXPECT_TRUE(r.display.Saw("no frame"));
 }
 
 TEST(SearchRun, AFullTableStopsBeforeTheFirstLogWithOneWarning) {

@@ -115,10 +115,13 @@ TEST(ListLogFiles, DirectoryWithADotAndPatternIgnoringCase) {
   fs::create_symlink("k.log", dir / "k.log");    // a loop of one
   fs::create_symlink("a.log/x", dir / "m.log");  // through a file
   fs::create_symlink("c.Log", dir / "n.log");    // a link to a log is one
-  // Names ReadFile.zvk could not hold as one entry.
+  // Names ReadFile.zvk could not hold as one entry: not read, but named.
   WriteLog(dir / "q\"uote.log", LocalTime(1998, 5, 22));
-  WriteLog(dir / "\xff\xfe.log", LocalTime(1998, 5, 22));
   WriteLog(dir / "\xf0\x9f\x98\x80.log", LocalTime(1998, 5, 22));
+  // Names that are not UTF-8 are logs: Shift-JIS, and bytes that are
+  // neither, shown escaped.
+  WriteLog(dir / "\x92\xca\x90\x4d\x82\x50.LOG", LocalTime(1998, 5, 22));  // 通信１ in CP932
+  WriteLog(dir / "\xff\xfe.log", LocalTime(1998, 5, 22));
 
   std::u16string search_path = Text(dir) + u"/*.LOG";
   LogLists lists;
@@ -132,8 +135,14 @@ TEST(ListLogFiles, DirectoryWithADotAndPatternIgnoringCase) {
                                  {d + u"B.LOG", up + u"B.LOG98/05/22"},
                                  {d + u"c.Log", up + u"C.LOG98/05/20 8:00:00"},
                                  {d + u"n.log", up + u"N.LOG98/05/20 8:00:00"},
+                                 {d + u"\xDCFF\xDCFE.log", up + u"\\XFF\\XFE.LOG98/05/22 12:00:00"},
+                                 {d + PathTextFromBytes("\x92\xca\x90\x4d\x82\x50.LOG"),
+                                  up + u"通信１.LOG98/05/22 12:00:00"},
                              }));
-  EXPECT_EQ(lists.shown, (LogCounts{4, std::nullopt}));
+  EXPECT_EQ(ToPath(lists.log_files[5].path).filename(), "\x92\xca\x90\x4d\x82\x50.LOG");
+  EXPECT_EQ(lists.unnamed,
+            (std::vector<std::u16string>{d + u"q\"uote.log", d + u"\U0001F600.log"}));
+  EXPECT_EQ(lists.shown, (LogCounts{6, std::nullopt}));
   EXPECT_EQ(search_path, Text(dir) + u"/*.LOG");
   EXPECT_TRUE(ui.calls.empty());
 }
