@@ -188,17 +188,19 @@ std::size_t ForumLibraryWalk::ReadForumName(std::size_t record_end, RecordRow& r
     forum_search_start_ = walk.stop;
     return menu;
   }
+  const std::size_t go = ReadGoCommand(record_end, row);
+  if (go != kNone) forum_search_start_ = go;
+  return go;
+}
 
+std::size_t ForumLibraryWalk::ReadGoCommand(std::size_t record_end, RecordRow& row) {
   // GO commands strictly before the record's end.
   const std::size_t go =
-      AtOrAfter(Later(go_full_width_.UpTo(record_end - 1), go_ascii_.UpTo(record_end - 1)), start);
-  if (go != kNone) {
-    forum_search_start_ = go;
-    row.Set(kFieldForum, TrimBlanks(From(RestOfLine(log_, go), kGoAscii.chars())));
-    return go;
-  }
-  row.Set(kFieldForum, u"");
-  return kNone;
+      AtOrAfter(Later(go_full_width_.UpTo(record_end - 1), go_ascii_.UpTo(record_end - 1)),
+                forum_search_start_);
+  row.Set(kFieldForum,
+          go != kNone ? TrimBlanks(From(RestOfLine(log_, go), kGoAscii.chars())) : u"");
+  return go;
 }
 
 void ForumLibraryWalk::ReadLibraryNumber(std::size_t forum, std::size_t record_end,

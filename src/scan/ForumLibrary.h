@@ -94,6 +94,10 @@ class ForumLibraryWalk {
   // ReadForumName: sets the forum name and returns the forum's position
   // (the menu line or the GO command), kNone when there is neither.
   std::size_t ReadForumName(std::size_t record_end, RecordRow& row);
+  // Its GO step alone: the forum name from the last GO command after
+  // ForumSearchStart, empty without one; returns the command's position.
+  // ForumSearchStart stays: ReadForumName moves it to the command.
+  std::size_t ReadGoCommand(std::size_t record_end, RecordRow& row);
   // ReadLibraryNumber: sets Lib No from the library list or header after `forum`.
   void ReadLibraryNumber(std::size_t forum, std::size_t record_end, RecordRow& row);
 
