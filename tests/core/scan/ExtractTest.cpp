@@ -217,6 +217,50 @@ TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
     EXPECT_EQ(result.records_added, 1292);
     EXPECT_EQ(table.Cell(1292, 4), u" ");
   }
+  {
+    // One GO command, then gateway downloads far apart, none after a path
+    // line, among lines that start like one: the path lines before each
+    // host are looked for from the GO command on.
+    std::u16string text = Log({u"＞GO FTP"});
+    const std::u16string chatter =
+        Log({u"パス名 (改行のみルートディレクトリ  例: pub ) ", u"パス名 のことですが"});
+    for (int i = 0; i < 1300; ++i) {
+      for (int k = 0; k < 50; ++k) text += chatter;
+      text += Log({u"ホスト名: FTP.EXAMPLE.AD.JP", u"データ名: A.ZIP", kPrep}) + Transfer(u"A");
+    }
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1292);
+    EXPECT_EQ(table.Cell(1292, table.Columns().ColumnOfField(kFieldLibNo)), u"FTP.EXAMPLE.AD.JP");
+  }
+  {
+    // Gateway data names and preparation markers packed on one line under a
+    // host line: only the first data name begins the line. (A data name
+    // right after a marker would still be in that marker's window.)
+    std::u16string text = Log({u"ホスト名: H"});
+    for (int i = 0; i < 200000; ++i) text += u"データ名: A" + std::u16string(kPrep) + u" ";
+    text += u"\r\n" + Transfer(u"A");
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+  }
+  {
+    // A download without a forum whose window holds a long line full of the
+    // direct command's labels, none of them beginning the line, and one
+    // that does above it.
+    std::u16string text = Log({u"フォーラム名：F"});
+    std::u16string labels = u"Ｘ";
+    for (int i = 0; i < 200000; ++i) labels += u"フォーラム名：ライブラリ番号：";
+    text += Log({labels, u"ライブラリ名：L", u"データ名：A", u"ID：A1", kPrep}) + Transfer(u"A");
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+    EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(kFieldForum)), u"F");
+    EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(kFieldLibNo)), u" ");
+  }
 }
 
 // The markers are looked for as bytes: each character must have exactly one
@@ -229,7 +273,8 @@ TEST(LogMarkers, EveryCharacterHasOneCode) {
         &kForumLabel,      &kLibraryNumberLabel, &kLibraryNameLabel, &kMenuNotices,
         &kMenuConferences, &kGoFullWidth,        &kGoAscii,          &kListNumber,
         &kListLibraryName, &kLibHeader,          &kLibTotal,         &kLibRegistered,
-        &kPrompt,          &kCarriageReturn}) {
+        &kPrompt,          &kCarriageReturn,     &kGatewayHost,      &kGatewayDataName,
+        &kGatewayPath}) {
     EXPECT_GE(word->bytes(), word->chars()) << ToUtf8(word->text());
     for (const char16_t c : word->text()) {
       EXPECT_EQ(cp932::SourceCount(c), 1) << ToUtf8(word->text());
