@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Cp932.h"
+#include "history/HistoryFind.h"
 #include "history/HistoryTable.h"
+#include "history/Statistics.h"
 #include "scan/LineReading.h"
 #include "scan/LogBytes.h"
 #include "scan/LogMarkers.h"
@@ -184,6 +186,28 @@ TEST(ReadLogBytes, DecodedPiecesUpperCaseAsciiOnly) {
   EXPECT_EQ(log.Decode(0, log.size()), u"ａBC\r\nデータ");
 
   EXPECT_EQ(bytes.Read(dir / "none.log").kind, ErrorKind::kFileNotFound);
+}
+
+// A gateway download is a record like any other in the history: the
+// statistics count it under its forum, FTP, and the history search finds
+// its host, typed in either case.
+TEST(ExtractDownloadRecords, GatewayRecordIsCountedAndFoundInTheHistory) {
+  const std::u16string text =
+      Log({u"＞go ftp", u"ホスト名: ftp.example.ad.jp", u"データ名: lhx120.zip", kPrep}) +
+      Transfer(u"lhx120.zip");
+  HistoryTable table;
+  SilentUserInterface ui;
+  NullScanDisplay display;
+  ASSERT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+
+  const DownloadStatistics stats = CountDownloads(table);
+  EXPECT_EQ(stats.top_forums, (std::vector<ForumCount>{{u"FTP", 1}}));
+  EXPECT_EQ(stats.forums_empty, 0);
+
+  int last_hit = 0;
+  EXPECT_EQ(FindInHistory(table, last_hit, u"ftp.example",
+                          table.Columns().ColumnOfField(kFieldLibNo), false, ui),
+            1);
 }
 
 // Logs shaped against the searches that reach beyond a download's window.
