@@ -18,13 +18,16 @@ std::size_t GatewayReader::PathLines::PathStart(std::size_t label) const {
 }
 
 std::size_t GatewayReader::PathLines::UpTo(std::size_t limit) {
-  if (!started_) {
-    started_ = true;
-    next_ = FindWord(log_, kGatewayPath, 0);
-  }
-  while (next_ != kNone && next_ <= limit) {
-    if (PathStart(next_) != kNone) last_ = next_;
-    next_ = FindWord(log_, kGatewayPath, next_ + 1);
+  // Read only as far as asked: a log without path lines is not read to its
+  // end for them.
+  while (from_ <= limit) {
+    const std::size_t label = FindWord(log_, kGatewayPath, from_, limit);
+    if (label == kNone) {
+      from_ = limit + 1;
+      break;
+    }
+    if (PathStart(label) != kNone) last_ = label;
+    from_ = label + 1;
   }
   return last_;
 }

@@ -40,8 +40,7 @@ class GatewayReader {
     std::size_t PathStart(std::size_t label) const;
 
     const Log& log_;
-    bool started_ = false;
-    std::size_t next_ = kNone;  // the first "パス名" not yet judged
+    std::size_t from_ = 0;  // where the labels not yet judged begin
     std::size_t last_ = kNone;
   };
 
