@@ -259,6 +259,21 @@ TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
     EXPECT_EQ(table.Cell(1292, table.Columns().ColumnOfField(kFieldLibNo)), u"FTP.EXAMPLE.AD.JP");
   }
   {
+    // Gateway downloads far apart in a log without a GO command: each looks
+    // back for one.
+    std::u16string text;
+    const std::u16string chatter = Log({u"こんにちは、今日もよろしくお願いします。"});
+    for (int i = 0; i < 1300; ++i) {
+      for (int k = 0; k < 100; ++k) text += chatter;
+      text += Log({u"ホスト名: H", u"データ名: A.ZIP", kPrep}) + Transfer(u"A");
+    }
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1292);
+    EXPECT_EQ(table.Cell(1292, table.Columns().ColumnOfField(kFieldForum)), u"");
+  }
+  {
     // Gateway data names and preparation markers packed on one line under a
     // host line: only the first data name begins the line. (A data name
     // right after a marker would still be in that marker's window.)
