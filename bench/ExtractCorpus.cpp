@@ -201,7 +201,8 @@ class LogWriter {
     Information(u"＞");
   }
 
-  // Through the FTP gateway: no ID line, so the extractor discards it.
+  // Through the FTP gateway: no ID line; the host line above the data name
+  // makes it a record.
   void GatewayDownload() {
     Line(u"＞GO FTP");
     Line(u"anonymous ftp");

@@ -6,6 +6,7 @@
 #include "common/CommonTexts.h"
 #include "scan/DownloadPass.h"
 #include "scan/ForumLibrary.h"
+#include "scan/Gateway.h"
 #include "scan/RecordFields.h"
 #include "scan/RecordRow.h"
 #include "scan/ScanTexts.h"
@@ -83,6 +84,7 @@ ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_
   const std::u16string_view date = file_timestamp.substr(0, 8);
   extract::SizeAndNameReader size_and_name(log);
   extract::ForumLibraryWalk forum_library(log);
+  extract::GatewayReader gateway(log);
   std::size_t window_start = 0;
   for (const std::size_t record_end : downloads.record_ends) {
     const int row_index = table.RecordCount() + 1;
@@ -94,13 +96,20 @@ ExtractResult ExtractDownloadRecords(std::string_view log_bytes, std::u16string_
     if (found.failed) row.Fail(msg::kSizeAndNameMayFail);
 
     const HeaderLayout layout = extract::ReadHeaderFields(log, window_start, record_end, row);
+    bool kept = layout != HeaderLayout::kNoAuthor;
     if (layout == HeaderLayout::kNormal) {
       const std::size_t forum = forum_library.ReadForumName(record_end, row);
-      if (forum != extract::kNone) forum_library.ReadLibraryNumber(forum, record_end, row);
+      if (forum != extract::kNone) {
+        forum_library.ReadLibraryNumber(forum, record_end, row);
+      } else {
+        extract::ReadDirectCommandScreen(log, window_start, record_end, row);
+      }
+    } else if (layout == HeaderLayout::kNoAuthor) {
+      kept = gateway.Read(window_start, record_end, forum_library, row);
     }
     window_start = record_end;
 
-    if (layout == HeaderLayout::kNoAuthor) {
+    if (!kept) {
       // The row is discarded and reused by the next record.
       row.Set(kFieldDate, u"");
       row.Set(kFieldFileSize, u"");

@@ -77,15 +77,31 @@ bool LastOccurrence::LineHolds(std::size_t pos) {
 }
 
 std::size_t LastOccurrence::UpTo(std::size_t limit) {
-  if (!started_) {
-    started_ = true;
-    next_ = FindWord(log_, word_, 0);
-  }
-  while (next_ != kNone && next_ <= limit) {
-    if (LineHolds(next_)) last_ = next_;
-    next_ = FindWord(log_, word_, next_ + 1);
+  // Read only as far as asked: a word the log does not hold costs no read
+  // to the log's end.
+  while (from_ <= limit) {
+    const std::size_t pos = FindWord(log_, word_, from_, limit);
+    if (pos == kNone) {
+      from_ = limit + 1;
+      break;
+    }
+    if (LineHolds(pos)) last_ = pos;
+    from_ = pos + 1;
   }
   return last_;
+}
+
+std::size_t LastBefore::In(std::size_t start, std::size_t limit) {
+  // What was read before holds for a later start; an earlier start or limit
+  // (not expected) reads afresh.
+  const bool known = asked_ && start >= start_ && end_ > start && limit + 1 >= end_;
+  const std::size_t from = known ? end_ : start;
+  const std::size_t found = from <= limit ? FindWordBackward(log_, word_, from, limit) : kNone;
+  if (!known) start_ = start;
+  asked_ = true;
+  end_ = limit + 1;
+  if (!known || found != kNone) last_ = found;
+  return last_ != kNone && last_ >= start ? last_ : kNone;
 }
 
 SelectionFinder::SelectionFinder(const Log& log)
@@ -188,17 +204,19 @@ std::size_t ForumLibraryWalk::ReadForumName(std::size_t record_end, RecordRow& r
     forum_search_start_ = walk.stop;
     return menu;
   }
+  const std::size_t go = ReadGoCommand(record_end, row);
+  if (go != kNone) forum_search_start_ = go;
+  return go;
+}
 
+std::size_t ForumLibraryWalk::ReadGoCommand(std::size_t record_end, RecordRow& row) {
   // GO commands strictly before the record's end.
+  const std::size_t start = forum_search_start_;
   const std::size_t go =
-      AtOrAfter(Later(go_full_width_.UpTo(record_end - 1), go_ascii_.UpTo(record_end - 1)), start);
-  if (go != kNone) {
-    forum_search_start_ = go;
-    row.Set(kFieldForum, TrimBlanks(From(RestOfLine(log_, go), kGoAscii.chars())));
-    return go;
-  }
-  row.Set(kFieldForum, u"");
-  return kNone;
+      Later(go_full_width_.In(start, record_end - 1), go_ascii_.In(start, record_end - 1));
+  row.Set(kFieldForum,
+          go != kNone ? TrimBlanks(From(RestOfLine(log_, go), kGoAscii.chars())) : u"");
+  return go;
 }
 
 void ForumLibraryWalk::ReadLibraryNumber(std::size_t forum, std::size_t record_end,

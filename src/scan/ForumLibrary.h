@@ -38,8 +38,25 @@ class LastOccurrence {
   const Word& word_;
   NextFinder line_end_;
   std::vector<RestOfLineHas> line_words_;
-  bool started_ = false;
-  std::size_t next_ = kNone;  // the first occurrence not yet judged
+  std::size_t from_ = 0;  // where the occurrences not yet judged begin
+  std::size_t last_ = kNone;
+};
+
+// The last occurrence of a word in [start, limit], both never decreasing,
+// found by reading back from the limit: a stretch read once is not read
+// again, and nothing before the start or after the limit is read, so a word
+// that stands a few lines above the limit costs those lines only.
+class LastBefore {
+ public:
+  LastBefore(const Log& log, const Word& word) : log_(log), word_(word) {}
+  std::size_t In(std::size_t start, std::size_t limit);
+
+ private:
+  const Log& log_;
+  const Word& word_;
+  bool asked_ = false;
+  std::size_t start_ = 0;  // [start_, end_) has been read; last_ is its last occurrence
+  std::size_t end_ = 0;
   std::size_t last_ = kNone;
 };
 
@@ -94,6 +111,10 @@ class ForumLibraryWalk {
   // ReadForumName: sets the forum name and returns the forum's position
   // (the menu line or the GO command), kNone when there is neither.
   std::size_t ReadForumName(std::size_t record_end, RecordRow& row);
+  // Its GO step alone: the forum name from the last GO command after
+  // ForumSearchStart, empty without one; returns the command's position.
+  // ForumSearchStart stays: ReadForumName moves it to the command.
+  std::size_t ReadGoCommand(std::size_t record_end, RecordRow& row);
   // ReadLibraryNumber: sets Lib No from the library list or header after `forum`.
   void ReadLibraryNumber(std::size_t forum, std::size_t record_end, RecordRow& row);
 
@@ -109,8 +130,8 @@ class ForumLibraryWalk {
   const Log& log_;
   std::size_t forum_search_start_ = 0;
   LastOccurrence menus_;
-  LastOccurrence go_full_width_;
-  LastOccurrence go_ascii_;
+  LastBefore go_full_width_;
+  LastBefore go_ascii_;
   LastOccurrence headings_;
   LastOccurrence lib_headers_;
   SelectionFinder selections_;

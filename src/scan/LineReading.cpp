@@ -79,6 +79,43 @@ std::u16string RestOfLine(const Log& log, std::size_t pos) {
   return log.Decode(pos, cr == kNone ? log.size() : cr);
 }
 
+std::size_t SkipBlanks(const Log& log, std::size_t pos, std::size_t end) {
+  const std::string_view b = log.bytes();
+  end = std::min(end, b.size());
+  for (;;) {
+    if (pos < end && b[pos] == ' ') {
+      ++pos;
+    } else if (pos + 1 < end && b[pos] == '\x81' && b[pos + 1] == '\x40') {
+      pos += 2;
+    } else {
+      return pos;
+    }
+  }
+}
+
+bool BeginsLine(const Log& log, std::size_t pos) {
+  const std::string_view b = log.bytes();
+  // Back over the blanks before pos: a blank byte is always a character of
+  // its own, 81 40 only where a character starts at the 81.
+  std::size_t q = pos;
+  for (;;) {
+    if (q >= 1 && b[q - 1] == ' ') {
+      --q;
+    } else if (q >= 2 && b[q - 2] == '\x81' && b[q - 1] == '\x40' && log.starts().IsStart(q - 2)) {
+      q -= 2;
+    } else {
+      break;
+    }
+  }
+  if (q == 0) return true;  // the log's first line
+  // The line begins two characters after the CR that ends the line above:
+  // the character before the blanks is that CR's partner, or the CR itself
+  // when the partner was a blank.
+  const std::size_t r = log.starts().AtOrBefore(q - 1);
+  if (b[r] == '\r') return q < pos;
+  return r >= 1 && b[r - 1] == '\r';
+}
+
 std::optional<Line> LineAfter(const Log& log, std::size_t cr) {
   if (cr == kNone) return std::nullopt;
   const std::size_t begin = NextLineStart(log, cr);

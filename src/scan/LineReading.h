@@ -104,6 +104,12 @@ std::size_t NextLineStart(const Log& log, std::size_t cr);
 // CR follows), decoded.
 std::u16string RestOfLine(const Log& log, std::size_t pos);
 
+// Past the blanks (U+0020, U+3000) from pos, a character start, up to `end`.
+std::size_t SkipBlanks(const Log& log, std::size_t pos, std::size_t end);
+// Whether only blanks stand between the start of pos's line and pos, a
+// character start. Reads back over those blanks only, however long the line.
+bool BeginsLine(const Log& log, std::size_t pos);
+
 // A line that a CR ends: bytes [begin, end), the byte at end being that CR.
 struct Line {
   std::size_t begin = 0;

@@ -21,6 +21,11 @@ inline const Word kForumLabel{u"フォーラム名："};
 inline const Word kLibraryNumberLabel{u"ライブラリ番号："};
 inline const Word kLibraryNameLabel{u"ライブラリ名："};
 
+// The Internet gateway's screens: its labels take an ASCII colon.
+inline const Word kGatewayHost{u"ホスト名:"};
+inline const Word kGatewayDataName{u"データ名:"};
+inline const Word kGatewayPath{u"パス名"};
+
 // Forum menu, GO command, library list and library header.
 inline const Word kMenuNotices{u"お知らせ"};
 inline const Word kMenuConferences{u"電子会議"};

@@ -52,6 +52,39 @@ bool ReadFallbackLayout(const Log& log, std::size_t from, std::size_t prompt_wid
   return true;
 }
 
+// The last occurrence of `word` in [first_start, last_start] that begins
+// its line. On a line, only the first character after its blanks can: each
+// line is looked at once, from its last occurrence.
+std::size_t LastBeginningLine(const Log& log, const Word& word, std::size_t first_start,
+                              std::size_t last_start) {
+  for (std::size_t at = last_start;;) {
+    const std::size_t found = FindWordBackward(log, word, first_start, at);
+    if (found == kNone || BeginsLine(log, found)) return found;
+    const std::size_t cr = LineEndBefore(log, found);
+    const std::size_t first = SkipBlanks(log, cr == kNone ? 0 : NextLineStart(log, cr), found);
+    if (first < found && first >= first_start && FindWord(log, word, first, first) == first &&
+        BeginsLine(log, first)) {
+      return first;
+    }
+    if (cr == kNone || cr <= first_start) return kNone;
+    at = cr - 1;
+  }
+}
+
+// The first occurrence of `word` in [from, last_start] that begins its line.
+std::size_t FirstBeginningLine(const Log& log, const Word& word, std::size_t from,
+                               std::size_t last_start) {
+  for (std::size_t at = from;;) {
+    const std::size_t found = FindWord(log, word, at, last_start);
+    if (found == kNone || BeginsLine(log, found)) return found;
+    // Nothing later on this line begins it.
+    const std::size_t cr = LineEndAt(log, found);
+    if (cr == kNone) return kNone;
+    at = NextLineStart(log, cr);
+    if (at > last_start) return kNone;
+  }
+}
+
 }  // namespace
 
 const SizeAndName& SizeAndNameReader::Read(std::size_t record_end) {
@@ -125,6 +158,24 @@ HeaderLayout ReadHeaderFields(const Log& log, std::size_t window_start, std::siz
   // A failure ends the step before its repaint.
   if (completed) row.LetEventsRun();
   return HeaderLayout::kFallback;
+}
+
+void ReadDirectCommandScreen(const Log& log, std::size_t window_start, std::size_t record_end,
+                             RecordRow& row) {
+  const std::size_t forum = LastBeginningLine(log, kForumLabel, window_start, record_end);
+  if (forum == kNone) return;
+  row.Set(kFieldForum, TrimBlanks(RestOfLine(log, forum + kForumLabel.bytes())));
+
+  const std::size_t number =
+      FirstBeginningLine(log, kLibraryNumberLabel, forum + kForumLabel.bytes(), record_end);
+  if (number == kNone) return;
+  const std::optional<Line> next = LineAfter(log, LineEndAt(log, number));
+  if (!next) return;
+  const std::u16string name_line = next->Text(log);
+  const std::u16string_view name = TrimBlanks(name_line);
+  if (name.substr(0, kLibraryNameLabel.chars()) != kLibraryNameLabel.text()) return;
+  row.Set(kFieldLibNo, Trimmed(RestOfLine(log, number + kLibraryNumberLabel.bytes())) + u" : " +
+                           Trimmed(From(name, kLibraryNameLabel.chars())));
 }
 
 }  // namespace zvk::extract

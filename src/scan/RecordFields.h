@@ -35,7 +35,7 @@ class SizeAndNameReader {
 enum class HeaderLayout {
   kNormal,    // "データ名：" above the author's ID: forum and library are looked up
   kFallback,  // the lines after the last prompt gave the fields
-  kNoAuthor,  // no "ID：" in the window: the row is discarded
+  kNoAuthor,  // no "ID：" in the window: discarded unless the gateway's screens show it
 };
 
 // ReadHeaderFields for the download whose window is the log's bytes
@@ -43,5 +43,14 @@ enum class HeaderLayout {
 // fallback layout, forum and library.
 HeaderLayout ReadHeaderFields(const Log& log, std::size_t window_start, std::size_t record_end,
                               RecordRow& row);
+
+// For a download of the normal layout whose forum walk found no forum: the
+// information screen of the direct download command names forum and
+// library. The last "フォーラム名：" of the window that begins its line gives
+// the forum; the first "ライブラリ番号：" after it that begins its line, with
+// "ライブラリ名：" on the line right after, gives Lib No. Without the forum's
+// line nothing is set.
+void ReadDirectCommandScreen(const Log& log, std::size_t window_start, std::size_t record_end,
+                             RecordRow& row);
 
 }  // namespace zvk::extract

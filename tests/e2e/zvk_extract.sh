@@ -72,6 +72,12 @@ check "the encodings are named" 1 "$(grep -c 'CP932, UTF-8, EUC-JP, ISO-2022-JP'
 "$zvk" extract "$example" --encoding >/dev/null 2>&1; check "--encoding without a name exits 2" 2 $?
 "$zvk" --help | grep -q "extract \[--json\] \[--encoding NAME\]"; check "help names --encoding" 0 $?
 
+gateway=$(log realistic_direct_command_and_gateway)
+check "the direct command's screen names the forum; the gateway's download is a record" \
+'{"log": "'"$gateway"'", "fields": ["98/05/21", "DIRSORT.LZH", "サンプル技術フォーラム", "2 : ユーティリティ", "QZY05678", " ", "DIRSORT.LZH", "8811"]}
+{"log": "'"$gateway"'", "fields": ["98/05/21", "LHX120.ZIP", "FTP", "FTP.EXAMPLE.AD.JP /PUB/DOS/UTIL", " ", " ", "LHX120.ZIP", "51200"]}' \
+"$("$zvk" extract --json "$gateway")"
+
 "$zvk" extract >/dev/null 2>&1; check "no log exits 2" 2 $?
 "$zvk" extract --bogus "$example" >/dev/null 2>&1; check "unknown option exits 2" 2 $?
 "$zvk" --help | grep -q "extract"; check "help names extract" 0 $?

@@ -41,6 +41,17 @@ check "fields through the column layout" "records	1|total size	512|month	1996-05
 check "split file: fields by its header" "records	1|total size	4096|month	1997-03	1|forum	音楽	1" \
 "$("$zvk" stats "$work/PART.DLO" | grep -E '^(records|total size|month|forum)\s' | paste -sd'|')"
 
+# A scanned log with a gateway download: it counts under the forum FTP.
+mkdir -p "$work/logs" "$work/scanned"
+cp "${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract/realistic_direct_command_and_gateway.log" \
+  "$work/logs/9604B.LOG"
+touch -d "2 days ago" "$work/logs/9604B.LOG"
+"$zvk" settings set File SearchFile "$work/logs/*.LOG"
+"$zvk" settings set File SaveDir "$work/scanned"
+"$zvk" scan >/dev/null 2>&1; check "the gateway's log scans" 0 $?
+check "the gateway counts as the forum FTP" "records	2|forum	FTP	1|forum	サンプル技術フォーラム	1" \
+"$("$zvk" stats | grep -E '^(records|forum)\s' | paste -sd'|')"
+
 "$zvk" stats "$work/none.zvk" >/dev/null 2>"$work/err"; check "missing file exits 1" 1 $?
 "$zvk" stats --bogus >/dev/null 2>&1; check "unknown option exits 2" 2 $?
 exit $fail

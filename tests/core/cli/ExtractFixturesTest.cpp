@@ -68,6 +68,19 @@ const FixtureCase kCases[] = {
     {"realistic_direct_command_and_gateway", "realistic_direct_command_and_gateway"},
     {"realistic_cancelled_failed_deleted", "realistic_cancelled_failed_deleted"},
     {"realistic_paging_inside_sequence", "realistic_paging_inside_sequence"},
+    // The Internet gateway's downloads, without an author's ID.
+    {"gateway_two_downloads_in_a_row", "gateway_two_downloads_in_a_row"},
+    {"gateway_after_forum_download", "gateway_after_forum_download"},
+    {"forum_download_after_gateway_keeps_its_forum",
+     "forum_download_after_gateway_keeps_its_forum"},
+    {"gateway_data_name_in_chat", "gateway_data_name_in_chat"},
+    {"gateway_host_two_lines_above", "gateway_host_two_lines_above"},
+    {"gateway_path_prompt_without_path", "gateway_path_prompt_without_path"},
+    {"gateway_host_in_lower_case", "gateway_host_in_lower_case"},
+    {"gateway_without_go_command", "gateway_without_go_command"},
+    // The direct download command's information screen names the forum.
+    {"direct_command_screen", "direct_command_screen"},
+    {"direct_command_after_go", "direct_command_after_go"},
 };
 
 class ExtractFixture : public testing::TestWithParam<FixtureCase> {};

@@ -1,4 +1,5 @@
-// Random logs against a plain reading of the extraction rules. The extractor
+// Random logs against a plain reading of the extraction rules (with the
+// gateway's downloads and the direct command's information screen). The extractor
 // keeps cursors and remembered answers so that it reads a log in linear
 // time, and works on the log's bytes; the reference below searches the
 // decoded, upper-cased text afresh for every download, exactly as the rules
@@ -136,7 +137,12 @@ class Reference {
     }
     // Header fields.
     const std::size_t b = Last(u"ID：", w, re);
-    if (b == npos) return;  // discarded
+    if (b == npos) {
+      if (!Gateway(w, re, f)) return;  // discarded
+      ++count_;
+      out_ += test::RecordLine(count_, std::vector<std::u16string>(f + 1, f + 9));
+      return;
+    }
     f[5] = Trim(Mid(LineFrom(b), 3));
     std::size_t looked = npos;
     int result = 1;
@@ -181,10 +187,85 @@ class Reference {
       }
     } else {
       const std::size_t forum = Forum(re, f);
-      if (forum != npos) Library(forum, re, f);
+      if (forum != npos) {
+        Library(forum, re, f);
+      } else {
+        DirectCommand(w, re, f);
+      }
     }
     ++count_;
     out_ += test::RecordLine(count_, std::vector<std::u16string>(f + 1, f + 9));
+  }
+
+  // Only blanks between the start of p's line and p.
+  bool BeginsLine(std::size_t p) {
+    const std::size_t cr = p == 0 ? npos : t_.rfind(u'\r', p - 1);
+    const std::size_t start = cr == npos ? 0 : cr + 2;
+    return start <= p && Trim(t_.substr(start, p - start)).empty();
+  }
+  template <typename Accept>
+  std::size_t LastWhere(View w, std::size_t from, std::size_t to, Accept accept) {
+    std::size_t last = npos;
+    for (std::size_t p = t_.find(w, from); p != npos && p <= to; p = t_.find(w, p + 1)) {
+      if (accept(p)) last = p;
+    }
+    return last;
+  }
+
+  // The Internet gateway: "データ名:" under "ホスト名:", no ID.
+  bool Gateway(std::size_t w, std::size_t re, std::u16string* f) {
+    const std::size_t d = Last(u"データ名:", w, re);
+    if (d == npos || !BeginsLine(d)) return false;
+    const std::size_t cr = d == 0 ? npos : t_.rfind(u'\r', d - 1);
+    if (cr == npos) return false;
+    const std::size_t above_cr = cr == 0 ? npos : t_.rfind(u'\r', cr - 1);
+    const std::size_t above = above_cr == npos ? 0 : above_cr + 2;
+    if (above >= cr) return false;
+    const View host_line = Trim(t_.substr(above, cr - above));
+    if (host_line.substr(0, 5) != u"ホスト名:") return false;
+    f[2] = Trim(LineFrom(d + 5));
+    // The GO step alone, from the forum start as it stands.
+    std::size_t g = npos;
+    for (View go : {View(u"＞GO"), View(u">GO")}) {
+      for (std::size_t p = t_.find(go, forum_start_); p != npos && p < re; p = t_.find(go, p + 1)) {
+        if (g == npos || p > g) g = p;
+      }
+    }
+    f[3] = g != npos ? std::u16string(Trim(Mid(LineFrom(g), 3))) : u"";
+    std::u16string lib(Trim(Mid(host_line, 5)));
+    const std::size_t from = g != npos && g < w ? g : w;
+    const std::size_t path =
+        above == 0 ? npos : LastWhere(u"パス名", from, above - 1, [&](std::size_t p) {
+          if (!BeginsLine(p)) return false;
+          const View rest = Trim(LineFrom(p + 3));
+          return rest.size() > 1 && rest[0] == u':' && !Trim(rest.substr(1)).empty();
+        });
+    if (path != npos) {
+      lib = Trim(lib + u" " + std::u16string(Trim(Trim(LineFrom(path + 3)).substr(1))));
+    }
+    f[4] = lib;
+    return true;
+  }
+
+  // The direct command's information screen, when no forum was found.
+  void DirectCommand(std::size_t w, std::size_t re, std::u16string* f) {
+    const std::size_t fp =
+        LastWhere(u"フォーラム名：", w, re, [&](std::size_t p) { return BeginsLine(p); });
+    if (fp == npos) return;
+    f[3] = Trim(LineFrom(fp + 7));
+    const std::size_t n = [&] {
+      for (std::size_t p = t_.find(u"ライブラリ番号：", fp + 7); p != npos && p <= re;
+           p = t_.find(u"ライブラリ番号：", p + 1)) {
+        if (BeginsLine(p)) return p;
+      }
+      return npos;
+    }();
+    if (n == npos) return;
+    std::size_t cr = t_.find(u'\r', n);
+    const auto next = After(cr);
+    if (!next || Trim(*next).substr(0, 7) != u"ライブラリ名：") return;
+    f[4] =
+        std::u16string(Trim(LineFrom(n + 8))) + u" : " + std::u16string(Trim(Mid(Trim(*next), 7)));
   }
 
   std::size_t Forum(std::size_t re, std::u16string* f) {
@@ -335,6 +416,35 @@ const char16_t* const kLines[] = {
     u"ライブラリ名：ライブ",
     u"",
     u"こんばんは、今日もよろしく。",
+    u"＞GO FTP  ",
+    u"ホスト名: FTP.EXAMPLE.AD.JP",
+    u"  ホスト名:",
+    u"データ名: LHX120.ZIP",
+    u"　データ名: README.TXT",
+    u"ＸＸデータ名: CHAT",
+    u"パス名  : /PUB/DOS/UTIL",
+    u"　パス名:/PUB",
+    u"パス名  : ",
+    u"パス名 (改行のみルートディレクトリ  例: PUB ) ",
+    u"：PUB/DOS/UTIL",
+    u" フォーラム名：ＤＩＲＥＣＴ",
+    u"＞フォーラム名：ＣＨＡＴ",
+    u"　ライブラリ番号：3",
+    u"ライブラリ名：ツール",
+};
+
+// The gateway's screens before its transfer.
+const char16_t* const kGatewayScreen[] = {
+    u"＞GO FTP",
+    u"パス名  : /PUB/DOS/UTIL",
+    u"ホスト名: FTP.EXAMPLE.AD.JP",
+    u"データ名: LHX120.ZIP",
+};
+
+// The direct download command's information screen.
+const char16_t* const kDirectScreen[] = {
+    u"＞DL FSAMPLE 2 244",           u"フォーラム名：サンプル", u"ライブラリ番号：2",
+    u"ライブラリ名：ユーティリティ", u"データ名：DIRSORT.LZH",  u"ID：QZY05678",
 };
 
 const char16_t* const kDownload[] = {
@@ -383,13 +493,17 @@ std::u16string RandomLog(Random& random) {
   std::u16string text;
   const int blocks = 5 + random.Below(40);
   for (int i = 0; i < blocks; ++i) {
-    const int kind = random.Below(10);
+    const int kind = random.Below(12);
     if (kind < 2) {
       for (const char16_t* line : kDownload) text += std::u16string(line) + u"\r\n";
     } else if (kind == 2) {
       for (const char16_t* line : kFallbackScreen) text += std::u16string(line) + u"\r\n";
     } else if (kind == 3) {
       for (const char16_t* line : kMenuAndList) text += std::u16string(line) + u"\r\n";
+    } else if (kind == 4) {
+      for (const char16_t* line : kGatewayScreen) text += std::u16string(line) + u"\r\n";
+    } else if (kind == 5) {
+      for (const char16_t* line : kDirectScreen) text += std::u16string(line) + u"\r\n";
     } else {
       text += std::u16string(kLines[random.Below(static_cast<int>(std::size(kLines)))]) + u"\r\n";
     }
@@ -444,13 +558,17 @@ std::string RandomByteLog(Random& random) {
     bytes += encoded + "\r\n";
   };
   for (int i = 0; i < blocks; ++i) {
-    const int kind = random.Below(10);
+    const int kind = random.Below(12);
     if (kind < 2) {
       for (const char16_t* line : kDownload) add_line(line);
     } else if (kind == 2) {
       for (const char16_t* line : kFallbackScreen) add_line(line);
     } else if (kind == 3) {
       for (const char16_t* line : kMenuAndList) add_line(line);
+    } else if (kind == 4) {
+      for (const char16_t* line : kGatewayScreen) add_line(line);
+    } else if (kind == 5) {
+      for (const char16_t* line : kDirectScreen) add_line(line);
     } else {
       add_line(kLines[random.Below(static_cast<int>(std::size(kLines)))]);
     }

@@ -139,8 +139,9 @@ TEST(SearchRun, ATouchedLogIsScannedAgain) {
   ASSERT_EQ(r.state.log_lists.unscanned.size(), 1u);
   r.display.calls.clear();
   EXPECT_EQ(r.Search(), SearchOutcome::kCompleted);
-  // The new download is added; the first one, already in the table, is not.
-  EXPECT_EQ(r.state.table.RecordCount(), 4);
+  // The new downloads (the direct command's and the gateway's) are added;
+  // the first one, already in the table, is not.
+  EXPECT_EQ(r.state.table.RecordCount(), 5);
   EXPECT_TRUE(r.display.Saw("note 既にある 1 件は追加しませんでした"));
 }
 

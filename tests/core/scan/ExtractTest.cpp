@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Cp932.h"
+#include "history/HistoryFind.h"
 #include "history/HistoryTable.h"
+#include "history/Statistics.h"
 #include "scan/LineReading.h"
 #include "scan/LogBytes.h"
 #include "scan/LogMarkers.h"
@@ -186,6 +188,28 @@ TEST(ReadLogBytes, DecodedPiecesUpperCaseAsciiOnly) {
   EXPECT_EQ(bytes.Read(dir / "none.log").kind, ErrorKind::kFileNotFound);
 }
 
+// A gateway download is a record like any other in the history: the
+// statistics count it under its forum, FTP, and the history search finds
+// its host, typed in either case.
+TEST(ExtractDownloadRecords, GatewayRecordIsCountedAndFoundInTheHistory) {
+  const std::u16string text =
+      Log({u"＞go ftp", u"ホスト名: ftp.example.ad.jp", u"データ名: lhx120.zip", kPrep}) +
+      Transfer(u"lhx120.zip");
+  HistoryTable table;
+  SilentUserInterface ui;
+  NullScanDisplay display;
+  ASSERT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+
+  const DownloadStatistics stats = CountDownloads(table);
+  EXPECT_EQ(stats.top_forums, (std::vector<ForumCount>{{u"FTP", 1}}));
+  EXPECT_EQ(stats.forums_empty, 0);
+
+  int last_hit = 0;
+  EXPECT_EQ(FindInHistory(table, last_hit, u"ftp.example",
+                          table.Columns().ColumnOfField(kFieldLibNo), false, ui),
+            1);
+}
+
 // Logs shaped against the searches that reach beyond a download's window.
 // Searched afresh per download each of these would read the text once per
 // download and take minutes; with the cursors they take milliseconds.
@@ -217,6 +241,65 @@ TEST(ExtractDownloadRecords, StaysLinearOnAdversarialLogs) {
     EXPECT_EQ(result.records_added, 1292);
     EXPECT_EQ(table.Cell(1292, 4), u" ");
   }
+  {
+    // One GO command, then gateway downloads far apart, none after a path
+    // line, among lines that start like one: the path lines before each
+    // host are looked for from the GO command on.
+    std::u16string text = Log({u"＞GO FTP"});
+    const std::u16string chatter =
+        Log({u"パス名 (改行のみルートディレクトリ  例: pub ) ", u"パス名 のことですが"});
+    for (int i = 0; i < 1300; ++i) {
+      for (int k = 0; k < 50; ++k) text += chatter;
+      text += Log({u"ホスト名: FTP.EXAMPLE.AD.JP", u"データ名: A.ZIP", kPrep}) + Transfer(u"A");
+    }
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1292);
+    EXPECT_EQ(table.Cell(1292, table.Columns().ColumnOfField(kFieldLibNo)), u"FTP.EXAMPLE.AD.JP");
+  }
+  {
+    // Gateway downloads far apart in a log without a GO command: each looks
+    // back for one.
+    std::u16string text;
+    const std::u16string chatter = Log({u"こんにちは、今日もよろしくお願いします。"});
+    for (int i = 0; i < 1300; ++i) {
+      for (int k = 0; k < 100; ++k) text += chatter;
+      text += Log({u"ホスト名: H", u"データ名: A.ZIP", kPrep}) + Transfer(u"A");
+    }
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1292);
+    EXPECT_EQ(table.Cell(1292, table.Columns().ColumnOfField(kFieldForum)), u"");
+  }
+  {
+    // Gateway data names and preparation markers packed on one line under a
+    // host line: only the first data name begins the line. (A data name
+    // right after a marker would still be in that marker's window.)
+    std::u16string text = Log({u"ホスト名: H"});
+    for (int i = 0; i < 200000; ++i) text += u"データ名: A" + std::u16string(kPrep) + u" ";
+    text += u"\r\n" + Transfer(u"A");
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+  }
+  {
+    // A download without a forum whose window holds a long line full of the
+    // direct command's labels, none of them beginning the line, and one
+    // that does above it.
+    std::u16string text = Log({u"フォーラム名：F"});
+    std::u16string labels = u"Ｘ";
+    for (int i = 0; i < 200000; ++i) labels += u"フォーラム名：ライブラリ番号：";
+    text += Log({labels, u"ライブラリ名：L", u"データ名：A", u"ID：A1", kPrep}) + Transfer(u"A");
+    HistoryTable table;
+    SilentUserInterface ui;
+    NullScanDisplay display;
+    EXPECT_EQ(ExtractDownloadRecords(Bytes(text), kStamp, table, ui, display).records_added, 1);
+    EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(kFieldForum)), u"F");
+    EXPECT_EQ(table.Cell(1, table.Columns().ColumnOfField(kFieldLibNo)), u" ");
+  }
 }
 
 // The markers are looked for as bytes: each character must have exactly one
@@ -229,7 +312,8 @@ TEST(LogMarkers, EveryCharacterHasOneCode) {
         &kForumLabel,      &kLibraryNumberLabel, &kLibraryNameLabel, &kMenuNotices,
         &kMenuConferences, &kGoFullWidth,        &kGoAscii,          &kListNumber,
         &kListLibraryName, &kLibHeader,          &kLibTotal,         &kLibRegistered,
-        &kPrompt,          &kCarriageReturn}) {
+        &kPrompt,          &kCarriageReturn,     &kGatewayHost,      &kGatewayDataName,
+        &kGatewayPath}) {
     EXPECT_GE(word->bytes(), word->chars()) << ToUtf8(word->text());
     for (const char16_t c : word->text()) {
       EXPECT_EQ(cp932::SourceCount(c), 1) << ToUtf8(word->text());
