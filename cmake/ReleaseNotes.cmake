@@ -3,7 +3,7 @@
 #
 #   cmake -DCHANGELOG=CHANGELOG.md -DPACKAGE=zoveka -DMAINTAINER="N <m@x>"
 #         -DDEBIAN_CHANGELOG=out/changelog
-#         -DMETAINFO_IN=data/x.metainfo.xml.in -DMETAINFO=out/x.metainfo.xml
+#         -DMETAINFO_IN=x.metainfo.xml.in -DMETAINFO=out/x.metainfo.xml
 #         -P cmake/ReleaseNotes.cmake
 #
 # A section "## [VERSION] - YYYY-MM-DD" is a release ("Unreleased" is not);
@@ -104,6 +104,10 @@ if(DEBIAN_CHANGELOG)
 endif()
 if(METAINFO)
   file(READ "${METAINFO_IN}" template)
-  string(REPLACE "@RELEASES@" "${appstream}" template "${template}")
+  string(FIND "${template}" "    <!-- releases -->\n" marker)
+  if(marker LESS 0)
+    message(FATAL_ERROR "${METAINFO_IN}: no line \"    <!-- releases -->\" to put the releases at")
+  endif()
+  string(REPLACE "    <!-- releases -->\n" "${appstream}" template "${template}")
   file(WRITE "${METAINFO}" "${template}")
 endif()

@@ -60,9 +60,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const Command
     return line;
   }
   if (parser.isSet(help)) {
-    // Without an application object the parser names no program.
+    // The usage line names the program as users call it (the parser would
+    // take the application's path, or without one no name at all).
     QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), QString::fromStdString(form.program));
+    const QString usage = QStringLiteral("Usage: ");
+    if (text.startsWith(usage)) {
+      const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
+      text.replace(usage.size(), end - usage.size(), QString::fromStdString(form.program));
+    }
     out << text.toStdString();
     line.exit_code = 0;
     return line;
