@@ -55,6 +55,9 @@ HistoryGrid::HistoryGrid(HistoryTableModel* model, QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  // Tab goes on to the next control, as the grid of the design does; the
+  // arrow keys move between the cells.
+  setTabKeyNavigation(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
