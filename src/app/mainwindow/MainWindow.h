@@ -17,7 +17,9 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "common/Twips.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
 
@@ -110,6 +112,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +149,10 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   // The frame's position before the window was maximised.
   QPoint normal_frame_position_;
+  // The stored placement and where it was put (MainWindowPlacement.cpp).
+  TwipsRect AvailableTwips(const TwipsRect& rect) const;
+  std::optional<FittedPlacement> placement_;
+  bool fit_frame_on_show_ = false;
 
   std::function<void()> on_close_;
   std::unique_ptr<Features> features_;
