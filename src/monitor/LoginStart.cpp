@@ -43,9 +43,9 @@ std::string DesktopStringValue(std::string_view text) {
 }  // namespace
 
 std::filesystem::path LoginStartProgram(const std::filesystem::path& program_dir) {
-  const std::filesystem::path program = program_dir / kMonitorProgramName;
+  std::filesystem::path program = program_dir / kMonitorProgramName;
   if (program_dir.filename() == "zoveka" && program_dir.parent_path().filename() == "lib") {
-    const std::filesystem::path link =
+    std::filesystem::path link =
         program_dir.parent_path().parent_path() / "bin" / kMonitorProgramName;
     std::error_code ec;
     if (std::filesystem::equivalent(link, program, ec) && !ec) return link;

@@ -150,7 +150,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // The frame's position before the window was maximised.
   QPoint normal_frame_position_;
   // The stored placement and where it was put (MainWindowPlacement.cpp).
-  TwipsRect AvailableTwips(const TwipsRect& rect) const;
   std::optional<FittedPlacement> placement_;
   bool fit_frame_on_show_ = false;
 

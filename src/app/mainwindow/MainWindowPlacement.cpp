@@ -18,13 +18,17 @@ TwipsRect MainWindow::ScreenTwips() const {
   return {0, 0, ScreenWidthTwips(), ScreenHeightTwips()};
 }
 
+namespace {
+
 // The available area (panels left out) of the screen a placement starts on.
-TwipsRect MainWindow::AvailableTwips(const TwipsRect& rect) const {
+TwipsRect AvailableTwips(const TwipsRect& rect) {
   const QScreen* screen =
       QGuiApplication::screenAt(QPoint(ToPixels(rect.left), ToPixels(rect.top)));
   if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? ToTwips(screen->availableGeometry()) : rect;
 }
+
+}  // namespace
 
 // A stored placement is fitted into the screen's available area: a scaled
 // or smaller screen would leave the window, its status bar too, hanging
