@@ -5,6 +5,10 @@
 # finding fails the change that brought it. Needs a configured build
 # directory for its compile commands.
 #
+# The licence headers are checked too (scripts/spdx-headers.sh --check):
+# until the tree has them, a missing one is reported and does not fail;
+# ZVK_SPDX_STRICT=1 makes it fail.
+#
 #   BUILD_DIR=build        where compile_commands.json is
 #   ZVK_TIDY_BASE=REF      what the change is measured against; by default
 #                          the merge base with origin/main, or the last
@@ -15,6 +19,16 @@ BUILD_DIR=${BUILD_DIR:-build}
 
 echo "== clang-format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== licence headers"
+if missing=$(scripts/spdx-headers.sh --check); then
+  echo "every source has its SPDX-License-Identifier"
+elif [ "${ZVK_SPDX_STRICT:-0}" = 1 ]; then
+  echo "$missing"; echo "licence headers missing: run scripts/spdx-headers.sh"; exit 1
+else
+  echo "$(echo "$missing" | wc -l) sources without a licence header" \
+    "(scripts/spdx-headers.sh adds them; not yet a failure)"
+fi
 
 echo "== clang-tidy"
 base=${ZVK_TIDY_BASE:-}

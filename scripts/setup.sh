@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# (The packages' test, tests/e2e/package_deb.sh, needs dpkg-dev, lintian,
+# rpm, appstream, desktop-file-utils and bash-completion; help2man makes
+# the manual pages.)
 # (qt6-charts-dev's CMake package needs Qt6OpenGL's, from libqt6opengl6-dev,
 # which Debian 12 does not pull in with it.)
 PACKAGES=(
@@ -19,6 +22,7 @@ PACKAGES=(
   qt6-qpa-plugins
   qt6-translations-l10n
   clang-14 libclang-rt-14-dev clang-format clang-tidy
+  dpkg-dev help2man lintian rpm appstream desktop-file-utils bash-completion
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "cli/TerminalText.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/Version.h"
 
 namespace zvk::cli {
 
@@ -24,6 +25,7 @@ constexpr const char* kHelpTail =
     "Options:\n"
     "  --ini PATH   use PATH as the settings file instead of ~/.config/PELUMIRA.INI\n"
     "  --help       show this text\n"
+    "  --version    show the version and the licence (also -V)\n"
     "\n"
     "Text from files (names, fields, cells, values, file names in messages) never reaches\n"
     "the terminal raw: a backslash is printed as \\\\, TAB as \\t, LF as \\n, CR as \\r and\n"
@@ -107,6 +109,10 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
     }
     if (a == "--help" || a == "-h") {
       out << Help();
+      return kExitOk;
+    }
+    if (verb.empty() && (a == "--version" || a == "-V")) {
+      out << VersionText("zvk");
       return kExitOk;
     }
     if (a == "--ini") {

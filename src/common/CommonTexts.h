@@ -22,6 +22,12 @@ inline constexpr std::u16string_view kTitleSearchDone = u"検索終了";
 // The credit line of both programs' windows (ZOVEKA's splash and version
 // windows, VESKORA's interval dialog).
 inline constexpr std::u16string_view kCredit = u"Copyright (C) the ZOVEKA developers";
+// The licence of all three programs, below the credit in ZOVEKA's version
+// window and in what `--version` prints.
+inline constexpr std::u16string_view kLicenceNotice =
+    u"License GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+    u"This is free software: you are free to change and redistribute it.\n"
+    u"There is NO WARRANTY, to the extent permitted by law.";
 
 // The answers of UserInterface::AskOverwrite.
 inline constexpr std::u16string_view kAnswerOverwrite = u"上書き";

@@ -23,4 +23,25 @@ struct TwipsRect {
   bool operator==(const TwipsRect&) const = default;
 };
 
+// What the window manager's frame adds to a window's inner size.
+struct FrameSize {
+  int width = 0;
+  int height = 0;
+};
+
+// `window` (its outer top left, its inner size) moved, and made smaller
+// where `area` is too small for it, so that the window with its frame lies
+// inside `area`.
+TwipsRect KeepInsideArea(const TwipsRect& window, const FrameSize& frame, const TwipsRect& area);
+
+// A stored placement as it was fitted to the screen. What is saved at the
+// end is what the user made of it: an edge or a length the user left as it
+// was placed keeps the stored value, so a window fitted to a small (or
+// scaled) screen goes back to its size on a larger one.
+struct FittedPlacement {
+  TwipsRect stored;
+  TwipsRect placed;
+};
+TwipsRect PlacementToKeep(const FittedPlacement& fitted, const TwipsRect& now);
+
 }  // namespace zvk

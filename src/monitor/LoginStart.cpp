@@ -5,6 +5,7 @@
 
 #include "common/FileIo.h"
 #include "common/Text.h"
+#include "monitor/MonitorProgram.h"
 #include "monitor/MonitorTexts.h"
 
 namespace zvk {
@@ -29,7 +30,28 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::strin
   return std::pair{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
+// A desktop entry's string value, in which a backslash is "\\".
+std::string DesktopStringValue(std::string_view text) {
+  std::string value;
+  for (char c : text) {
+    if (c == '\\') value += '\\';
+    value += c;
+  }
+  return value;
+}
+
 }  // namespace
+
+std::filesystem::path LoginStartProgram(const std::filesystem::path& program_dir) {
+  std::filesystem::path program = program_dir / kMonitorProgramName;
+  if (program_dir.filename() == "zoveka" && program_dir.parent_path().filename() == "lib") {
+    std::filesystem::path link =
+        program_dir.parent_path().parent_path() / "bin" / kMonitorProgramName;
+    std::error_code ec;
+    if (std::filesystem::equivalent(link, program, ec) && !ec) return link;
+  }
+  return program;
+}
 
 std::filesystem::path LoginStartEntryPath(const std::filesystem::path& config_dir) {
   return config_dir / "autostart" / kEntryName;
@@ -66,13 +88,8 @@ std::string DesktopExecProgram(std::string_view path) {
     quoted += c;
   }
   if (needs_quotes) quoted = '"' + quoted + '"';
-  // The Exec value is a string value too, in which a backslash is "\\".
-  std::string value;
-  for (char c : quoted) {
-    if (c == '\\') value += '\\';
-    value += c;
-  }
-  return value;
+  // The Exec value is a string value too.
+  return DesktopStringValue(quoted);
 }
 
 std::optional<std::string> LoginStartEntryText(const std::filesystem::path& program) {
@@ -85,6 +102,7 @@ std::optional<std::string> LoginStartEntryText(const std::filesystem::path& prog
   text += "Comment=" + ToUtf8(msg::kDesktopMonitorCommentEnglish) + "\n";
   text += "Comment[ja]=" + ToUtf8(msg::kDesktopMonitorComment) + "\n";
   text += "Exec=" + DesktopExecProgram(path) + "\n";
+  text += "TryExec=" + DesktopStringValue(path) + "\n";
   text += "Icon=veskora\n";
   text += "Terminal=false\n";
   text += "X-GNOME-Autostart-enabled=true\n";

@@ -19,13 +19,20 @@ std::filesystem::path LoginStartEntryPath(const std::filesystem::path& config_di
 // "X-GNOME-Autostart-enabled=false", as desktops write it).
 bool IsLoginStartOn(const std::filesystem::path& entry);
 
+// The program a login entry starts for the VESKORA of `program_dir`: for an
+// installed one (PREFIX/lib/zoveka) the link PREFIX/bin/VESKORA when that
+// leads to it, so the entry names the path users know and the package owns;
+// else the program in `program_dir`.
+std::filesystem::path LoginStartProgram(const std::filesystem::path& program_dir);
+
 // Writes the entry to start `program` (made with the autostart directory
 // when that is missing), or removes it. Removing an entry that is not there
 // is no failure.
 FileStatus SetLoginStart(const std::filesystem::path& entry, bool on,
                          const std::filesystem::path& program);
 
-// The entry's text for `program`; nothing for a path no entry can hold (a
+// The entry's text for `program` (also its TryExec, so that an entry left
+// behind once the program is removed does nothing); nothing for a path no entry can hold (a
 // line break in it).
 std::optional<std::string> LoginStartEntryText(const std::filesystem::path& program);
 

@@ -8,6 +8,11 @@
 
 namespace zvk::msg {
 
+// VESKORA --help.
+inline constexpr std::string_view kVeskoraUsageDescription =
+    "Sits in the notification area and asks ZOVEKA for a search of the logs\n"
+    "every few days.";
+
 // The icon's tooltip (half-width katakana, as the program always showed it).
 inline constexpr std::u16string_view kTrayTip = u"ﾎﾛｸﾓ";
 

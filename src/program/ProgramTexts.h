@@ -15,6 +15,18 @@ namespace zvk::msg {
 inline constexpr std::u16string_view kRunningInstanceNoAnswer =
     u"ZOVEKA はすでに動いていますが、応答がありません。新しくは起動しません。";
 
+// ZOVEKA --help.
+inline constexpr std::string_view kZovekaUsageDescription =
+    "Keeps the history of the files downloaded in PC-communication logs.\n"
+    "Without FILE it opens its window; ZOVEKA FILE... opens each file as a\n"
+    "file dropped onto the window opens.";
+inline constexpr std::string_view kZovekaFilesDescription =
+    "a log (opens in the viewer), a .DLO of the save directory (read into "
+    "the table), an .LZH (the extract dialog) or a directory (the search "
+    "directory)";
+// A FILE of the command line that cannot be opened; the name follows.
+inline constexpr std::u16string_view kCannotOpenArgument = u"開けないファイルです: ";
+
 // Splash and version windows.
 inline constexpr std::u16string_view kSplashWindowTitle = u"ホロクモ";
 inline constexpr std::u16string_view kSplashTitle = u"ホロクモＷｉｎ３２";

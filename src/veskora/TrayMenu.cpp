@@ -26,7 +26,7 @@ TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
   connect(exit, &QAction::triggered, this, &TrayMenu::exitChosen);
 
   icon_.setObjectName(kIcon);
-  icon_.setIcon(VeskoraIcon());
+  icon_.setIcon(VeskoraThemedIcon());
   icon_.setToolTip(ToQString(msg::kTrayTip));
   // The right button opens the same menu, as the notification area shows a
   // context menu (at once, by the area's own rule).

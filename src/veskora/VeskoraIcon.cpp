@@ -26,4 +26,6 @@ QIcon VeskoraIcon() {
   return icon;
 }
 
+QIcon VeskoraThemedIcon() { return QIcon::fromTheme(QStringLiteral("veskora"), VeskoraIcon()); }
+
 }  // namespace zvk

@@ -7,4 +7,9 @@ namespace zvk {
 
 QIcon VeskoraIcon();
 
+// The icon as the desktop's icon theme has it (installed as "veskora" in
+// hicolor), so that a StatusNotifierItem host can draw it at its own size
+// and in its own style; VeskoraIcon() where the theme has none.
+QIcon VeskoraThemedIcon();
+
 }  // namespace zvk

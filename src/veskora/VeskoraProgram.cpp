@@ -86,8 +86,7 @@ void VeskoraProgram::AcceptInterval(const QString& text, bool login_start) {
   // The entry is written or removed only when the box was changed, so an
   // entry the user edited stays as it is.
   if (login_start == IsLoginStartOn(entry)) return;
-  const FileStatus status =
-      SetLoginStart(entry, login_start, JoinPath(program_dir_, FromUtf8(kMonitorProgramName)));
+  const FileStatus status = SetLoginStart(entry, login_start, LoginStartProgram(program_dir_));
   if (!status.ok()) {
     ui_.ShowMessage(msg::FileFailure(msg::kLoginEntryNotWritten, status), msg::kTitleError,
                     MessageIcon::kStop, MessageButtons::kOk);

@@ -5,13 +5,21 @@
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/Version.h"
 #include "monitor/MonitorProgram.h"
+#include "monitor/MonitorTexts.h"
 #include "monitor/ProgramStart.h"
+#include "qt/CommandLine.h"
 #include "veskora/MessageBoxes.h"
 #include "veskora/VeskoraIcon.h"
 #include "veskora/VeskoraProgram.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version end here, before a lock or a display is touched.
+  const zvk::CommandLine line = zvk::ParseCommandLine(
+      argc, argv, {"VESKORA", std::string(zvk::msg::kVeskoraUsageDescription), {}});
+  if (line.exit_code) return *line.exit_code;
+
   // A second VESKORA ends here, before it shows or touches anything.
   zvk::InstanceLock instance(zvk::kMonitorProgramName);
   if (instance.Failed()) {
@@ -25,7 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // VESKORA lives in its icon: closing the dialog does not end it.
   QApplication::setQuitOnLastWindowClosed(false);
-  QGuiApplication::setDesktopFileName(QStringLiteral("veskora"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(zvk::VeskoraDesktopId()));
   QApplication::setWindowIcon(zvk::VeskoraIcon());
 
   zvk::MessageBoxes ui;

@@ -29,14 +29,6 @@ int Edge(std::u16string_view stored, int offset, int limit, int main_window) {
   return (n < 0 || n > limit) ? 0 : ToTwips(n);
 }
 
-// One dimension of KeepInsideArea: the edge and the inner length.
-void KeepInside(int& edge, int& length, int frame, int area_edge, int area_length) {
-  if (length + frame > area_length) length = std::max(area_length - frame, 0);
-  const double beyond = static_cast<double>(edge) + length + frame - area_edge - area_length;
-  if (beyond > 0) edge = ToTwips(edge - beyond);
-  edge = std::max(edge, area_edge);
-}
-
 // A stored length; `limit` when below 0 or beyond it.
 int Length(std::u16string_view stored, int limit, int missing) {
   if (stored.empty()) return missing;
@@ -62,13 +54,6 @@ TwipsRect PlaceViewerWindow(std::u16string_view left, std::u16string_view top,
   r.top = Edge(top, step * kCascadeStepDown, h / 3, main_window.top);
   r.width = Length(width, w, w - w / 4);
   r.height = Length(height, h, h - h / 4);
-  return r;
-}
-
-TwipsRect KeepInsideArea(const TwipsRect& window, const FrameSize& frame, const TwipsRect& area) {
-  TwipsRect r = window;
-  KeepInside(r.left, r.width, frame.width, area.left, area.width);
-  KeepInside(r.top, r.height, frame.height, area.top, area.height);
   return r;
 }
 

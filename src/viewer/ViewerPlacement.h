@@ -38,17 +38,6 @@ TwipsRect PlaceViewerWindow(std::u16string_view left, std::u16string_view top,
                             std::u16string_view width, std::u16string_view height, int step,
                             int screen_width, int screen_height, const TwipsRect& main_window);
 
-// What the window manager's frame adds to a window's inner size.
-struct FrameSize {
-  int width = 0;
-  int height = 0;
-};
-
-// `window` (its outer top left, its inner size) moved, and made smaller
-// where `area` is too small for it, so that the window with its frame lies
-// inside `area`.
-TwipsRect KeepInsideArea(const TwipsRect& window, const FrameSize& frame, const TwipsRect& area);
-
 // What a new viewer window's placement goes by on the desktop, in twips.
 struct ViewerDesktop {
   int screen_width = 0;  // the screen of the stored placement's rule

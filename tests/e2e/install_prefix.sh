@@ -18,10 +18,12 @@ check "the help's pictures beside it" yes \
 for p in ZOVEKA VESKORA zvk; do
   check "bin/$p links to the program directory" "../lib/zoveka/$p" "$(readlink "$prefix/bin/$p")"
 done
-check "ZOVEKA's menu entry runs the installed program" "Exec=\"$prefix/bin/ZOVEKA\"" \
-  "$(grep '^Exec=' "$prefix/share/applications/zoveka.desktop")"
+check "ZOVEKA's menu entry runs the installed program" "Exec=\"$prefix/bin/ZOVEKA\" %F" \
+  "$(grep '^Exec=' "$prefix/share/applications/org.zoveka.Zoveka.desktop")"
+check "and tries it first" "TryExec=$prefix/bin/ZOVEKA" \
+  "$(grep '^TryExec=' "$prefix/share/applications/org.zoveka.Zoveka.desktop")"
 check "VESKORA's menu entry" "Exec=\"$prefix/bin/VESKORA\"" \
-  "$(grep '^Exec=' "$prefix/share/applications/veskora.desktop")"
+  "$(grep '^Exec=' "$prefix/share/applications/org.zoveka.Veskora.desktop")"
 check "icons at eight sizes and as SVG" 18 \
   "$(find "$prefix/share/icons/hicolor" -name 'zoveka.*' -o -name 'veskora.*' | wc -l | tr -d ' ')"
 check "a 48-pixel PNG" "PNG image data, 48 x 48" \

@@ -30,6 +30,7 @@ class MainWindowDropTest : public test::MainWindowTestCase {
   void aSplitFileFromElsewhereIsRefused();
   void anArchiveOpensTheExtractDialogOnIt();
   void somethingElseIsNotTaken();
+  void answeredAsACopyWhateverWasProposed();
 
  private:
   // Drags `path` over the window and drops it; whether the window took the
@@ -123,6 +124,29 @@ void MainWindowDropTest::somethingElseIsNotTaken() {
   QVERIFY(Drop(dir() / "gone.LOG"));
   QVERIFY(Viewers().isEmpty());
   QVERIFY(ui_.messages.empty());
+}
+
+// A file manager proposes a move (Shift held, or a drag on one file
+// system): the answer is still a copy, so the source keeps its file.
+void MainWindowDropTest::answeredAsACopyWhateverWasProposed() {
+  WriteCp932(dir() / "0521.LOG", u"log\r\n");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(ToQString(FromPath(dir() / "0521.LOG")))});
+  const QPoint at = window().rect().center();
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+  QApplication::sendEvent(&window(), &enter);
+  QVERIFY(enter.isAccepted());
+  QCOMPARE(enter.dropAction(), Qt::CopyAction);
+  QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(&window(), &move);
+  QCOMPARE(move.dropAction(), Qt::CopyAction);
+  QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(&window(), &drop);
+  QVERIFY(drop.isAccepted());
+  QCOMPARE(drop.dropAction(), Qt::CopyAction);
+  QCOMPARE(Viewers().size(), 1);
 }
 
 QTEST_MAIN(MainWindowDropTest)

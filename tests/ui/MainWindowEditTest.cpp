@@ -48,6 +48,7 @@ class MainWindowEditTest : public test::MainWindowTestCase {
   void undoTakesBackAnEditBoxChange();
   void columnDialogMovesAndApplies();
   void columnDialogRestoreAndCloseBox();
+  void tabLeavesTheTable();
 
  private:
   HistoryGrid* Grid() const { return window().grid(); }
@@ -340,6 +341,20 @@ void MainWindowEditTest::columnDialogRestoreAndCloseBox() {
   QVERIFY(QTest::qWaitForWindowActive(&window()));
   Key(Qt::Key_Z);  // nothing recorded
   QVERIFY(test::Snapshot(table()) == before);
+}
+
+// Tab and Shift+Tab take the focus out of the table to the window's other
+// controls (the edit box); inside the table the arrow keys move.
+void MainWindowEditTest::tabLeavesTheTable() {
+  HistoryGrid* grid = Grid();
+  grid->setFocus();
+  QVERIFY(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+  QTest::keyClick(grid, Qt::Key_Tab);
+  QVERIFY(!grid->hasFocus());
+  QWidget* next = QApplication::focusWidget();
+  QVERIFY(next);
+  QTest::keyClick(next, Qt::Key_Backtab);
+  QVERIFY(grid->hasFocus());
 }
 
 QTEST_MAIN(MainWindowEditTest)

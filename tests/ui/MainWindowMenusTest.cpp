@@ -88,7 +88,8 @@ void MainWindowMenusTest::menuEntries_data() {
   entry(Command::kChooseSaveDirectory, Menu::kFile, 10, "保存先の指定(&N)");
   entry(Command::kCompressFiles, Menu::kFile, 12, "ファイルの圧縮(&L)");
   entry(Command::kExtractArchive, Menu::kFile, 13, "圧縮ファイルの解凍(&Z)");
-  entry(Command::kExit, Menu::kFile, 15, "終了(&X)");
+  // The desktop's standard keys for Quit, Find and Help beside the menus.
+  entry(Command::kExit, Menu::kFile, 15, "終了(&X)", "Ctrl+Q");
   menu(Menu::kEdit, control::kMenuBar, 1, "編集(&E)");
   entry(Command::kUndo, Menu::kEdit, 0, "元に戻す(&U)", "Ctrl+Z");
   entry(Command::kDeleteSelection, Menu::kEdit, 2, "削除(&X)", "Ctrl+X");
@@ -113,10 +114,10 @@ void MainWindowMenusTest::menuEntries_data() {
   entry(Command::kChooseFont, Menu::kView, 6, "文字(&M)");
   entry(Command::kChooseBackgroundColor, Menu::kView, 7, "背景色(&H)");
   entry(Command::kChangeColumnOrder, Menu::kView, 8, "表示位置の変更(&C)");
-  entry(Command::kFindInHistory, Menu::kView, 10, "検索(履歴データの）（&K）");
+  entry(Command::kFindInHistory, Menu::kView, 10, "検索(履歴データの）（&K）", "Ctrl+F");
   entry(Command::kShowStatistics, Menu::kView, 12, "統計(&T)");
   menu(Menu::kHelp, control::kMenuBar, 4, "ヘルプ(&H)");
-  entry(Command::kShowHelpContents, Menu::kHelp, 0, "目次(&M)");
+  entry(Command::kShowHelpContents, Menu::kHelp, 0, "目次(&M)", "F1");
   entry(Command::kShowVersion, Menu::kHelp, 1, "バージョン情報(&A)");
 }
 

@@ -27,6 +27,9 @@ void VersionDialogTest::textsAndIcon() {
            QStringLiteral("ホロクモ  Ｗｉｎ９５") + QChar(0x3000) + QStringLiteral("Ｖ2．6"));
   QVERIFY(!test::Child<QLabel>(&dialog, version_control::kCreditPanel)->text().isEmpty());
   QVERIFY(!test::Child<QLabel>(&dialog, version_control::kIcon)->pixmap().isNull());
+  QVERIFY(test::Child<QLabel>(&dialog, version_control::kLicenceLabel)
+              ->text()
+              .startsWith("License GPL-3.0-or-later"));
   QCOMPARE(test::Child<QPushButton>(&dialog, version_control::kOkButton)->text(), "O K");
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

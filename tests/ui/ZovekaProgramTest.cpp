@@ -67,6 +67,22 @@ class ZovekaProgramTest : public QObject {
     test::Child<QAction>(program.main_window(), ObjectName(Command::kExit))->trigger();
   }
 
+  // ZOVEKA FILE...: each file opens as a drop of it opens it (a log in the
+  // viewer, as the designated log); one that is not there opens nothing.
+  void filesOfTheCommandLineOpenAsDropped() {
+    test::TempDir dir;
+    const auto prog = dir / "prog";
+    std::filesystem::create_directories(prog);
+    std::ofstream(dir / "0521.LOG") << "log\r\n";
+    ZovekaProgram program(dir / "PELUMIRA.INI", prog);
+    program.Start();
+    program.OpenFiles({dir / "gone.LOG", dir / "0521.LOG"});
+    QCOMPARE(program.state().target_log_file, FromPath(dir / "0521.LOG"));
+    const auto viewers = program.main_window()->findChildren<QMainWindow*>();
+    QCOMPARE(viewers.size(), 1);
+    test::Child<QAction>(program.main_window(), ObjectName(Command::kExit))->trigger();
+  }
+
   void editAndExitWritesTheHistoryInTheChosenStyle() {
     test::TempDir dir;
     const auto prog = dir / "prog";

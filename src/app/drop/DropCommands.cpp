@@ -42,13 +42,26 @@ bool DropCommands::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &context_.window) return false;
   if (event->type() == QEvent::DragEnter) {
     auto* enter = static_cast<QDragEnterEvent*>(event);
-    if (FirstLocalFile(enter->mimeData())) enter->acceptProposedAction();
+    // Always a copy: a source told "moved" may delete the user's file.
+    if (FirstLocalFile(enter->mimeData()) && enter->possibleActions().testFlag(Qt::CopyAction)) {
+      enter->setDropAction(Qt::CopyAction);
+      enter->accept();
+    }
+    return true;
+  }
+  if (event->type() == QEvent::DragMove) {
+    auto* move = static_cast<QDragMoveEvent*>(event);
+    if (move->possibleActions().testFlag(Qt::CopyAction)) {
+      move->setDropAction(Qt::CopyAction);
+      move->accept();
+    }
     return true;
   }
   if (event->type() == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);
     if (const auto path = FirstLocalFile(drop->mimeData())) {
-      drop->acceptProposedAction();
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
       // Run like a command, so that what it changed is written back.
       context_.window.RunAsCommand([this, &path] { Open(*path); });
     }

@@ -35,6 +35,9 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
   QLabel* version = MakePanel(kVersionPanel, ToQString(msg::kVersionText), this);
   QLabel* credit = MakePanel(kCreditPanel, ToQString(msg::kCredit), this);
+  auto* licence = new QLabel(ToQString(msg::kLicenceNotice), this);
+  licence->setObjectName(kLicenceLabel);
+  licence->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* ok = new QPushButton(QStringLiteral("O K"), this);
   ok->setObjectName(kOkButton);
   ok->setDefault(true);
@@ -44,7 +47,8 @@ VersionDialog::VersionDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags
   layout->addWidget(icon, 0, 0, Qt::AlignTop);
   layout->addWidget(version, 0, 1);
   layout->addWidget(credit, 1, 1);
-  layout->addWidget(ok, 2, 1, Qt::AlignRight);
+  layout->addWidget(licence, 2, 1);
+  layout->addWidget(ok, 3, 1, Qt::AlignRight);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

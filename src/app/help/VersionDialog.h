@@ -1,5 +1,6 @@
 #pragma once
-// Form7, "バージョン情報": the program icon, its version and the credit.
+// Form7, "バージョン情報": the program icon, its version and the credit,
+// and below them the licence.
 #include <QDialog>
 
 namespace zvk {
@@ -11,6 +12,7 @@ inline constexpr char kIcon[] = "Image1";
 inline constexpr char kVersionPanel[] = "SSPanel1";
 inline constexpr char kCreditPanel[] = "SSPanel2";
 inline constexpr char kOkButton[] = "Command1";
+inline constexpr char kLicenceLabel[] = "lblLicence";
 }  // namespace version_control
 
 class VersionDialog : public QDialog {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
+#include "app/common/Contrast.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/mainwindow/MainWindowControls.h"
@@ -55,6 +56,9 @@ HistoryGrid::HistoryGrid(HistoryTableModel* model, QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  // Tab goes on to the next control, as the grid of the design does; the
+  // arrow keys move between the cells.
+  setTabKeyNavigation(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -101,9 +105,12 @@ void HistoryGrid::SetAppearance(const TableAppearance& appearance) {
   horizontalHeader()->setFont(font);
   verticalHeader()->setFont(font);
 
+  // A stored colour keeps a partner it can be read against.
+  const TextColours colours =
+      StoredTextColours(choice.color, appearance.back_color, QApplication::palette());
   QPalette pal = palette();
-  pal.setColor(QPalette::Text, ColorFromNumber(choice.color, QApplication::palette()));
-  pal.setColor(QPalette::Base, ColorFromNumber(appearance.back_color, QApplication::palette()));
+  pal.setColor(QPalette::Text, colours.text);
+  pal.setColor(QPalette::Base, colours.background);
   setPalette(pal);
 
   const int row_height = QFontMetrics(font).height() + 6;

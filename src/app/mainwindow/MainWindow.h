@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Twips.h"
 #include "program/Commands.h"
 #include "program/MainWindowPort.h"
 
@@ -136,6 +137,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -172,6 +174,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
   // The frame's position before the window was maximised.
   QPoint normal_frame_position_;
+  // The stored placement and where it was put (MainWindowPlacement.cpp).
+  std::optional<FittedPlacement> placement_;
+  bool fit_frame_on_show_ = false;
 
   std::function<void()> on_close_;
   std::vector<std::function<void()>> close_with_window_;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QToolBar>
 
+#include "app/common/Contrast.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/CellEditBox.h"
 #include "app/mainwindow/HistoryGrid.h"
@@ -30,10 +31,9 @@ QFont GothicFont(double points, bool bold) {
 }  // namespace
 
 void MainWindow::CreateControls() {
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, QColor(kWindowGrey.red, kWindowGrey.green, kWindowGrey.blue));
-  grey.setColor(QPalette::Button, grey.color(QPalette::Window));
-  setPalette(grey);
+  // The design's grey, with black text on it under any palette; the edit
+  // box and the grid keep the palette's base and text.
+  setPalette(GreyWindowPalette(palette()));
 
   auto* central = new QWidget(this);
   central->setObjectName(control::kCentralWidget);

@@ -1,5 +1,7 @@
 #include "app/mainwindow/ProgressFrame.h"
 
+#include "app/common/Contrast.h"
+
 #include <QLabel>
 
 #include "app/common/ScreenUnits.h"
@@ -30,7 +32,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, std::u16string_view text,
 void Light(QLabel* lamp, bool lit) {
   const Rgb rgb = lit ? kLampLit : kLampUnlit;
   QPalette palette = lamp->palette();
-  palette.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
+  const QColor colour(rgb.red, rgb.green, rgb.blue);
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::WindowText,
+                   ReadableAgainst(colour, palette.color(QPalette::WindowText)));
   lamp->setPalette(palette);
 }
 

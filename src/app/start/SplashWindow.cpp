@@ -1,5 +1,7 @@
 #include "app/start/SplashWindow.h"
 
+#include "app/common/Contrast.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -32,9 +34,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   using namespace splash_control;
   setObjectName(kWindow);
   setWindowTitle(ToQString(msg::kSplashWindowTitle));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Grey());
-  setPalette(pal);
+  setPalette(GreyWindowPalette(palette()));
   setAutoFillBackground(true);
 
   auto* frame = new QFrame(this);

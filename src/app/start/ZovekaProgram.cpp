@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <iostream>
 
 #include "app/Features.h"
 #include "app/common/SignalBridge.h"
 #include "app/start/SplashWindow.h"
+#include "common/Text.h"
 #include "history/Columns.h"
 #include "program/LogArchiving.h"
+#include "program/ProgramTexts.h"
 #include "program/StartUp.h"
 #include "qt/QtText.h"
 #include "scan/WarningSound.h"
@@ -77,6 +80,17 @@ void ZovekaProgram::Start() {
   if (commands.offer_log_compression) commands.offer_log_compression();
   if (shut_down_) return;
   RestoreSortSetting(state_, *window_);
+}
+
+void ZovekaProgram::OpenFiles(const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files) {
+    if (shut_down_) return;
+    bool opened = false;
+    window_->RunAsCommand([&] { opened = window_->features().drop.Open(file); });
+    if (!opened) {
+      std::cerr << "ZOVEKA: " << ToUtf8(msg::kCannotOpenArgument) << ToUtf8(FromPath(file)) << "\n";
+    }
+  }
 }
 
 void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {

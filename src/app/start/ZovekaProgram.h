@@ -4,6 +4,7 @@
 // (the window closed, a signal, the end of the desktop session).
 #include <QObject>
 #include <memory>
+#include <vector>
 
 #include "app/common/QtUserInterface.h"
 #include "program/AppState.h"
@@ -23,6 +24,9 @@ class ZovekaProgram : public QObject {
 
   // Runs the start-up steps; the event loop takes over afterwards.
   void Start();
+  // The files of the command line, each opened as a drop of it opens it;
+  // one that is nothing to open is named on stderr.
+  void OpenFiles(const std::vector<std::filesystem::path>& files);
   // True once the shut-down has run (it may run during Start, from a signal
   // met while start-up let events run): then there is no event loop to enter.
   bool HasShutDown() const { return shut_down_; }

@@ -9,9 +9,18 @@
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/Version.h"
 #include "program/ProgramTexts.h"
+#include "qt/CommandLine.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version end here, before a lock or a display is touched.
+  const zvk::CommandLine line =
+      zvk::ParseCommandLine(argc, argv,
+                            {"ZOVEKA", std::string(zvk::msg::kZovekaUsageDescription),
+                             std::string(zvk::msg::kZovekaFilesDescription)});
+  if (line.exit_code) return *line.exit_code;
+
   // A second ZOVEKA ends here, before it shows or touches anything; it only
   // asks the running one to come to the front, and says so when that one
   // does not answer.
@@ -28,13 +37,15 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   zvk::SetUpJapaneseFonts();
-  QGuiApplication::setDesktopFileName(QStringLiteral("zoveka"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(zvk::ZovekaDesktopId()));
   zvk::InstanceChannel channel("ZOVEKA", zvk::BringProgramToFront);
   // Qt's own dialogs and buttons in Japanese; English when the file is missing.
   zvk::LoadQtTranslation(app);
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();
+  if (program.HasShutDown()) return 0;
+  program.OpenFiles(line.files);
   if (program.HasShutDown()) return 0;
   return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "app/viewer/LogViewerWindow.h"
 
+#include "app/common/Contrast.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -173,11 +175,8 @@ bool LogViewerWindow::Load(const std::function<std::optional<ViewerLogBytes>()>&
   const LogSheetFont stored = ReadLogSheetFont(*context_.settings);
   // Font and text colour before the text, so that the whole log shows in them.
   ApplyFont(ApplyLogSheetFont(font_, stored));
-  if (stored.back_color) {
-    QPalette pal = text_->palette();
-    pal.setColor(QPalette::Base, ColorFromNumber(*stored.back_color, QApplication::palette()));
-    text_->setPalette(pal);
-  }
+  back_color_ = stored.back_color;
+  ApplyColours();
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   text.resize(
       static_cast<qsizetype>(DecodeForDisplay(bytes, reinterpret_cast<char16_t*>(text.data()))));
@@ -231,8 +230,16 @@ LogViewerWindow* LogViewerWindow::OpenMember(const ViewerContext& context, const
 void LogViewerWindow::ApplyFont(const FontChoice& font) {
   font_ = font;
   text_->setFont(FontOf(font));
+  ApplyColours();
+}
+
+// The stored text colour is black, say, and the palette's base dark: a
+// stored colour keeps a partner it can be read against.
+void LogViewerWindow::ApplyColours() {
+  const TextColours colours = StoredTextColours(font_.color, back_color_, QApplication::palette());
   QPalette pal = text_->palette();
-  pal.setColor(QPalette::Text, ColorFromNumber(font.color, QApplication::palette()));
+  pal.setColor(QPalette::Text, colours.text);
+  pal.setColor(QPalette::Base, colours.background);
   text_->setPalette(pal);
 }
 
@@ -289,9 +296,8 @@ void LogViewerWindow::ChooseBackgroundColor() {
                                               QColorDialog::DontUseNativeDialog);
   if (!color.isValid()) return;
   color_dialog_start_ = NumberFromColor(color);
-  QPalette pal = text_->palette();
-  pal.setColor(QPalette::Base, color);
-  text_->setPalette(pal);
+  back_color_ = color_dialog_start_;
+  ApplyColours();
   WriteLogSheetBackColor(*context_.settings, color_dialog_start_);
 }
 

@@ -108,6 +108,7 @@ class LogViewerWindow : public QMainWindow {
   // The screen, the available area and the main window the placement goes by.
   ViewerDesktop Desktop() const;
   void ApplyFont(const FontChoice& font);
+  void ApplyColours();
   void ShowCaretLine();
   // Places the window and shows what `read` gives (which tells the user
   // when it fails), under `title`.
@@ -119,6 +120,8 @@ class LogViewerWindow : public QMainWindow {
   HitWalk hits_;
   bool activated_ = false;
   FontChoice font_;
+  // The stored background's colour number; none for the palette's base.
+  std::optional<std::int64_t> back_color_;
   std::int64_t color_dialog_start_ = 0;
 
   QToolBar* toolbar_ = nullptr;

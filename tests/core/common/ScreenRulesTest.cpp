@@ -73,5 +73,27 @@ TEST(ColorNumber, NegativeNumbersAreSystemColours) {
   EXPECT_EQ(DecodeColorNumber(-2147483630).system, SystemColor::kText);    // button text
 }
 
+// What is saved of a placement fitted to the screen: each edge and length
+// the user left as placed keeps its stored value; what the user changed is
+// saved as it is now.
+TEST(FittedPlacement, KeepsTheStoredValuesTheUserLeft) {
+  const FittedPlacement fitted{{30000, 20000, 19200, 15360}, {0, 0, 9600, 7200}};
+  struct Case {
+    const char* what;
+    TwipsRect now;
+    TwipsRect kept;
+  };
+  const Case cases[] = {
+      {"left as placed", {0, 0, 9600, 7200}, {30000, 20000, 19200, 15360}},
+      {"moved", {1500, 300, 9600, 7200}, {1500, 300, 19200, 15360}},
+      {"made smaller", {0, 0, 6000, 4500}, {30000, 20000, 6000, 4500}},
+      {"moved and resized", {15, 15, 9000, 7000}, {15, 15, 9000, 7000}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlacementToKeep(fitted, c.now), c.kept) << c.what;
+  // A placement that fitted as stored saves what the window is.
+  const FittedPlacement unfitted{{15, 15, 9000, 7000}, {15, 15, 9000, 7000}};
+  EXPECT_EQ(PlacementToKeep(unfitted, {45, 15, 9000, 6000}), (TwipsRect{45, 15, 9000, 6000}));
+}
+
 }  // namespace
 }  // namespace zvk

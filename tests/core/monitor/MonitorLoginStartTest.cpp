@@ -54,11 +54,42 @@ TEST(MonitorLoginStart, SwitchedOnAndOff) {
   EXPECT_TRUE(IsLoginStartOn(entry));
   const auto keys = EntryKeys(test::Slurp(entry));
   EXPECT_EQ(keys.at("Exec"), R"("/opt/my apps/VESKORA")");
+  // Once the program is gone (a package purged) the entry does nothing.
+  EXPECT_EQ(keys.at("TryExec"), "/opt/my apps/VESKORA");
   EXPECT_EQ(keys.at("Type"), "Application");
 
   ASSERT_TRUE(SetLoginStart(entry, false, "/opt/my apps/VESKORA").ok());
   EXPECT_FALSE(std::filesystem::exists(entry));
   EXPECT_FALSE(IsLoginStartOn(entry));
+}
+
+// An installed VESKORA's entry names the link in PREFIX/bin, which the
+// package owns, when that leads to it; any other place its own program.
+TEST(MonitorLoginStart, ProgramTheEntryStarts) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const fs::path installed = dir / "usr" / "lib" / "zoveka";
+  const fs::path unlinked = dir / "opt" / "lib" / "zoveka";
+  const fs::path elsewhere = dir / "other" / "lib" / "zoveka";
+  const fs::path build = dir / "build" / "bin";
+  for (const fs::path& d : {installed, unlinked, elsewhere, build}) {
+    fs::create_directories(d);
+    std::ofstream(d / "VESKORA") << "x";
+  }
+  fs::create_directories(dir / "usr" / "bin");
+  fs::create_symlink("../lib/zoveka/VESKORA", dir / "usr" / "bin" / "VESKORA");
+  fs::create_directories(dir / "other" / "bin");
+  fs::create_symlink(build / "VESKORA", dir / "other" / "bin" / "VESKORA");
+
+  const std::pair<fs::path, fs::path> cases[] = {
+      {installed, dir / "usr" / "bin" / "VESKORA"},
+      {unlinked, unlinked / "VESKORA"},    // no link in opt/bin
+      {elsewhere, elsewhere / "VESKORA"},  // the link leads to another VESKORA
+      {build, build / "VESKORA"},
+  };
+  for (const auto& [program_dir, program] : cases) {
+    EXPECT_EQ(LoginStartProgram(program_dir), program) << program_dir;
+  }
 }
 
 // Desktops switch an entry off inside it rather than removing it.
@@ -90,7 +121,7 @@ TEST(MonitorLoginStart, PathWithALineBreakIsRefused) {
 // The entry carries the names and icon of VESKORA's menu entry.
 TEST(MonitorLoginStart, NamesMatchTheMenuEntry) {
   const auto menu_entry =
-      std::filesystem::path(ZVK_FIXTURES_DIR) / ".." / ".." / "data" / "veskora.desktop";
+      std::filesystem::path(ZVK_FIXTURES_DIR) / ".." / ".." / "data" / "org.zoveka.Veskora.desktop";
   const auto installed = EntryKeys(test::Slurp(menu_entry));
   const auto login = EntryKeys(*LoginStartEntryText("/usr/lib/zoveka/VESKORA"));
   ASSERT_FALSE(installed.empty()) << menu_entry;
