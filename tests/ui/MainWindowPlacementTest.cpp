@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "app/Features.h"
 #include "app/common/ScreenUnits.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/settings/FontSetup.h"
@@ -35,7 +36,7 @@ class MainWindowPlacementTest : public QObject {
 void MainWindowPlacementTest::aPlacementBeyondTheScreenIsFittedAndKept() {
   test::TempDir dir;
   AppState state(dir / "PELUMIRA.INI", dir.path());
-  MainWindow window(state);
+  MainWindow window(state, MakeFeatures);
   window.PlaceWindow(TooLarge());
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -53,7 +54,7 @@ void MainWindowPlacementTest::aPlacementBeyondTheScreenIsFittedAndKept() {
 void MainWindowPlacementTest::whatTheUserChangesIsSaved() {
   test::TempDir dir;
   AppState state(dir / "PELUMIRA.INI", dir.path());
-  MainWindow window(state);
+  MainWindow window(state, MakeFeatures);
   window.PlaceWindow(TooLarge());
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -73,7 +74,7 @@ void MainWindowPlacementTest::whatTheUserChangesIsSaved() {
 void MainWindowPlacementTest::aPlacementThatFitsStaysAsStored() {
   test::TempDir dir;
   AppState state(dir / "PELUMIRA.INI", dir.path());
-  MainWindow window(state);
+  MainWindow window(state, MakeFeatures);
   const QRect a = Available();
   const TwipsRect inside{ToTwips(a.left() + 30), ToTwips(a.top() + 40), ToTwips(a.width() / 2),
                          ToTwips(a.height() / 2)};

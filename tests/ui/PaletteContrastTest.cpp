@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QtTest>
 
+#include "app/Features.h"
 #include "app/common/Contrast.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
@@ -85,7 +86,7 @@ void PaletteContrastTest::mainWindowTexts() {
   QApplication::setPalette(dark ? DarkPalette() : light_);
   test::TempDir dir;
   AppState state(dir / "PELUMIRA.INI", dir.path());
-  MainWindow window(state);
+  MainWindow window(state, MakeFeatures);
   TableAppearance appearance;
   appearance.font.color = text;
   appearance.back_color = back;
