@@ -7,8 +7,6 @@ namespace zvk::lzh {
 
 namespace {
 
-// A tree node that is a leaf holds its symbol below this bit.
-constexpr std::uint16_t kLeaf = 0x8000;
 // Unpacked bytes handed out at a time; a command may run past them by
 // at most a match and the eight bytes a copy writes at once.
 constexpr std::size_t kPiece = std::size_t{1} << 18;
@@ -44,12 +42,12 @@ LhDecoder::Tree::Tree(std::size_t size, int bits)
 }
 
 void LhDecoder::Tree::Reset(std::size_t size) {
-  nodes.assign(size, kLeaf);
-  std::fill(lookup.begin(), lookup.end(), std::uint32_t{kLeaf} << 8);
+  nodes.assign(size, kLeafBit);
+  std::fill(lookup.begin(), lookup.end(), std::uint32_t{kLeafBit} << 8);
 }
 
 void LhDecoder::Tree::Single(unsigned symbol) {
-  nodes[0] = static_cast<std::uint16_t>(symbol | kLeaf);
+  nodes[0] = static_cast<std::uint16_t>(symbol | kLeafBit);
   Fill(nodes[0], 0, 0);
 }
 
@@ -76,7 +74,7 @@ void LhDecoder::Tree::Build(const std::uint8_t* lengths, unsigned count) {
     for (unsigned i = 0; i < count; ++i) {
       if (lengths[i] == length) {
         const std::size_t node = next < allocated ? next++ : 0;
-        nodes[node] = static_cast<std::uint16_t>(i | kLeaf);
+        nodes[node] = static_cast<std::uint16_t>(i | kLeafBit);
       } else if (lengths[i] > length) {
         more = true;
       }
@@ -87,7 +85,7 @@ void LhDecoder::Tree::Build(const std::uint8_t* lengths, unsigned count) {
 
 // Lookup entries for the codes below `node`, reached by `prefix`.
 void LhDecoder::Tree::Fill(std::uint16_t node, int depth, unsigned prefix) {
-  if ((node & kLeaf) != 0 || depth == lookup_bits || node + 1u >= nodes.size()) {
+  if ((node & kLeafBit) != 0 || depth == lookup_bits || node + 1u >= nodes.size()) {
     const int rest = lookup_bits - depth;
     const std::uint32_t entry = (std::uint32_t{node} << 8) | static_cast<std::uint32_t>(depth);
     std::fill_n(lookup.begin() + (static_cast<std::ptrdiff_t>(prefix) << rest),
@@ -172,21 +170,13 @@ bool LhDecoder::Walked(unsigned n) {
   return true;
 }
 
-bool LhDecoder::ReadBits(int n, unsigned* value) {
-  if (count_ < n) Refill();
-  if (!Take(static_cast<unsigned>(n))) return false;
-  *value = n == 0 ? 0 : Peek(n);
-  if (n > 0) Drop(n);
-  return true;
-}
-
-bool LhDecoder::ReadSymbol(const Tree& tree, unsigned* symbol) {
+bool LhDecoder::ReadSymbolSlowly(const Tree& tree, unsigned* symbol) {
   if (count_ < tree.lookup_bits) Refill();
   const std::uint32_t entry = tree.lookup[Peek(tree.lookup_bits)];
   auto node = static_cast<std::uint16_t>(entry >> 8);
   auto depth = static_cast<unsigned>(entry & 0xFF);
   Drop(static_cast<int>(depth));
-  while ((node & kLeaf) == 0) {  // a code longer than the lookup
+  while ((node & kLeafBit) == 0) {  // a code longer than the lookup
     if (node + 1u >= tree.nodes.size()) return false;
     if (count_ == 0) Refill();
     node = tree.nodes[node + Peek(1)];
@@ -194,7 +184,7 @@ bool LhDecoder::ReadSymbol(const Tree& tree, unsigned* symbol) {
     ++depth;
   }
   if (!Walked(depth)) return false;
-  *symbol = node & ~kLeaf;
+  *symbol = node & ~kLeafBit;
   return true;
 }
 

@@ -47,6 +47,8 @@ class LhDecoder {
  private:
   // The three code tables, kept as liblhasa keeps them (a tree in an
   // array, left from block to block), with a lookup of the first bits.
+  // A tree node that is a leaf holds its symbol below this bit.
+  static constexpr std::uint16_t kLeafBit = 0x8000;
   static constexpr std::size_t kCodeTreeSize = 510 * 2;
   static constexpr std::size_t kTempTreeSize = 31 * 2;
 
@@ -75,8 +77,30 @@ class LhDecoder {
   bool Take(unsigned n);
   bool Walked(unsigned n);
 
-  bool ReadBits(int n, unsigned* value);
-  bool ReadSymbol(const Tree& tree, unsigned* symbol);
+  bool ReadBits(int n, unsigned* value) {
+    if (count_ < n) Refill();
+    if (static_cast<unsigned>(n) <= lhasa_bits_) {
+      lhasa_bits_ -= static_cast<unsigned>(n);
+    } else if (!Take(static_cast<unsigned>(n))) {
+      return false;
+    }
+    *value = n == 0 ? 0 : Peek(n);
+    if (n > 0) Drop(n);
+    return true;
+  }
+  // A code of `tree`; the common case (a code within its lookup) inline.
+  bool ReadSymbol(const Tree& tree, unsigned* symbol) {
+    if (count_ < tree.lookup_bits) Refill();
+    const std::uint32_t entry = tree.lookup[Peek(tree.lookup_bits)];
+    const auto node = static_cast<std::uint16_t>(entry >> 8);
+    const auto depth = entry & 0xFF;
+    if ((node & kLeafBit) == 0 || depth > lhasa_bits_) return ReadSymbolSlowly(tree, symbol);
+    lhasa_bits_ -= depth;
+    Drop(static_cast<int>(depth));
+    *symbol = node & ~kLeafBit;
+    return true;
+  }
+  bool ReadSymbolSlowly(const Tree& tree, unsigned* symbol);
   bool ReadLength(std::uint8_t* length);
   bool ReadTempTable();
   bool ReadCodeTable();
