@@ -83,9 +83,11 @@ void LhDecoder::Tree::Build(const std::uint8_t* lengths, unsigned count) {
   Fill(nodes[0], 0, 0);
 }
 
-// Lookup entries for the codes below `node`, reached by `prefix`.
-void LhDecoder::Tree::Fill(std::uint16_t node, int depth, unsigned prefix) {
-  if ((node & kLeafBit) != 0 || depth == lookup_bits || node + 1u >= nodes.size()) {
+// Lookup entries for the codes below `node`, reached by `prefix`. The
+// recursion goes no deeper than the lookup's bits (12 at most).
+void LhDecoder::Tree::Fill(std::uint16_t node, int depth,  // NOLINT(misc-no-recursion)
+                           unsigned prefix) {
+  if ((node & kLeafBit) != 0 || depth == lookup_bits || node + 1U >= nodes.size()) {
     const int rest = lookup_bits - depth;
     const std::uint32_t entry = (std::uint32_t{node} << 8) | static_cast<std::uint32_t>(depth);
     std::fill_n(lookup.begin() + (static_cast<std::ptrdiff_t>(prefix) << rest),
@@ -124,7 +126,7 @@ void LhDecoder::Refill() {
         count_ = 64;  // zeros past the end; liblhasa's reader never gets there
         return;
       }
-      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(unread_, kInput));
+      const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(unread_, kInput));
       const std::size_t got = source_(reinterpret_cast<char*>(in_.data()), want);
       unread_ = got == want ? unread_ - got : 0;
       in_pos_ = 0;
@@ -177,7 +179,7 @@ bool LhDecoder::ReadSymbolSlowly(const Tree& tree, unsigned* symbol) {
   auto depth = static_cast<unsigned>(entry & 0xFF);
   Drop(static_cast<int>(depth));
   while ((node & kLeafBit) == 0) {  // a code longer than the lookup
-    if (node + 1u >= tree.nodes.size()) return false;
+    if (node + 1U >= tree.nodes.size()) return false;
     if (count_ == 0) Refill();
     node = tree.nodes[node + Peek(1)];
     Drop(1);
@@ -302,7 +304,7 @@ bool LhDecoder::Command() {
   unsigned distance = slot;  // less one
   if (slot > 1) {
     if (!ReadBits(static_cast<int>(slot - 1), &distance)) return false;
-    distance += 1u << (slot - 1);
+    distance += 1U << (slot - 1);
   }
   // Within the window, which holds spaces before the first byte.
   const std::size_t from = pos_ - 1 - (distance & (window_size_ - 1));
