@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build-sanitize}
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 JOBS=$(nproc)
-TARGETS=(cp932 encoding settings history extract lzh text_search)
+TARGETS=(cp932 encoding settings history extract lzh lzh_decode text_search)
 
 stage() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 started=$SECONDS

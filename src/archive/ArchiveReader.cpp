@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "archive/Crc16.h"
+#include "archive/LhDecoder.h"
 #include "archive/LzhHeader.h"
 #include "common/FileIo.h"
 #include "common/Text.h"
@@ -170,6 +171,9 @@ struct ArchiveReader::State {
   // For MacBinary members (below): a second reader, kept in step.
   std::unique_ptr<LhaFile> checker;
   std::size_t checker_members = 0;
+  // Our own unpacking, its buffers kept from member to member.
+  LhDecoder decoder;
+  std::string stored;
 
   void Fail(ArchiveError e) {
     done = true;
@@ -233,6 +237,11 @@ struct ArchiveReader::State {
     e.offset = offset;
     return e;
   }
+
+  // The current member through liblhasa, the first `handed_on` bytes of
+  // which (whose CRC is `crc`) the sink has had already.
+  ArchiveError ReadThroughLibrary(const std::function<bool(std::string_view)>& sink,
+                                  std::uint64_t handed_on, std::uint16_t crc);
 
   // lhasa strips the MacBinary header that MacLHA puts before a member's
   // data; the CRC covers the data with it, which only lhasa's own check sees.
@@ -304,30 +313,104 @@ bool ArchiveReader::Next(MemberInfo* info) {
   return true;
 }
 
+// Members of the methods archives of logs are packed with (-lh5-, and
+// -lh0- for those too short to pack; -lh4-, -lh6-, -lh7- from other
+// archivers) are unpacked here from the file's bytes, their CRC computed
+// once over what is handed on. The decoder unpacks well-formed data as
+// liblhasa does and stops at anything else; liblhasa then reads the member
+// from its start and carries on after the bytes already handed on, so a
+// damaged member ends as liblhasa ends it. Other methods, MacBinary members
+// and members cut short by the end of the file go to liblhasa at once.
 ArchiveError ArchiveReader::ReadData(const std::function<bool(std::string_view)>& sink) {
   State& s = *state_;
   if (s.header == nullptr || s.info.kind != MemberKind::kFile) return {};
-  if (lha_decoder_for_name(s.header->compress_method) == nullptr) {
-    return MakeError(ArchiveErrorKind::kUnsupportedMethod, s.info.path);
+  const std::string_view method = s.header->compress_method;
+  const std::optional<LhWindow> window = LhWindowOf(method);
+  const bool stored = method == "-lh0-";
+  if ((!window && !stored) || s.info.os_id == 'm' || s.span.end > s.file_size) {
+    return ReadDataWithLibrary(sink);
   }
-  std::string buffer(std::size_t{1} << 16, '\0');
+  std::uint64_t at = s.span.data;
+  int err = 0;
+  auto source = [&](char* buf, std::size_t len) {
+    std::size_t done = 0;
+    while (done < len) {
+      const ssize_t n = ::pread(s.file.source.fd, buf + done, len - done, static_cast<off_t>(at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) err = errno;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+      at += static_cast<std::uint64_t>(n);
+    }
+    return done;
+  };
   std::uint16_t crc = 0;
   std::uint64_t length = 0;
-  for (;;) {
-    const std::size_t n = lha_reader_read(s.file.reader, buffer.data(), buffer.size());
-    if (n == 0) break;
-    const std::string_view piece(buffer.data(), n);
+  auto pass = [&](std::string_view piece) {
     crc = Crc16(crc, piece);
-    length += n;
-    if (!sink(piece)) return MakeError(ArchiveErrorKind::kStopped, s.info.path);
+    length += piece.size();
+    return sink(piece);
+  };
+  if (stored) {
+    s.stored.resize(std::size_t{1} << 18);
+    while (length < s.info.size && at < s.span.end) {
+      const std::size_t want = static_cast<std::size_t>(
+          std::min<std::uint64_t>({s.info.size - length, s.span.end - at, s.stored.size()}));
+      const std::size_t got = source(s.stored.data(), want);
+      if (got > 0 && !pass({s.stored.data(), got})) {
+        return MakeError(ArchiveErrorKind::kStopped, s.info.path);
+      }
+      if (got < want) break;
+    }
+  } else {
+    s.decoder.Start(*window, s.info.packed_size, source);
+    for (;;) {
+      const std::string_view piece = s.decoder.Next(s.info.size - length);
+      if (piece.empty()) break;
+      if (!pass(piece)) return MakeError(ArchiveErrorKind::kStopped, s.info.path);
+    }
   }
-  if (s.file.source.err != 0) return FileError(FileStatus::FromErrno(s.file.source.err, s.path));
+  if (err != 0) return FileError(FileStatus::FromErrno(err, s.path));
   if (length == s.info.size) {
     if (crc != s.info.crc) return MakeError(ArchiveErrorKind::kCrcMismatch, s.info.path);
     return {};
   }
-  if (s.info.os_id == 'm' && length < s.info.size) return s.CheckWithLhasa();
-  return State::DamagedAt(s.span.header, s.info.path);
+  return s.ReadThroughLibrary(sink, length, crc);
+}
+
+ArchiveError ArchiveReader::ReadDataWithLibrary(const std::function<bool(std::string_view)>& sink) {
+  State& s = *state_;
+  if (s.header == nullptr || s.info.kind != MemberKind::kFile) return {};
+  return s.ReadThroughLibrary(sink, 0, 0);
+}
+
+ArchiveError ArchiveReader::State::ReadThroughLibrary(
+    const std::function<bool(std::string_view)>& sink, std::uint64_t handed_on, std::uint16_t crc) {
+  if (lha_decoder_for_name(header->compress_method) == nullptr) {
+    return MakeError(ArchiveErrorKind::kUnsupportedMethod, info.path);
+  }
+  std::string buffer(std::size_t{1} << 16, '\0');
+  std::uint64_t length = 0;
+  for (;;) {
+    const std::size_t n = lha_reader_read(file.reader, buffer.data(), buffer.size());
+    if (n == 0) break;
+    std::string_view piece(buffer.data(), n);
+    // What was handed on already is read again, not passed twice.
+    const auto skip = static_cast<std::size_t>(
+        std::min<std::uint64_t>(piece.size(), handed_on - std::min(handed_on, length)));
+    length += n;
+    piece.remove_prefix(skip);
+    if (piece.empty()) continue;
+    crc = Crc16(crc, piece);
+    if (!sink(piece)) return MakeError(ArchiveErrorKind::kStopped, info.path);
+  }
+  if (file.source.err != 0) return FileError(FileStatus::FromErrno(file.source.err, path));
+  if (length == info.size) {
+    if (crc != info.crc) return MakeError(ArchiveErrorKind::kCrcMismatch, info.path);
+    return {};
+  }
+  if (info.os_id == 'm' && length < info.size) return CheckWithLhasa();
+  return DamagedAt(span.header, info.path);
 }
 
 }  // namespace zvk::lzh

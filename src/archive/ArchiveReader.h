@@ -1,8 +1,10 @@
 #pragma once
-// Reads LZH archives member by member through liblhasa, which knows the
-// methods and header levels archivers of many platforms wrote (-lh0- to
-// -lh7-, -lzs-/-lz5-, -pm0- to -pm2-; levels 0 to 3). Names are decoded
-// here (see LzhHeader.h); data are checked against length and CRC.
+// Reads LZH archives member by member. Headers are read through liblhasa,
+// which knows the methods and header levels archivers of many platforms
+// wrote (-lh0- to -lh7-, -lzs-/-lz5-, -pm0- to -pm2-; levels 0 to 3); the
+// data of -lh0- and -lh4- to -lh7- are unpacked by our own decoder
+// (LhDecoder.h), the rest by liblhasa. Names are decoded here (see
+// LzhHeader.h); data are checked against length and CRC.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -57,6 +59,10 @@ class ArchiveReader {
   // unpacked, then checks their length and CRC. A sink that returns false
   // stops the reading (kStopped). Directories and links have no data.
   ArchiveError ReadData(const std::function<bool(std::string_view)>& sink);
+
+  // The same through liblhasa alone, whatever the method: what ReadData
+  // falls back on, and the reference its tests and fuzzer compare with.
+  ArchiveError ReadDataWithLibrary(const std::function<bool(std::string_view)>& sink);
 
  private:
   struct State;

@@ -6,8 +6,8 @@ namespace zvk::lzh {
 
 namespace {
 
-// Four tables: four bytes per step instead of one.
-using Tables = std::array<std::array<std::uint16_t, 256>, 4>;
+// Eight tables: eight bytes per step instead of one.
+using Tables = std::array<std::array<std::uint16_t, 256>, 8>;
 
 constexpr Tables MakeTables() {
   Tables t{};
@@ -17,7 +17,7 @@ constexpr Tables MakeTables() {
     t[0][i] = static_cast<std::uint16_t>(crc);
   }
   for (unsigned i = 0; i < 256; ++i) {
-    for (int k = 1; k < 4; ++k) {
+    for (int k = 1; k < 8; ++k) {
       const unsigned prev = t[k - 1][i];
       t[k][i] = static_cast<std::uint16_t>((prev >> 8) ^ t[0][prev & 0xFF]);
     }
@@ -33,11 +33,12 @@ std::uint16_t Crc16(std::uint16_t crc, std::string_view bytes) {
   unsigned c = crc;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t n = bytes.size();
-  while (n >= 4) {
+  while (n >= 8) {
     c ^= static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
-    c = kTables[3][c & 0xFF] ^ kTables[2][c >> 8] ^ kTables[1][p[2]] ^ kTables[0][p[3]];
-    p += 4;
-    n -= 4;
+    c = kTables[7][c & 0xFF] ^ kTables[6][c >> 8] ^ kTables[5][p[2]] ^ kTables[4][p[3]] ^
+        kTables[3][p[4]] ^ kTables[2][p[5]] ^ kTables[1][p[6]] ^ kTables[0][p[7]];
+    p += 8;
+    n -= 8;
   }
   while (n-- > 0) c = (c >> 8) ^ kTables[0][(c ^ *p++) & 0xFF];
   return static_cast<std::uint16_t>(c);
