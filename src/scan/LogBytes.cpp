@@ -56,10 +56,14 @@ void LogBytes::Take(std::string_view contents) {
   }
   if (form_.IsCp932CrLf()) {
     bytes_ = contents;
-  } else {
-    converted_.Reserve(Cp932CrLfCapacity(contents.size()), 0);
-    bytes_ = {converted_.data(), ConvertToCp932CrLf(contents, form_, converted_.data())};
+    return;
   }
+  converted_.Reserve(Cp932CrLfCapacity(contents.size()), 0);
+  // A forced encoding is taken as given throughout; a detected one gives way
+  // to the encodings of the parts where the log stops decoding in it.
+  bytes_ = {converted_.data(),
+            forced_ ? ConvertToCp932CrLf(contents, form_, converted_.data())
+                    : ConvertDetectedToCp932CrLf(contents, form_, converted_.data())};
 }
 
 FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {
