@@ -9,7 +9,7 @@
 #include <memory>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "common/EncodingConverters.h"
@@ -294,33 +294,73 @@ bool IsLineOfOtherEncoding(std::string_view line) {
   return utf8.valid && utf8.three_bytes;
 }
 
+// What a part of UTF-8 or ISO-2022-JP cannot do without and CP932 all but
+// never holds: an ESC, or two kana (or CJK punctuation marks) of UTF-8 in a
+// row, E3 xx xx E3 (in CP932, a kanji whose second byte is E3 before a kanji
+// of the second level, two characters later). A line of UTF-8 without two
+// kana in a row goes unnoticed, but no part of a log is made of such lines
+// only: the screens' texts are written in kana.
+bool IsSuspect(std::string_view bytes, std::size_t i) {
+  const auto at = [&](std::size_t k) {
+    return i + k < bytes.size() ? static_cast<unsigned char>(bytes[i + k]) : 0;
+  };
+  return at(0) == 0x1B || (at(0) == 0xE3 && at(3) == 0xE3);
+}
+
+// The bits of the suspects among the 64 bytes at p + i of the first such
+// block from `i` on that holds one, and that block's `i`; `i` reaches
+// `end` (p[0..end + 66] readable) when none does.
+struct Suspects {
+  std::size_t at;
+  std::uint64_t mask;
+};
+using FindSuspects = Suspects (*)(const char* p, std::size_t i, std::size_t end);
+
 #if defined(__SSE2__)
-// Bit j: p[j] may start what a line of UTF-8 or ISO-2022-JP holds and a
-// line of CP932 seldom does: an ESC; E3 before 80-83 (kana and the CJK
-// punctuation in UTF-8; in CP932 a rare kanji, or ゅ before a kana); EF
-// before BC or BD (the full-width forms).
-inline unsigned Suspects16(const char* p) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-  const __m128i esc = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x1B));
-  const __m128i kana =
-      _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xE3))),
-                    _mm_cmpeq_epi8(_mm_and_si128(w, _mm_set1_epi8(static_cast<char>(0xFC))),
-                                   _mm_set1_epi8(static_cast<char>(0x80))));
-  const __m128i full_width =
-      _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xEF))),
-                    _mm_cmpeq_epi8(_mm_and_si128(w, _mm_set1_epi8(static_cast<char>(0xFE))),
-                                   _mm_set1_epi8(static_cast<char>(0xBC))));
-  return static_cast<unsigned>(
-      _mm_movemask_epi8(_mm_or_si128(esc, _mm_or_si128(kana, full_width))));
+Suspects FindSuspectsSse2(const char* p, std::size_t i, std::size_t end) {
+  const __m128i esc = _mm_set1_epi8(0x1B);
+  const __m128i e3 = _mm_set1_epi8(static_cast<char>(0xE3));
+  for (; i < end; i += 64) {
+    std::uint64_t mask = 0;
+    for (int k = 0; k < 64; k += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k));
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k + 3));
+      const __m128i hits = _mm_or_si128(
+          _mm_cmpeq_epi8(v, esc), _mm_and_si128(_mm_cmpeq_epi8(v, e3), _mm_cmpeq_epi8(w, e3)));
+      mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << k;
+    }
+    if (mask != 0) return {i, mask};
+  }
+  return {end, 0};
+}
+
+#if defined(__GNUC__)
+__attribute__((target("avx2"))) inline std::uint64_t Suspects32Avx2(const char* p) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 3));
+  const __m256i e3 = _mm256_set1_epi8(static_cast<char>(0xE3));
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(
+      _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(0x1B)),
+                      _mm256_and_si256(_mm256_cmpeq_epi8(v, e3), _mm256_cmpeq_epi8(w, e3)))));
+}
+
+__attribute__((target("avx2"))) Suspects FindSuspectsAvx2(const char* p, std::size_t i,
+                                                          std::size_t end) {
+  for (; i < end; i += 64) {
+    const std::uint64_t mask = Suspects32Avx2(p + i) | (Suspects32Avx2(p + i + 32) << 32);
+    if (mask != 0) return {i, mask};
+  }
+  return {end, 0};
 }
 #endif
 
-bool IsSuspect(std::string_view bytes, std::size_t i) {
-  const auto b = static_cast<unsigned char>(bytes[i]);
-  const auto c = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-  return b == 0x1B || (b == 0xE3 && (c & 0xFC) == 0x80) || (b == 0xEF && (c & 0xFE) == 0xBC);
+FindSuspects ChooseFindSuspects() {
+#if defined(__GNUC__)
+  if (__builtin_cpu_supports("avx2")) return FindSuspectsAvx2;
+#endif
+  return FindSuspectsSse2;
 }
+#endif
 
 // Whether a text taken for CP932 holds a line of UTF-8 or of ISO-2022-JP.
 // The bytes are read once, sixteen at a time, for what such a line cannot
@@ -342,16 +382,18 @@ bool HasLinesOfOtherEncodings(std::string_view bytes) {
   std::size_t i = 0;
   const std::size_t n = bytes.size();
 #if defined(__SSE2__)
-  for (; i + 33 <= n; i += 32) {
-    if (judged >= i + 32) {  // a long line judged: on after it
-      i = judged - 32;
-      continue;
-    }
-    std::uint32_t mask = Suspects16(bytes.data() + i) | (Suspects16(bytes.data() + i + 16) << 16);
-    for (; mask != 0; mask &= mask - 1) {
-      if (judge(i + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
+  // Most logs hold no suspect at all: the blocks are searched with no call
+  // and one branch each.
+  static const FindSuspects find = ChooseFindSuspects();
+  const std::size_t blocks_end = n >= 67 ? (n - 67) / 64 * 64 + 64 : 0;  // p[..end + 66]
+  while (i < blocks_end) {
+    const Suspects found = find(bytes.data(), std::max(i, judged / 64 * 64), blocks_end);
+    i = found.at + 64;
+    for (std::uint64_t mask = found.mask; mask != 0; mask &= mask - 1) {
+      if (judge(found.at + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
     }
   }
+  i = std::min(i, blocks_end);
 #endif
   for (i = std::max(i, judged); i < n; ++i) {
     if (IsSuspect(bytes, i) && judge(i)) return true;
@@ -376,6 +418,21 @@ bool ConvertAs(std::string_view bytes, TextEncoding encoding, Cp932Writer& write
       return encoding::ConvertIso2022Jp(bytes, writer);
   }
   return true;
+}
+
+bool HasSuspects(std::string_view bytes) {
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+#if defined(__SSE2__)
+  static const FindSuspects find = ChooseFindSuspects();
+  const std::size_t blocks_end = n >= 67 ? (n - 67) / 64 * 64 + 64 : 0;
+  if (find(bytes.data(), 0, blocks_end).mask != 0) return true;
+  i = blocks_end;
+#endif
+  for (; i < n; ++i) {
+    if (IsSuspect(bytes, i)) return true;
+  }
+  return false;
 }
 
 // Lines of each encoding as LineEncoding judges them, each run of lines of
@@ -414,7 +471,11 @@ LineEnd DetectLineEnd(std::string_view bytes) {
   return LineEnd::kLf;
 }
 
-TextForm DetectTextForm(std::string_view bytes) {
+bool MayHoldOtherEncodings(std::string_view bytes) { return HasSuspects(bytes); }
+
+TextForm DetectTextForm(std::string_view bytes) { return DetectTextForm(bytes, true); }
+
+TextForm DetectTextForm(std::string_view bytes, bool may_hold_other_encodings) {
   TextForm form;
   form.line_end = DetectLineEnd(bytes);
   if (StartsWithBom(bytes)) {
@@ -451,7 +512,8 @@ TextForm DetectTextForm(std::string_view bytes) {
   } else if (IsEucJpWithMultibyte(window)) {
     if (UchardetName(window) == "EUC-JP") form.encoding = TextEncoding::kEucJp;
   }
-  form.mixed = form.encoding == TextEncoding::kCp932 && HasLinesOfOtherEncodings(bytes);
+  form.mixed = form.encoding == TextEncoding::kCp932 && may_hold_other_encodings &&
+               HasLinesOfOtherEncodings(bytes);
   return form;
 }
 

@@ -48,6 +48,14 @@ struct TextForm {
 // is, its conversion tells (ConvertDetectedToCp932CrLf).
 TextForm DetectTextForm(std::string_view bytes);
 
+// For a reader that has the text in pieces as it reads it, and looks at each
+// while it is in the processor's cache: false when the piece holds nothing
+// a line of UTF-8 or ISO-2022-JP in a CP932 text could start with (given
+// the three bytes before it as well, a start that spans two pieces is
+// seen). DetectTextForm(bytes, false) then reads no line for them.
+bool MayHoldOtherEncodings(std::string_view piece);
+TextForm DetectTextForm(std::string_view bytes, bool may_hold_other_encodings);
+
 // The encoding one line of a text whose own is `text_encoding` is read in,
 // when the text is mixed: UTF-8 when the line is valid UTF-8 and holds a
 // character of three bytes (or of any length, in a text of UTF-8: CP932
