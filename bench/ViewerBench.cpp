@@ -374,8 +374,8 @@ void Print(int megabytes, const std::filesystem::path& log, const Figures& now,
   };
   std::printf("\nlog of %d MB (%llu bytes%s)\n  %-34s %-22s %-22s %s\n", megabytes,
               static_cast<unsigned long long>(std::filesystem::file_size(log)),
-              log.stem().string().ends_with("LINE") ? ", one line" : "", "",
-              "before (text box)", "now (view)", "target");
+              log.stem().string().ends_with("LINE") ? ", one line" : "", "", "before (text box)",
+              "now (view)", "target");
   const QString first_target = megabytes <= 20 ? "<= 250 ms" : "<= 1500 ms (200 MB)";
   both("first hit on the screen", qPrintable(first_target),
        [](const Figures& f) { return QString::asprintf("%.0f ms", f.first_hit_ms); });

@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(as_detected.encoding == detected.encoding && as_detected.line_end == detected.line_end,
           "converting as detected keeps the encoding and line end");
   if (!as_detected.mixed) {
-    Require(std::string_view(detected_out.get(), detected_written) ==
-                zvk::ToCp932CrLf(bytes, detected),
-            "an unmixed form converts as it would have");
+    Require(
+        std::string_view(detected_out.get(), detected_written) == zvk::ToCp932CrLf(bytes, detected),
+        "an unmixed form converts as it would have");
   }
   if (PlainAscii(bytes)) {
     Require(converted == bytes, "ASCII alone comes out as it went in");

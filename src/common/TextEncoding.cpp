@@ -233,9 +233,8 @@ bool IsValidEucJp(std::string_view line) {
     const unsigned b = p[i];
     if (b < 0x80) {
       ++i;
-    } else if (in(i, 0xA1, 0xFE) && in(i + 1, 0xA1, 0xFE)) {
-      i += 2;
-    } else if (b == 0x8E && in(i + 1, 0xA1, 0xDF)) {
+    } else if ((in(i, 0xA1, 0xFE) && in(i + 1, 0xA1, 0xFE)) ||
+               (b == 0x8E && in(i + 1, 0xA1, 0xDF))) {  // a pair, or half-width katakana
       i += 2;
     } else if (b == 0x8F && in(i + 1, 0xA1, 0xFE) && in(i + 2, 0xA1, 0xFE)) {
       i += 3;
@@ -471,7 +470,7 @@ LineEnd DetectLineEnd(std::string_view bytes) {
   return LineEnd::kLf;
 }
 
-bool MayHoldOtherEncodings(std::string_view bytes) { return HasSuspects(bytes); }
+bool MayHoldOtherEncodings(std::string_view piece) { return HasSuspects(piece); }
 
 TextForm DetectTextForm(std::string_view bytes) { return DetectTextForm(bytes, true); }
 

@@ -251,8 +251,8 @@ void LogView::scrollContentsBy(int /*dx*/, int /*dy*/) {
 std::int64_t LogView::RowOfPosition(qsizetype position) {
   const std::size_t line = lines_.LineOf(static_cast<std::size_t>(position));
   QTextLayout& layout = Layout(line);
-  const QTextLine row =
-      layout.lineForTextPosition(static_cast<int>(position - static_cast<qsizetype>(lines_.Start(line))));
+  const QTextLine row = layout.lineForTextPosition(
+      static_cast<int>(position - static_cast<qsizetype>(lines_.Start(line))));
   const int in_line = row.isValid() ? row.lineNumber() : layout.lineCount() - 1;
   return rows_.FirstRow(line) + in_line;
 }
@@ -380,7 +380,7 @@ void LogView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const std::size_t line = lines_.LineOf(static_cast<std::size_t>(caret_));
-  const qsizetype start = static_cast<qsizetype>(lines_.Start(line));
+  const auto start = static_cast<qsizetype>(lines_.Start(line));
   const auto end = static_cast<qsizetype>(lines_.End(line));
   const bool last_line = line + 1 >= lines_.LineCount();
   const int in_line = static_cast<int>(caret_ - start);
@@ -490,7 +490,7 @@ void LogView::SelectWordAt(qsizetype position) {
   // The word the position is in, or the one it ends.
   const std::size_t line = lines_.LineOf(static_cast<std::size_t>(position));
   const QString text = PieceText(line);
-  const qsizetype start = static_cast<qsizetype>(lines_.Start(line));
+  const auto start = static_cast<qsizetype>(lines_.Start(line));
   const qsizetype at = position - start;
   QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
   words.setPosition(at);
@@ -599,7 +599,7 @@ void LogView::paintEvent(QPaintEvent* event) {
     QTextLayout& layout = Layout(line);
     const double height = static_cast<double>(layout.lineCount()) * row_height_;
     if (y + height >= area.top()) {
-      const qsizetype start = static_cast<qsizetype>(lines_.Start(line));
+      const auto start = static_cast<qsizetype>(lines_.Start(line));
       const auto end = static_cast<qsizetype>(lines_.End(line));
       QList<QTextLayout::FormatRange> formats;
       if (to > start && from < end) {
