@@ -104,9 +104,9 @@ TEST(MixedEncodings, ZvkGrepFindsEachPart) {
   }
 }
 
-// Where the detected form does not stop decoding, nothing changes: a CP932
-// log with VT100 escapes, a kanji whose pair holds E3 before a kana (ゅう), a
-// UTF-8 log with a line that holds a byte no encoding has.
+// A CP932 log that holds what a part of another encoding starts with is not
+// taken for mixed when its line is CP932: VT100 escapes, and E3 xx xx E3
+// (ゅう before a kanji of the second level) as two kana of UTF-8 would be.
 TEST(MixedEncodings, OneEncodingWithLookAlikesIsNotMixed) {
   struct Case {
     std::string bytes;
@@ -114,7 +114,7 @@ TEST(MixedEncodings, OneEncodingWithLookAlikesIsNotMixed) {
   };
   const Case cases[] = {
       {"\x1b[31m\x88\xea\x1b[0m \x1b(B\r\n", {TextEncoding::kCp932, LineEnd::kCrLf}},
-      {"\x82\xb5\x82\xe3\x82\xa4\r\n\x83\x81\x81\x5b\x83\x8b\r\n",
+      {"\x82\xb5\x82\xe3\x82\xa4\xe3\x40\r\n\x83\x81\x81\x5b\x83\x8b\r\n",
        {TextEncoding::kCp932, LineEnd::kCrLf}},
   };
   for (const Case& c : cases) {
