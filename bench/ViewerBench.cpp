@@ -13,7 +13,11 @@
 // the display Qt finds, offscreen when there is none; under Xvfb and a
 // window manager it measures what a user's display would show.
 //
-//   build/bench-bin/viewer_bench [--now-only] [MB ...]    (default: 20 200)
+//   build/bench-bin/viewer_bench [--now-only] [--one-line] [MB ...]
+//                                                           (default: 20 200)
+//
+// --one-line makes each log a single line (the screens joined by blanks, as
+// a log whose line ends were lost): the view lays it out in pieces.
 //
 // The logs go to $ZVK_BENCH_DIR, else the current directory; they are
 // removed afterwards.
@@ -92,18 +96,33 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A log of about `megabytes` MB: library screens, "HIT.LZH" on kHits lines
 // spread evenly, "NEEDLE.LZH" on the last line.
-std::filesystem::path WriteLog(const std::filesystem::path& dir, int megabytes) {
-  const std::u16string screen =
+std::filesystem::path WriteLog(const std::filesystem::path& dir, int megabytes,
+                               bool one_line = false) {
+  std::u16string screen =
       u"[21:03:00] ＦＧＡＬ ライブラリ 12 ダウンロードファイルの一覧 \r\n"
       u" 188  96/06/02   254310  SAKURA.GIF   QZV02468  桜の写真\r\n"
       u"データ名：GLVIEW.LZH の説明 画像ローダ\r\n"
       u"ダウンロードファイルを格納する準備をしてください(BPLUS)\r\n"
       u"番号 (E:終了)\r\n";
+  std::u16string hit_line = u"データ名：HIT.LZH\r\n";
+  std::u16string needle_line = u"データ名：NEEDLE.LZH\r\n";
+  if (one_line) {
+    for (std::u16string* text : {&screen, &hit_line, &needle_line}) {
+      std::u16string joined;
+      for (std::size_t at = 0; at < text->size(); ++at) {
+        const bool crlf = (*text)[at] == u'\r' && at + 1 < text->size() && (*text)[at + 1] == u'\n';
+        joined += crlf ? u' ' : (*text)[at];
+        at += crlf ? 1 : 0;
+      }
+      *text = std::move(joined);
+    }
+  }
   const std::string bytes = *cp932::Encode(screen);
-  const std::string hit = *cp932::Encode(u"データ名：HIT.LZH\r\n");
+  const std::string hit = *cp932::Encode(hit_line);
   const std::size_t size = static_cast<std::size_t>(megabytes) * 1000 * 1000;
   const std::size_t every = std::max<std::size_t>(size / bytes.size() / kHits, 1);
-  const std::filesystem::path path = dir / ("VIEW" + std::to_string(megabytes) + ".LOG");
+  const std::filesystem::path path =
+      dir / ("VIEW" + std::to_string(megabytes) + (one_line ? "LINE" : "") + ".LOG");
   std::ofstream out(path, std::ios::binary);
   std::size_t written = 0;
   for (std::size_t n = 0; written < size; ++n) {
@@ -114,7 +133,7 @@ std::filesystem::path WriteLog(const std::filesystem::path& dir, int megabytes) 
       written += hit.size();
     }
   }
-  out << *cp932::Encode(u"データ名：NEEDLE.LZH\r\n");
+  out << *cp932::Encode(needle_line);
   return path;
 }
 
@@ -353,9 +372,10 @@ void Print(int megabytes, const std::filesystem::path& log, const Figures& now,
   auto times = [](const Times& t) {
     return QString::asprintf("%.2f / %.2f ms", t.mean, t.slowest);
   };
-  std::printf("\nlog of %d MB (%llu bytes)\n  %-34s %-22s %-22s %s\n", megabytes,
-              static_cast<unsigned long long>(std::filesystem::file_size(log)), "",
-              "before (text box)", "now (view)", "target");
+  std::printf("\nlog of %d MB (%llu bytes%s)\n  %-34s %-22s %-22s %s\n", megabytes,
+              static_cast<unsigned long long>(std::filesystem::file_size(log)),
+              log.stem().string().ends_with("LINE") ? ", one line" : "", "", "before (text box)",
+              "now (view)", "target");
   const QString first_target = megabytes <= 20 ? "<= 250 ms" : "<= 1500 ms (200 MB)";
   both("first hit on the screen", qPrintable(first_target),
        [](const Figures& f) { return QString::asprintf("%.0f ms", f.first_hit_ms); });
@@ -382,10 +402,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   PinToProcessors();
   bool with_before = true;
+  bool one_line = false;
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--now-only") {
       with_before = false;
+    } else if (std::string(argv[i]) == "--one-line") {
+      one_line = true;
     } else {
       sizes.push_back(std::atoi(argv[i]));
     }
@@ -408,7 +431,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove(small);
   }
   for (const int megabytes : sizes) {
-    const std::filesystem::path log = WriteLog(dir, megabytes);
+    const std::filesystem::path log = WriteLog(dir, megabytes, one_line);
     Now now_viewer(settings, ui);
     const Figures now = Measure(now_viewer, log, kHits - 1);
     std::optional<Figures> before;

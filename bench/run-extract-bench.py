@@ -19,8 +19,14 @@ Times are medians of several runs (the commands of a comparison take turns),
 as CPU time (user + system, what the ratios are judged on: the machine is
 shared) and as wall time.
 
+With --against OTHER_PROGRAM_DIR it measures instead this build's zvk
+against another build's (the one before a change), on the big log, the
+corpus and the corpus in each converted form, the two taking turns: the
+ratio says what the change costs a log of one encoding.
+
   bench/run-extract-bench.py [--bin PROGRAM_DIR] [--big-megabytes 60]
                              [--megabytes 100] [--runs 7] [--forms-only]
+                             [--against OTHER_PROGRAM_DIR]
 """
 import argparse
 import os
@@ -141,15 +147,8 @@ def records_of(zvk, files):
     return [line.split(b"\t", 1)[-1] for line in out.splitlines()]
 
 
-def compare_forms(logs, zvk, runs, work):
-    """zvk extract on the corpus in each converted form, against the CP932
-    run and against iconv on the converted bytes (-c: glibc's ISO-2022-JP
-    has no NEC row 13, which nkf writes)."""
-    records = records_of(zvk, logs)
-    print(f"Converted corpus: {len(logs)} logs, zvk extract in each form (median of {runs} runs)")
-    print(f"  records: {len(records)}")
-    print("  form              MB     CPU ms  x CP932   iconv ms  zvk/iconv   wall ms  records")
-    base_cpu = None
+def converted_corpus(logs, work):
+    """The corpus in CP932 CR LF and in each converted form: (name, files)."""
     rows = [("CP932, CR LF", logs, "CP932")]
     for name, nkf_options, line_end, iconv_name in FORMS:
         folder = work / ("form-" + "".join(c for c in name if c.isalnum()))
@@ -159,6 +158,36 @@ def compare_forms(logs, zvk, runs, work):
             convert(log, folder / log.name, nkf_options, line_end)
             converted.append(folder / log.name)
         rows.append((name, converted, iconv_name))
+    return rows
+
+
+def compare_builds(big, logs, zvk, other, runs, work):
+    """This build's zvk extract against another's on the same files, in
+    alternating runs; the records must be the same."""
+    print(f"This build ({zvk}) against {other} (median CPU ms of {runs} runs, taking turns)")
+    print("  logs              MB    this ms   other ms  this/other  records")
+    rows = [("big log", [big], None)] + converted_corpus(logs, work)
+    for name, files, _ in rows:
+        for path in files:
+            path.read_bytes()
+        same = records_of(zvk, files) == records_of(other, files)
+        (_, this_cpu), (_, other_cpu) = measure(([zvk, "extract", *files],
+                                                 [other, "extract", *files]), runs)
+        mb = sum(p.stat().st_size for p in files) / 1e6
+        print(f"  {name:15} {mb:6.1f} {this_cpu:10.1f} {other_cpu:10.1f} "
+              f"{this_cpu / other_cpu:11.3f}  {'same' if same else 'DIFFERENT'}")
+
+
+def compare_forms(logs, zvk, runs, work):
+    """zvk extract on the corpus in each converted form, against the CP932
+    run and against iconv on the converted bytes (-c: glibc's ISO-2022-JP
+    has no NEC row 13, which nkf writes)."""
+    records = records_of(zvk, logs)
+    print(f"Converted corpus: {len(logs)} logs, zvk extract in each form (median of {runs} runs)")
+    print(f"  records: {len(records)}")
+    print("  form              MB     CPU ms  x CP932   iconv ms  zvk/iconv   wall ms  records")
+    base_cpu = None
+    rows = converted_corpus(logs, work)
     for name, files, iconv_name in rows:
         for path in files:
             path.read_bytes()
@@ -182,6 +211,8 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--forms-only", action="store_true",
                         help="only the corpus in the converted forms")
+    parser.add_argument("--against", type=pathlib.Path,
+                        help="another build's program directory, to measure this one against")
     parser.add_argument("--downloads", type=int, default=600,
                         help="N of the adversarial logs; 2N stays under the record limit (1292)")
     args = parser.parse_args()
@@ -211,6 +242,9 @@ def main():
         base_kb = peak_kb([zvk, "extract", empty], work)
 
         print()
+        if args.against:
+            compare_builds(big, logs, zvk, args.against / "zvk", args.runs, work)
+            return
         if args.forms_only:
             compare_forms(logs, zvk, args.runs, work)
             return

@@ -1,6 +1,6 @@
 // Detecting a log's encoding and converting it to CP932 CR LF, on any bytes.
-// The first byte picks the form to convert from (its encoding and line
-// end); the rest is the log.
+// The first byte picks the form to convert from (its encoding, line end,
+// and whether it is read line by line as a mixed log); the rest is the log.
 //
 // - Detection never fails, and the conversion stays inside the room it
 //   asks for: the output goes into a buffer of exactly that size, so the
@@ -9,6 +9,8 @@
 //   every LF has a CR before it, from CR every CR an LF after it.
 // - CP932 with CR LF comes out as it went in, and so does text of ASCII
 //   alone (no ESC, no CR or LF) in every encoding.
+// - Converting as detected changes nothing of the form but whether it is
+//   mixed, and a form that stays unmixed converts as it would have.
 // - The output is CP932 that decodes to as many characters as it has
 //   bytes less its pairs: no byte sequence of it leads a CR or LF astray.
 #include <cstddef>
@@ -42,7 +44,8 @@ bool PlainAscii(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const zvk::TextForm form{kEncodings[data[0] % 5], kLineEnds[(data[0] / 5) % 3]};
+  const zvk::TextForm form{kEncodings[data[0] % 5], kLineEnds[(data[0] / 5) % 3],
+                           (data[0] / 15) % 2 == 1};
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
   const zvk::TextForm detected = zvk::DetectTextForm(bytes);
@@ -65,6 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (form.IsCp932CrLf()) Require(converted == bytes, "CP932 CR LF comes out as it went in");
+
+  zvk::TextForm as_detected = detected;
+  const std::unique_ptr<char[]> detected_out(new char[room]);
+  const std::size_t detected_written =
+      zvk::ConvertDetectedToCp932CrLf(bytes, as_detected, detected_out.get());
+  Require(detected_written <= room, "the output as detected fits its room");
+  Require(as_detected.encoding == detected.encoding && as_detected.line_end == detected.line_end,
+          "converting as detected keeps the encoding and line end");
+  if (!as_detected.mixed) {
+    Require(
+        std::string_view(detected_out.get(), detected_written) == zvk::ToCp932CrLf(bytes, detected),
+        "an unmixed form converts as it would have");
+  }
   if (PlainAscii(bytes)) {
     Require(converted == bytes, "ASCII alone comes out as it went in");
   }

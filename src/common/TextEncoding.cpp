@@ -1,17 +1,18 @@
 #include "common/TextEncoding.h"
 
-#include <iconv.h>
 #include <uchardet/uchardet.h>
-#include <cerrno>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <memory>
 
-#include "common/Cp932.h"
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+#include "common/EncodingConverters.h"
 
 namespace zvk {
 
@@ -22,8 +23,7 @@ namespace {
 // converted log time for nothing.
 constexpr std::size_t kWindow = std::size_t{16} * 1024;
 
-constexpr unsigned char kEsc = 0x1B;
-constexpr unsigned char kNoCharacter = 0xFF;
+using encoding::Cp932Writer;
 
 bool StartsWithBom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
 
@@ -48,15 +48,18 @@ std::size_t FirstHighByte(std::string_view bytes) {
   return n;
 }
 
+// ESC $ @, ESC $ B, ESC $ ( Q (two-byte sets), ESC ( I (katakana) at
+// bytes[i], an ESC.
+bool IsJisEscapeAt(std::string_view bytes, std::size_t i) {
+  const std::string_view rest = bytes.substr(i + 1);
+  return rest.starts_with("$@") || rest.starts_with("$B") || rest.starts_with("$(") ||
+         rest.starts_with("(I");
+}
+
 bool HasIso2022Escape(std::string_view bytes) {
-  // ESC $ @, ESC $ B, ESC $ ( Q (two-byte sets), ESC ( I (katakana).
   for (std::size_t i = bytes.find('\x1B'); i != std::string_view::npos;
        i = bytes.find('\x1B', i + 1)) {
-    const std::string_view rest = bytes.substr(i + 1);
-    if (rest.starts_with("$@") || rest.starts_with("$B") || rest.starts_with("$(") ||
-        rest.starts_with("(I")) {
-      return true;
-    }
+    if (IsJisEscapeAt(bytes, i)) return true;
   }
   return false;
 }
@@ -150,298 +153,305 @@ std::string UchardetName(std::string_view bytes) {
   return name ? name : "";
 }
 
-// Bytes of CP932 written with the line-end rule of the form. A CR or LF
-// byte is always a line-end character in CP932 (no byte below 0x40 is the
-// second of a pair), so the rule looks at nothing else.
-class Cp932Writer {
- public:
-  Cp932Writer(char* out, LineEnd line_end) : out_(out), o_(out), line_end_(line_end) {}
-
-  // Whole characters (or a pair split between two calls).
-  void Bytes(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (pending_cr_) {
-      if (bytes.front() != '\n') *o_++ = '\n';
-      pending_cr_ = false;
-    }
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    if (line_end_ == LineEnd::kCrLf) {
-      o_ = std::copy(p, end, o_);
-      return;
-    }
-    const char mark = line_end_ == LineEnd::kLf ? '\n' : '\r';
-    while (p < end) {
-      const char* hit =
-          static_cast<const char*>(std::memchr(p, mark, static_cast<std::size_t>(end - p)));
-      if (!hit) {
-        o_ = std::copy(p, end, o_);
-        return;
-      }
-      o_ = std::copy(p, hit, o_);
-      if (line_end_ == LineEnd::kLf) {
-        if (o_ == out_ || o_[-1] != '\r') *o_++ = '\r';
-        *o_++ = '\n';
-      } else {
-        *o_++ = '\r';
-        if (hit + 1 == end) {
-          pending_cr_ = true;  // the next bytes tell
-        } else if (hit[1] != '\n') {
-          *o_++ = '\n';
-        }
-      }
-      p = hit + 1;
-    }
-  }
-  std::size_t Finish() {
-    if (pending_cr_) *o_++ = '\n';
-    pending_cr_ = false;
-    return static_cast<std::size_t>(o_ - out_);
-  }
-
- private:
-  char* const out_;
-  char* o_;
-  LineEnd line_end_;
-  bool pending_cr_ = false;  // a CR ended the last bytes
+// Strict checks of one line, for the texts that mix encodings. Unlike the
+// checks of detection's window, a sequence cut by the line's end is no
+// character.
+struct Utf8Shape {
+  bool valid = true;
+  bool three_bytes = false;  // holds a character of three bytes or more
+  bool multibyte = false;
 };
 
-// CP932 bytes gathered into pieces for the writer.
-class Pieces {
- public:
-  explicit Pieces(Cp932Writer& writer) : writer_(writer) {}
-  ~Pieces() { Flush(); }
-  Pieces(const Pieces&) = delete;
-  Pieces& operator=(const Pieces&) = delete;
-  Pieces(Pieces&&) = delete;
-  Pieces& operator=(Pieces&&) = delete;
-  void Byte(unsigned char b) {
-    if (n_ + 2 > sizeof buffer_) Flush();
-    buffer_[n_++] = static_cast<char>(b);
-  }
-  void Pair(unsigned lead, unsigned trail) {
-    if (n_ + 2 > sizeof buffer_) Flush();
-    buffer_[n_++] = static_cast<char>(lead);
-    buffer_[n_++] = static_cast<char>(trail);
-  }
-  void Flush() {
-    writer_.Bytes({buffer_, n_});
-    n_ = 0;
-  }
-
- private:
-  Cp932Writer& writer_;
-  char buffer_[16 * 1024]{};
-  std::size_t n_ = 0;
-};
-
-// A JIS X 0208 row and cell (both 21-7E), as EUC-JP and ISO-2022-JP carry
-// them, onto CP932 by arithmetic. Rows 89-92 are the NEC-selected IBM
-// characters (CP932 ED40-EEFC), as converters from CP932 write them; rows
-// 85-88 and 93-94 are the user-defined area (F040-F1FC, F440-F4FC).
-void JisPair(unsigned row, unsigned cell, Pieces& out) {
-  unsigned lead = ((row + 1) >> 1) + (row <= 0x5E ? 0x70 : 0xB0);
-  if (row >= 0x75 && (row <= 0x78 || row >= 0x7D)) lead += 5;
-  const unsigned trail = (row & 1) ? cell + (cell <= 0x5F ? 0x1F : 0x20) : cell + 0x7E;
-  out.Pair(lead, trail);
-}
-
-// UTF-8 decoded by hand (a pass as fast as reading), then encoded by our own
-// CP932 table, the one every log is decoded with. A character beyond the
-// BMP, and each maximal part of a sequence that is no UTF-8, are one FF.
-void ConvertUtf8(std::string_view bytes, Cp932Writer& writer) {
-  char16_t units[8 * 1024];
-  char encoded[2 * std::size(units)];
-  std::size_t n = 0;
-  auto flush = [&] {
-    writer.Bytes({encoded, cp932::EncodeReplacingInto({units, n}, encoded,
-                                                      static_cast<char>(kNoCharacter))});
-    n = 0;
-  };
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* const end = p + bytes.size();
-  while (p < end) {
-    if (n + 8 > std::size(units)) flush();
-    const unsigned b = *p;
+Utf8Shape Utf8ShapeOf(std::string_view line) {
+  Utf8Shape shape;
+  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t n = line.size();
+  for (std::size_t i = FirstHighByte(line); i < n;) {
+    const unsigned b = p[i];
     if (b < 0x80) {
-      units[n++] = static_cast<char16_t>(b);
-      ++p;
-      // The rest of a run of ASCII, eight bytes at a time.
-      std::uint64_t word = 0;
-      while (end - p >= 8 && n + 8 <= std::size(units) &&
-             (std::memcpy(&word, p, 8), (word & 0x8080808080808080ULL) == 0)) {
-        for (int k = 0; k < 8; ++k) units[n + k] = static_cast<char16_t>(p[k]);
-        n += 8;
-        p += 8;
-      }
-      continue;
-    }
-    // Kana and kanji: three bytes, and no check of the second byte's range
-    // needed (E0 and ED have narrower ones).
-    if (b >= 0xE1 && b <= 0xEF && b != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
-        (p[2] & 0xC0) == 0x80) {
-      units[n++] = static_cast<char16_t>(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-      p += 3;
+      ++i;
       continue;
     }
     std::size_t length = 0;
     unsigned low = 0x80;
     unsigned high = 0xBF;
-    unsigned code = 0;
     if (b >= 0xC2 && b <= 0xDF) {
-      length = 2, code = b & 0x1F;
+      length = 2;
     } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3, code = b & 0x0F;
+      length = 3;
       if (b == 0xE0) low = 0xA0;
       if (b == 0xED) high = 0x9F;
     } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4, code = b & 0x07;
+      length = 4;
       if (b == 0xF0) low = 0x90;
       if (b == 0xF4) high = 0x8F;
+    } else {
+      shape.valid = false;
+      return shape;
     }
-    std::size_t k = 1;
-    for (; length != 0 && k < length && p + k < end; ++k) {
-      const unsigned c = p[k];
-      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) break;
-      code = (code << 6) | (c & 0x3F);
+    for (std::size_t k = 1; k < length; ++k) {
+      const unsigned c = i + k < n ? p[i + k] : 0;
+      if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) {
+        shape.valid = false;
+        return shape;
+      }
     }
-    units[n++] = k == length && length < 4 ? static_cast<char16_t>(code) : u'\uFFFD';
-    p += k;
+    shape.multibyte = true;
+    shape.three_bytes = shape.three_bytes || length >= 3;
+    i += length;
   }
-  flush();
+  return shape;
 }
 
-struct IconvClose {
-  void operator()(iconv_t cd) const { iconv_close(cd); }
-};
+bool IsCp932Lead(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
-// EUC-JP: two-byte codes by arithmetic (JIS X 0208 and what converters from
-// CP932 put in its unused rows), 8E with half-width katakana as the
-// katakana byte; JIS X 0212 (8F and a pair), where eucJP-ms keeps the IBM
-// characters of CP932, through glibc's iconv and our table. Anything else
-// that is no EUC-JP is one FF a byte.
-void ConvertEucJp(std::string_view bytes, Cp932Writer& writer) {
-  Pieces out(writer);
-  std::unique_ptr<void, IconvClose> jis_x_0212;  // opened at the first such code
-  bool iconv_missing = false;
-  auto in = [](unsigned c, unsigned lo, unsigned hi) { return c >= lo && c <= hi; };
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  for (std::size_t i = 0; i < n;) {
+bool IsValidCp932(std::string_view line) {
+  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t n = line.size();
+  for (std::size_t i = FirstHighByte(line); i < n;) {
     const unsigned b = p[i];
-    const unsigned c = i + 1 < n ? p[i + 1] : 0;
-    if (b < 0x80) {
-      out.Byte(static_cast<unsigned char>(b));
+    if (IsCp932Lead(b)) {
+      const unsigned c = i + 1 < n ? p[i + 1] : 0;
+      if (c < 0x40 || c == 0x7F || c > 0xFC) return false;
+      i += 2;
+    } else if (b == 0x80 || b == 0xA0 || b > 0xFC) {
+      return false;
+    } else {
       ++i;
-    } else if (in(b, 0xA1, 0xFE) && in(c, 0xA1, 0xFE)) {
-      JisPair(b & 0x7F, c & 0x7F, out);
+    }
+  }
+  return true;
+}
+
+bool IsValidEucJp(std::string_view line) {
+  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t n = line.size();
+  auto in = [&](std::size_t i, unsigned lo, unsigned hi) {
+    return i < n && p[i] >= lo && p[i] <= hi;
+  };
+  for (std::size_t i = FirstHighByte(line); i < n;) {
+    const unsigned b = p[i];
+    if (b < 0x80) {
+      ++i;
+    } else if ((in(i, 0xA1, 0xFE) && in(i + 1, 0xA1, 0xFE)) ||
+               (b == 0x8E && in(i + 1, 0xA1, 0xDF))) {  // a pair, or half-width katakana
       i += 2;
-    } else if (b == 0x8E && in(c, 0xA1, 0xDF)) {
-      out.Byte(static_cast<unsigned char>(c));
-      i += 2;
-    } else if (b == 0x8F && in(c, 0xA1, 0xFE) && i + 2 < n && in(p[i + 2], 0xA1, 0xFE)) {
-      if (!jis_x_0212 && !iconv_missing) {
-        const char* to = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-        iconv_t cd = iconv_open(to, "EUC-JP-MS");
-        // iconv's way to say it failed.
-        if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-          iconv_missing = true;
-        } else {
-          jis_x_0212.reset(cd);
-        }
-      }
-      char16_t unit = u'\uFFFD';
-      if (jis_x_0212) {
-        // iconv takes its input as char** without changing it.
-        char* from =
-            const_cast<char*>(bytes.data() + i);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-        std::size_t from_left = 3;
-        char* to = reinterpret_cast<char*>(&unit);
-        std::size_t to_left = sizeof unit;
-        if (iconv(jis_x_0212.get(), &from, &from_left, &to, &to_left) ==
-            static_cast<std::size_t>(-1)) {
-          unit = u'\uFFFD';
-        }
-      }
-      char code[2];
-      const std::size_t length =
-          cp932::EncodeReplacingInto({&unit, 1}, code, static_cast<char>(kNoCharacter));
-      for (std::size_t k = 0; k < length; ++k) out.Byte(static_cast<unsigned char>(code[k]));
+    } else if (b == 0x8F && in(i + 1, 0xA1, 0xFE) && in(i + 2, 0xA1, 0xFE)) {
       i += 3;
     } else {
-      out.Byte(kNoCharacter);
-      ++i;
+      return false;
     }
   }
+  return true;
 }
 
-// ISO-2022-JP read by hand: glibc's decoder refuses the NEC row 13 (①, ㈱),
-// the rows of IBM characters and half-width katakana that converters from
-// CP932 write into it. Its two-byte codes are JIS rows as in EUC-JP.
-void ConvertIso2022Jp(std::string_view bytes, Cp932Writer& writer) {
-  Pieces out(writer);
-  enum class Set { kAscii, kTwoByte, kKatakana };
-  struct Escape {
-    std::string_view text;
-    Set set;
+// Where the lines of a text end, found forward only: the next CR and the
+// next LF are remembered, so a text of CR lines costs no search for an LF
+// per line.
+class LineEnds {
+ public:
+  explicit LineEnds(std::string_view bytes) : bytes_(bytes) {}
+
+  // The index after the end of the line that holds bytes[at] (its CR, LF
+  // or CR LF), or the text's size; `at` never goes back.
+  std::size_t EndOfLineAt(std::size_t at) {
+    const std::size_t cr = Next(next_cr_, '\r', at);
+    const std::size_t lf = Next(next_lf_, '\n', at);
+    if (lf < cr) return lf + 1;
+    if (cr == bytes_.size()) return cr;
+    return cr + 1 < bytes_.size() && bytes_[cr + 1] == '\n' ? cr + 2 : cr + 1;
+  }
+
+ private:
+  std::size_t Next(std::size_t& cached, char c, std::size_t at) const {
+    if (cached == kUnknown || (cached < at && cached != bytes_.size())) {
+      const void* hit = std::memchr(bytes_.data() + at, c, bytes_.size() - at);
+      cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data())
+                   : bytes_.size();
+    }
+    return cached;
+  }
+
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+  std::string_view bytes_;
+  std::size_t next_cr_ = kUnknown;
+  std::size_t next_lf_ = kUnknown;
+};
+
+// The start of the line that holds bytes[at], not before `floor`.
+std::size_t StartOfLineAt(std::string_view bytes, std::size_t at, std::size_t floor) {
+  for (std::size_t i = at; i > floor; --i) {
+    if (bytes[i - 1] == '\n' || bytes[i - 1] == '\r') return i;
+  }
+  return floor;
+}
+
+// A line of UTF-8 or of ISO-2022-JP, in a text taken for CP932.
+bool IsLineOfOtherEncoding(std::string_view line) {
+  if (FirstHighByte(line) == line.size()) return HasIso2022Escape(line);
+  const Utf8Shape utf8 = Utf8ShapeOf(line);
+  return utf8.valid && utf8.three_bytes;
+}
+
+// What a part of UTF-8 or ISO-2022-JP cannot do without and CP932 all but
+// never holds: an ESC, or two kana (or CJK punctuation marks) of UTF-8 in a
+// row, E3 xx xx E3 (in CP932, a kanji whose second byte is E3 before a kanji
+// of the second level, two characters later). A line of UTF-8 without two
+// kana in a row goes unnoticed, but no part of a log is made of such lines
+// only: the screens' texts are written in kana.
+bool IsSuspect(std::string_view bytes, std::size_t i) {
+  const auto at = [&](std::size_t k) {
+    return i + k < bytes.size() ? static_cast<unsigned char>(bytes[i + k]) : 0;
   };
-  static constexpr Escape kEscapes[] = {
-      {"(B", Set::kAscii},         {"(J", Set::kAscii},    {"(H", Set::kAscii},
-      {"$@", Set::kTwoByte},       {"$B", Set::kTwoByte},  {"$(B", Set::kTwoByte},
-      {"$(Q", Set::kTwoByte},      {"$(O", Set::kTwoByte}, {"(I", Set::kKatakana},
-      {"&@\x1B$B", Set::kTwoByte},
+  return at(0) == 0x1B || (at(0) == 0xE3 && at(3) == 0xE3);
+}
+
+// The bits of the suspects among the 64 bytes at p + i of the first such
+// block from `i` on that holds one, and that block's `i`; `i` reaches
+// `end` (p[0..end + 66] readable) when none does.
+struct Suspects {
+  std::size_t at;
+  std::uint64_t mask;
+};
+using FindSuspects = Suspects (*)(const char* p, std::size_t i, std::size_t end);
+
+#if defined(__SSE2__)
+Suspects FindSuspectsSse2(const char* p, std::size_t i, std::size_t end) {
+  const __m128i esc = _mm_set1_epi8(0x1B);
+  const __m128i e3 = _mm_set1_epi8(static_cast<char>(0xE3));
+  for (; i < end; i += 64) {
+    std::uint64_t mask = 0;
+    for (int k = 0; k < 64; k += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k));
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k + 3));
+      const __m128i hits = _mm_or_si128(
+          _mm_cmpeq_epi8(v, esc), _mm_and_si128(_mm_cmpeq_epi8(v, e3), _mm_cmpeq_epi8(w, e3)));
+      mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << k;
+    }
+    if (mask != 0) return {i, mask};
+  }
+  return {end, 0};
+}
+
+#if defined(__GNUC__)
+__attribute__((target("avx2"))) inline std::uint64_t Suspects32Avx2(const char* p) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 3));
+  const __m256i e3 = _mm256_set1_epi8(static_cast<char>(0xE3));
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(
+      _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(0x1B)),
+                      _mm256_and_si256(_mm256_cmpeq_epi8(v, e3), _mm256_cmpeq_epi8(w, e3)))));
+}
+
+__attribute__((target("avx2"))) Suspects FindSuspectsAvx2(const char* p, std::size_t i,
+                                                          std::size_t end) {
+  for (; i < end; i += 64) {
+    const std::uint64_t mask = Suspects32Avx2(p + i) | (Suspects32Avx2(p + i + 32) << 32);
+    if (mask != 0) return {i, mask};
+  }
+  return {end, 0};
+}
+#endif
+
+FindSuspects ChooseFindSuspects() {
+#if defined(__GNUC__)
+  if (__builtin_cpu_supports("avx2")) return FindSuspectsAvx2;
+#endif
+  return FindSuspectsSse2;
+}
+#endif
+
+// Whether a text taken for CP932 holds a line of UTF-8 or of ISO-2022-JP.
+// The bytes are read once, sixteen at a time, for what such a line cannot
+// do without; only the lines where that stands are judged, each once.
+bool HasLinesOfOtherEncodings(std::string_view bytes) {
+  LineEnds ends(bytes);
+  std::size_t judged = 0;  // the lines before it are judged
+  // Whether the candidate at `at` is in a line of another encoding; a line
+  // judged CP932 moves `judged` past it.
+  const auto judge = [&](std::size_t at) {
+    if (at < judged) return false;
+    if (bytes[at] == '\x1B' && !IsJisEscapeAt(bytes, at)) return false;  // a terminal's
+    const std::size_t start = StartOfLineAt(bytes, at, judged);
+    const std::size_t end = ends.EndOfLineAt(at);
+    if (IsLineOfOtherEncoding(bytes.substr(start, end - start))) return true;
+    judged = end;
+    return false;
   };
-  Set set = Set::kAscii;
-  bool shifted_out = false;  // SO: katakana until SI
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t i = 0;
   const std::size_t n = bytes.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned b = p[i];
-    if (b == kEsc) {
-      const std::string_view rest = bytes.substr(i + 1);
-      const Escape* found = nullptr;
-      for (const Escape& e : kEscapes) {
-        if (rest.starts_with(e.text)) {
-          found = &e;
-          break;
-        }
-      }
-      if (found) {
-        set = found->set;
-        i += 1 + found->text.size();
-      } else {  // some other escape (a terminal's): kept as it is
-        out.Byte(static_cast<unsigned char>(b));
-        ++i;
-      }
-      continue;
-    }
-    if (b == 0x0E || b == 0x0F) {
-      shifted_out = b == 0x0E;
-      ++i;
-      continue;
-    }
-    if (b >= 0x80) {
-      // Eight-bit katakana (A1-DF) is CP932's own; anything else is none.
-      out.Byte(b >= 0xA1 && b <= 0xDF ? static_cast<unsigned char>(b) : kNoCharacter);
-      ++i;
-    } else if (b < 0x21 || b == 0x7F) {  // NOLINT(bugprone-branch-clone): controls and the
-                                         // blank stand alone in every set, shifted or not
-      out.Byte(static_cast<unsigned char>(b));
-      ++i;
-    } else if (shifted_out || set == Set::kKatakana) {
-      out.Byte(b <= 0x5F ? static_cast<unsigned char>(b + 0x80) : kNoCharacter);
-      ++i;
-    } else if (set == Set::kAscii) {
-      out.Byte(static_cast<unsigned char>(b));
-      ++i;
-    } else if (const unsigned c = i + 1 < n ? p[i + 1] : 0; c >= 0x21 && c <= 0x7E) {
-      JisPair(b, c, out);
-      i += 2;
-    } else {
-      out.Byte(kNoCharacter);
-      ++i;
+#if defined(__SSE2__)
+  // Most logs hold no suspect at all: the blocks are searched with no call
+  // and one branch each.
+  static const FindSuspects find = ChooseFindSuspects();
+  const std::size_t blocks_end = n >= 67 ? (n - 67) / 64 * 64 + 64 : 0;  // p[..end + 66]
+  while (i < blocks_end) {
+    const Suspects found = find(bytes.data(), std::max(i, judged / 64 * 64), blocks_end);
+    i = found.at + 64;
+    for (std::uint64_t mask = found.mask; mask != 0; mask &= mask - 1) {
+      if (judge(found.at + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
     }
   }
+  i = std::min(i, blocks_end);
+#endif
+  for (i = std::max(i, judged); i < n; ++i) {
+    if (IsSuspect(bytes, i) && judge(i)) return true;
+  }
+  return false;
+}
+
+// Converts `bytes` as `encoding` alone; false where a byte is no character
+// of it.
+bool ConvertAs(std::string_view bytes, TextEncoding encoding, Cp932Writer& writer) {
+  switch (encoding) {
+    case TextEncoding::kCp932:
+      writer.Bytes(bytes);
+      return true;
+    case TextEncoding::kUtf8:
+    case TextEncoding::kUtf8Bom:
+      if (StartsWithBom(bytes)) bytes.remove_prefix(3);
+      return encoding::ConvertUtf8(bytes, writer);
+    case TextEncoding::kEucJp:
+      return encoding::ConvertEucJp(bytes, writer);
+    case TextEncoding::kIso2022Jp:
+      return encoding::ConvertIso2022Jp(bytes, writer);
+  }
+  return true;
+}
+
+bool HasSuspects(std::string_view bytes) {
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+#if defined(__SSE2__)
+  static const FindSuspects find = ChooseFindSuspects();
+  const std::size_t blocks_end = n >= 67 ? (n - 67) / 64 * 64 + 64 : 0;
+  if (find(bytes.data(), 0, blocks_end).mask != 0) return true;
+  i = blocks_end;
+#endif
+  for (; i < n; ++i) {
+    if (IsSuspect(bytes, i)) return true;
+  }
+  return false;
+}
+
+// Lines of each encoding as LineEncoding judges them, each run of lines of
+// one encoding converted by its converter.
+void ConvertByLine(std::string_view bytes, TextEncoding own, Cp932Writer& writer) {
+  if (StartsWithBom(bytes)) bytes.remove_prefix(3);
+  LineEnds ends(bytes);
+  std::size_t run_start = 0;
+  TextEncoding run_encoding = own;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = ends.EndOfLineAt(start);
+    const TextEncoding line = LineEncoding(bytes.substr(start, end - start), own);
+    if (line != run_encoding) {
+      ConvertAs(bytes.substr(run_start, start - run_start), run_encoding, writer);
+      run_start = start;
+      run_encoding = line;
+    }
+    start = end;
+  }
+  ConvertAs(bytes.substr(run_start), run_encoding, writer);
 }
 
 }  // namespace
@@ -460,7 +470,11 @@ LineEnd DetectLineEnd(std::string_view bytes) {
   return LineEnd::kLf;
 }
 
-TextForm DetectTextForm(std::string_view bytes) {
+bool MayHoldOtherEncodings(std::string_view piece) { return HasSuspects(piece); }
+
+TextForm DetectTextForm(std::string_view bytes) { return DetectTextForm(bytes, true); }
+
+TextForm DetectTextForm(std::string_view bytes, bool may_hold_other_encodings) {
   TextForm form;
   form.line_end = DetectLineEnd(bytes);
   if (StartsWithBom(bytes)) {
@@ -497,7 +511,27 @@ TextForm DetectTextForm(std::string_view bytes) {
   } else if (IsEucJpWithMultibyte(window)) {
     if (UchardetName(window) == "EUC-JP") form.encoding = TextEncoding::kEucJp;
   }
+  form.mixed = form.encoding == TextEncoding::kCp932 && may_hold_other_encodings &&
+               HasLinesOfOtherEncodings(bytes);
   return form;
+}
+
+TextEncoding LineEncoding(std::string_view line, TextEncoding text_encoding) {
+  const bool utf8_text =
+      text_encoding == TextEncoding::kUtf8 || text_encoding == TextEncoding::kUtf8Bom;
+  if (FirstHighByte(line) == line.size()) {
+    if (text_encoding == TextEncoding::kIso2022Jp || HasIso2022Escape(line)) {
+      return TextEncoding::kIso2022Jp;
+    }
+    return text_encoding;  // ASCII reads alike in each
+  }
+  const Utf8Shape utf8 = Utf8ShapeOf(line);
+  if (utf8.valid && (utf8.three_bytes || (utf8_text && utf8.multibyte))) {
+    return utf8_text ? text_encoding : TextEncoding::kUtf8;
+  }
+  if (text_encoding == TextEncoding::kEucJp && IsValidEucJp(line)) return TextEncoding::kEucJp;
+  if (IsValidCp932(line)) return TextEncoding::kCp932;
+  return text_encoding;
 }
 
 std::optional<TextEncoding> EncodingNamed(std::string_view name) {
@@ -546,29 +580,39 @@ std::u16string_view LineEndDisplayName(LineEnd line_end) {
 
 std::size_t ConvertToCp932CrLf(std::string_view bytes, TextForm form, char* out) {
   Cp932Writer writer(out, form.line_end);
-  switch (form.encoding) {
-    case TextEncoding::kCp932:
-      writer.Bytes(bytes);
-      return writer.Finish();
-    case TextEncoding::kUtf8:
-    case TextEncoding::kUtf8Bom:
-      if (StartsWithBom(bytes)) bytes.remove_prefix(3);
-      ConvertUtf8(bytes, writer);
-      return writer.Finish();
-    case TextEncoding::kEucJp:
-      ConvertEucJp(bytes, writer);
-      return writer.Finish();
-    case TextEncoding::kIso2022Jp:
-      ConvertIso2022Jp(bytes, writer);
-      return writer.Finish();
+  if (form.mixed) {
+    ConvertByLine(bytes, form.encoding, writer);
+  } else {
+    ConvertAs(bytes, form.encoding, writer);
   }
   return writer.Finish();
+}
+
+std::size_t ConvertDetectedToCp932CrLf(std::string_view bytes, TextForm& form, char* out) {
+  if (!form.mixed) {
+    Cp932Writer writer(out, form.line_end);
+    if (ConvertAs(bytes, form.encoding, writer)) return writer.Finish();
+    form.mixed = true;  // read again, by line
+  }
+  return ConvertToCp932CrLf(bytes, form, out);
 }
 
 std::string ToCp932CrLf(std::string_view bytes, TextForm form) {
   std::string out(Cp932CrLfCapacity(bytes.size()), '\0');
   out.resize(ConvertToCp932CrLf(bytes, form, out.data()));
   return out;
+}
+
+Cp932CrLfText AsCp932CrLf(std::string bytes) {
+  Cp932CrLfText text;
+  text.form = DetectTextForm(bytes);
+  if (text.form.IsCp932CrLf()) {
+    text.bytes = std::move(bytes);
+    return text;
+  }
+  text.bytes.resize(Cp932CrLfCapacity(bytes.size()));
+  text.bytes.resize(ConvertDetectedToCp932CrLf(bytes, text.form, text.bytes.data()));
+  return text;
 }
 
 }  // namespace zvk

@@ -26,10 +26,15 @@ enum class LineEnd {
 struct TextForm {
   TextEncoding encoding = TextEncoding::kCp932;
   LineEnd line_end = LineEnd::kCrLf;
+  // Parts of the text are in other encodings (a log converted and then
+  // appended to by a program that writes CP932, a line of ISO-2022-JP in a
+  // CP932 log): each line is read in the encoding it decodes in
+  // (LineEncoding), `encoding` being the text's own where it decodes in it.
+  bool mixed = false;
   bool operator==(const TextForm&) const = default;
   // Nothing to convert: the bytes are read as they are.
   bool IsCp932CrLf() const {
-    return encoding == TextEncoding::kCp932 && line_end == LineEnd::kCrLf;
+    return encoding == TextEncoding::kCp932 && line_end == LineEnd::kCrLf && !mixed;
   }
 };
 
@@ -38,7 +43,28 @@ struct TextForm {
 // byte). An encoding other than CP932 is taken only when the bytes are
 // valid in it and uchardet names it too; whatever is in doubt is CP932.
 // Line ends: CR LF when there is any, else LF, else CR.
+// A text taken for CP932 is read to its end for a line of UTF-8 or of
+// ISO-2022-JP, which makes it `mixed`; whether a text of another encoding
+// is, its conversion tells (ConvertDetectedToCp932CrLf).
 TextForm DetectTextForm(std::string_view bytes);
+
+// For a reader that has the text in pieces as it reads it, and looks at each
+// while it is in the processor's cache: false when the piece holds nothing
+// a line of UTF-8 or ISO-2022-JP in a CP932 text could start with (given
+// the three bytes before it as well, a start that spans two pieces is
+// seen). DetectTextForm(bytes, false) then reads no line for them.
+bool MayHoldOtherEncodings(std::string_view piece);
+TextForm DetectTextForm(std::string_view bytes, bool may_hold_other_encodings);
+
+// The encoding one line of a text whose own is `text_encoding` is read in,
+// when the text is mixed: UTF-8 when the line is valid UTF-8 and holds a
+// character of three bytes (or of any length, in a text of UTF-8: CP932
+// text is all but never valid UTF-8, while UTF-8 text often is valid CP932);
+// ISO-2022-JP when it holds no byte of 0x80 or more and a JIS escape (or
+// any 7-bit line, in a text of ISO-2022-JP); EUC-JP, in a text of EUC-JP,
+// when it is valid EUC-JP; else CP932 when it is valid CP932; else the
+// text's own. A line includes its line end.
+TextEncoding LineEncoding(std::string_view line, TextEncoding text_encoding);
 
 // The line end of `bytes`, for a file whose encoding is given.
 LineEnd DetectLineEnd(std::string_view bytes);
@@ -66,7 +92,21 @@ constexpr std::size_t Cp932CrLfCapacity(std::size_t size) { return 2 * size + 2;
 // after it gets one; other bytes keep their place. Never fails.
 std::size_t ConvertToCp932CrLf(std::string_view bytes, TextForm form, char* out);
 
+// As ConvertToCp932CrLf, for a form that detection gave: where the bytes
+// stop decoding in `form`'s encoding (a part written in another), they are
+// converted again line by line, and `form` becomes mixed. A text of one
+// encoding is converted once, as ConvertToCp932CrLf converts it.
+std::size_t ConvertDetectedToCp932CrLf(std::string_view bytes, TextForm& form, char* out);
+
 // The same into a string.
 std::string ToCp932CrLf(std::string_view bytes, TextForm form);
+
+// A text read whole as its CP932 CR LF form: detected, then converted (or,
+// in CP932 CR LF already, the bytes themselves).
+struct Cp932CrLfText {
+  std::string bytes;
+  TextForm form;  // how the text was written
+};
+Cp932CrLfText AsCp932CrLf(std::string bytes);
 
 }  // namespace zvk

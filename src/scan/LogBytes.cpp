@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -20,6 +21,11 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // From this size on the buffer is made of huge pages: the rounding up costs
 // at most 2 MB, a few per cent of such a log.
 constexpr std::size_t kHugeFrom = std::size_t{32} << 20;
+// A log is read in pieces of this size, each looked at for other
+// encodings while the processor's cache still holds it.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
+// What a start of another encoding spans at most, less one.
+constexpr std::size_t kSuspectSpan = 3;
 
 }  // namespace
 
@@ -44,26 +50,33 @@ FileStatus LogBytes::Read(const std::filesystem::path& path) {
   form_ = {};
   FileStatus status = ReadFile(path);
   if (!status.ok()) return status;
-  Take(std::string_view(file_.data(), size_));
+  TakeRead(std::string_view(file_.data(), size_), may_hold_other_encodings_);
   return status;
 }
 
-void LogBytes::Take(std::string_view contents) {
+void LogBytes::Take(std::string_view contents) { TakeRead(contents, true); }
+
+void LogBytes::TakeRead(std::string_view contents, bool may_hold_other_encodings) {
   if (forced_) {
     form_ = {*forced_, DetectLineEnd(contents)};
   } else {
-    form_ = DetectTextForm(contents);
+    form_ = DetectTextForm(contents, may_hold_other_encodings);
   }
   if (form_.IsCp932CrLf()) {
     bytes_ = contents;
-  } else {
-    converted_.Reserve(Cp932CrLfCapacity(contents.size()), 0);
-    bytes_ = {converted_.data(), ConvertToCp932CrLf(contents, form_, converted_.data())};
+    return;
   }
+  converted_.Reserve(Cp932CrLfCapacity(contents.size()), 0);
+  // A forced encoding is taken as given throughout; a detected one gives way
+  // to the encodings of the parts where the log stops decoding in it.
+  bytes_ = {converted_.data(),
+            forced_ ? ConvertToCp932CrLf(contents, form_, converted_.data())
+                    : ConvertDetectedToCp932CrLf(contents, form_, converted_.data())};
 }
 
 FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {
   size_ = 0;
+  may_hold_other_encodings_ = false;
   // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return FileStatus::FromErrno(errno, path);
@@ -74,7 +87,8 @@ FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {
   file_.Reserve(static_cast<std::size_t>(st.st_size) + 1, 0);
   for (;;) {
     if (size_ == file_.capacity()) file_.Reserve(file_.capacity() * 2, size_);
-    const ssize_t got = ::read(fd.get(), file_.data() + size_, file_.capacity() - size_);
+    const ssize_t got =
+        ::read(fd.get(), file_.data() + size_, std::min(kPiece, file_.capacity() - size_));
     if (got < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -82,6 +96,11 @@ FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {
       return FileStatus::FromErrno(err, path);
     }
     if (got == 0) return FileStatus::Ok();
+    if (!may_hold_other_encodings_ && !forced_) {
+      const std::size_t from = size_ - std::min(size_, kSuspectSpan);
+      may_hold_other_encodings_ = MayHoldOtherEncodings(
+          {file_.data() + from, size_ + static_cast<std::size_t>(got) - from});
+    }
     size_ += static_cast<std::size_t>(got);
   }
 }

@@ -56,11 +56,13 @@ class LogBytes {
   };
 
   FileStatus ReadFile(const std::filesystem::path& path);
+  void TakeRead(std::string_view contents, bool may_hold_other_encodings);
 
   std::optional<TextEncoding> forced_;
   Buffer file_;  // the file's bytes
   std::size_t size_ = 0;
-  Buffer converted_;  // the CP932 CR LF form, when it differs
+  bool may_hold_other_encodings_ = false;  // of the file read, as ReadFile saw it
+  Buffer converted_;                       // the CP932 CR LF form, when it differs
   std::string_view bytes_;
   TextForm form_;
 };

@@ -3,6 +3,7 @@
 #include "archive/Extract.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
+#include "common/TextEncoding.h"
 #include "common/UserInterface.h"
 
 namespace zvk {
@@ -44,9 +45,9 @@ std::optional<ViewerLogBytes> LoadArchivedLog(const LogInArchive& log, UserInter
   }
   ViewerLogBytes bytes;
   bytes.file_size = read.bytes.size();
-  bytes.form = DetectTextForm(read.bytes);
-  bytes.bytes =
-      bytes.form.IsCp932CrLf() ? std::move(read.bytes) : ToCp932CrLf(read.bytes, bytes.form);
+  Cp932CrLfText text = AsCp932CrLf(std::move(read.bytes));
+  bytes.form = text.form;
+  bytes.bytes = std::move(text.bytes);
   return bytes;
 }
 

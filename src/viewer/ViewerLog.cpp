@@ -22,8 +22,9 @@ std::optional<ViewerLogBytes> LoadViewerLog(const std::filesystem::path& path, U
   }
   ViewerLogBytes log;
   log.file_size = read.bytes.size();
-  log.form = DetectTextForm(read.bytes);
-  log.bytes = log.form.IsCp932CrLf() ? std::move(read.bytes) : ToCp932CrLf(read.bytes, log.form);
+  Cp932CrLfText text = AsCp932CrLf(std::move(read.bytes));
+  log.form = text.form;
+  log.bytes = std::move(text.bytes);
   return log;
 }
 

@@ -35,6 +35,7 @@ class LogViewTest : public QObject {
   void keysMoveTheCaretAndExtendTheSelection_data();
   void keysMoveTheCaretAndExtendTheSelection();
   void theMouseSelectsAndCopyTakesTheSelection();
+  void aLineOfMegabytesShowsInPieces();
 
  private:
   std::unique_ptr<LogView> view_;
@@ -165,6 +166,41 @@ void LogViewTest::theMouseSelectsAndCopyTakesTheSelection() {
   QCOMPARE(view_->SelectedText(), "line 0");
   QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(2, 5));
   QCOMPARE(view_->SelectedText(), "line");
+}
+
+// A line of megabytes, as a log without line breaks has: it shows, its
+// middle is brought into view as any line's, a selection across its pieces
+// is the text as it is, and the line panel counts it as one line. The view
+// lays out pieces of it, whatever its length (a few megabytes show what
+// hundreds would).
+void LogViewTest::aLineOfMegabytesShowsInPieces() {
+  QString long_line;
+  while (long_line.size() < 3'000'000) long_line += QString("row %1 ").arg(long_line.size());
+  view_->SetText("before\n" + long_line + "\nafter");
+  QCOMPARE(view_->LineCount(), 3);
+  QCOMPARE(view_->LineText(1), long_line);
+  QCOMPARE(view_->LineText(2), "after");
+  const qsizetype middle = view_->LineStart(1) + long_line.size() / 2;
+  view_->Select(middle - 5000, middle + 5000);
+  QVERIFY(view_->IsShown(middle - 5000, middle - 4990));
+  QCOMPARE(view_->SelectedText(), long_line.mid(middle - 5000 - view_->LineStart(1), 10000));
+  QCOMPARE(view_->CaretLine(), 2);
+  // The top row is a piece of the line, far into its text.
+  QVERIFY(view_->Top().line > 100);
+  // Something is drawn: the view is not blank.
+  const QImage shown = view_->viewport()->grab().toImage();
+  const QRgb background = shown.pixel(0, 0);
+  bool drawn = false;
+  for (int y = 0; y < shown.height() && !drawn; ++y) {
+    for (int x = 0; x < shown.width() && !drawn; ++x) drawn = shown.pixel(x, y) != background;
+  }
+  QVERIFY(drawn);
+  // The keys still step over the whole line: its end, then the next line.
+  view_->SetCaret(view_->LineStart(1) + long_line.size() - 1);
+  QTest::keyClick(view_.get(), Qt::Key_Right);
+  QTest::keyClick(view_.get(), Qt::Key_Right);
+  QCOMPARE(view_->Caret(), view_->LineStart(2));
+  QCOMPARE(view_->CaretLine(), 3);
 }
 
 QTEST_MAIN(LogViewTest)

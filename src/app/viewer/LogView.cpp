@@ -53,10 +53,23 @@ void LogView::SetText(QString text) {
   emit CaretMoved();
 }
 
+qsizetype LogView::LineStart(int line) const {
+  return static_cast<qsizetype>(lines_.Start(lines_.FirstLineOf(static_cast<std::size_t>(line))));
+}
+
 QString LogView::LineText(int line) const {
-  const auto at = static_cast<std::size_t>(line);
-  return text_.mid(static_cast<qsizetype>(lines_.Start(at)),
-                   static_cast<qsizetype>(lines_.Length(at)));
+  const auto text_line = static_cast<std::size_t>(line);
+  const std::size_t first = lines_.FirstLineOf(text_line);
+  const std::size_t end = text_line + 1 < lines_.TextLineCount()
+                              ? lines_.Start(lines_.FirstLineOf(text_line + 1)) - 1
+                              : lines_.TextSize();
+  return text_.mid(static_cast<qsizetype>(lines_.Start(first)),
+                   static_cast<qsizetype>(end - lines_.Start(first)));
+}
+
+QString LogView::PieceText(std::size_t line) const {
+  return text_.mid(static_cast<qsizetype>(lines_.Start(line)),
+                   static_cast<qsizetype>(lines_.Length(line)));
 }
 
 QString LogView::SelectedText() const {
@@ -64,7 +77,7 @@ QString LogView::SelectedText() const {
 }
 
 int LogView::CaretLine() const {
-  return static_cast<int>(lines_.LineOf(static_cast<std::size_t>(caret_))) + 1;
+  return static_cast<int>(lines_.TextLineOf(lines_.LineOf(static_cast<std::size_t>(caret_)))) + 1;
 }
 
 void LogView::Select(qsizetype anchor, qsizetype caret) {
@@ -238,8 +251,8 @@ void LogView::scrollContentsBy(int /*dx*/, int /*dy*/) {
 std::int64_t LogView::RowOfPosition(qsizetype position) {
   const std::size_t line = lines_.LineOf(static_cast<std::size_t>(position));
   QTextLayout& layout = Layout(line);
-  const QTextLine row =
-      layout.lineForTextPosition(static_cast<int>(position - LineStart(static_cast<int>(line))));
+  const QTextLine row = layout.lineForTextPosition(
+      static_cast<int>(position - static_cast<qsizetype>(lines_.Start(line))));
   const int in_line = row.isValid() ? row.lineNumber() : layout.lineCount() - 1;
   return rows_.FirstRow(line) + in_line;
 }
@@ -269,18 +282,18 @@ qsizetype LogView::PositionAt(QPointF point) {
   const WrapRows::Place place = Advance(top_, offset);
   QTextLayout& layout = Layout(place.line);
   const int in_line = layout.lineAt(place.row).xToCursor(point.x() - kMargin);
-  return LineStart(static_cast<int>(place.line)) + in_line;
+  return static_cast<qsizetype>(lines_.Start(place.line)) + in_line;
 }
 
 qsizetype LogView::PositionOnRow(std::int64_t row, double x) {
   const WrapRows::Place place = rows_.PlaceOf(row);
   const int in_line = Layout(place.line).lineAt(place.row).xToCursor(x);
-  return LineStart(static_cast<int>(place.line)) + in_line;
+  return static_cast<qsizetype>(lines_.Start(place.line)) + in_line;
 }
 
 double LogView::CaretX() {
   const std::size_t line = lines_.LineOf(static_cast<std::size_t>(caret_));
-  const int in_line = static_cast<int>(caret_ - LineStart(static_cast<int>(line)));
+  const int in_line = static_cast<int>(caret_ - static_cast<qsizetype>(lines_.Start(line)));
   QTextLayout& layout = Layout(line);
   const QTextLine row = layout.lineForTextPosition(in_line);
   return row.isValid() ? row.cursorToX(in_line) : 0;
@@ -367,7 +380,7 @@ void LogView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const std::size_t line = lines_.LineOf(static_cast<std::size_t>(caret_));
-  const qsizetype start = LineStart(static_cast<int>(line));
+  const auto start = static_cast<qsizetype>(lines_.Start(line));
   const auto end = static_cast<qsizetype>(lines_.End(line));
   const bool last_line = line + 1 >= lines_.LineCount();
   const int in_line = static_cast<int>(caret_ - start);
@@ -476,8 +489,8 @@ void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
 void LogView::SelectWordAt(qsizetype position) {
   // The word the position is in, or the one it ends.
   const std::size_t line = lines_.LineOf(static_cast<std::size_t>(position));
-  const QString text = LineText(static_cast<int>(line));
-  const qsizetype start = LineStart(static_cast<int>(line));
+  const QString text = PieceText(line);
+  const auto start = static_cast<qsizetype>(lines_.Start(line));
   const qsizetype at = position - start;
   QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
   words.setPosition(at);
@@ -586,7 +599,7 @@ void LogView::paintEvent(QPaintEvent* event) {
     QTextLayout& layout = Layout(line);
     const double height = static_cast<double>(layout.lineCount()) * row_height_;
     if (y + height >= area.top()) {
-      const qsizetype start = LineStart(static_cast<int>(line));
+      const auto start = static_cast<qsizetype>(lines_.Start(line));
       const auto end = static_cast<qsizetype>(lines_.End(line));
       QList<QTextLayout::FormatRange> formats;
       if (to > start && from < end) {

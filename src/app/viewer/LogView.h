@@ -6,6 +6,10 @@
 // viewer/WrapRows.h). So a log of hundreds of megabytes opens as fast as it
 // is decoded, and scrolling anywhere lays out one screen.
 //
+// A line longer than a few thousand characters is laid out in pieces
+// (viewer/LineIndex.h): each piece begins a row, so a line of any length
+// shows, a screen of pieces at a time.
+//
 // Positions count the text's UTF-16 units, LF between lines, as a text
 // area's cursor counts them. The caret and the selection move with the mouse
 // and the keyboard as in a read-only text box; Ctrl+C copies the selection.
@@ -44,10 +48,10 @@ class LogView : public QAbstractScrollArea {
     return {reinterpret_cast<const char16_t*>(text_.utf16()),
             static_cast<std::size_t>(text_.size())};
   }
-  int LineCount() const { return static_cast<int>(lines_.LineCount()); }
-  qsizetype LineStart(int line) const {
-    return static_cast<qsizetype>(lines_.Start(static_cast<std::size_t>(line)));
-  }
+  // The text's lines (0-based), which only its LFs end, however the view
+  // cuts a long one into pieces.
+  int LineCount() const { return static_cast<int>(lines_.TextLineCount()); }
+  qsizetype LineStart(int line) const;
   QString LineText(int line) const;
 
   qsizetype Caret() const { return caret_; }
@@ -92,6 +96,8 @@ class LogView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // The text of an entry of the index: a line, or a piece of a long one.
+  QString PieceText(std::size_t line) const;
   // The layout of `line`, made when it is first needed; its rows go into rows_.
   QTextLayout& Layout(std::size_t line);
   // The rows estimated anew for the area's width and font, the layouts

@@ -51,6 +51,56 @@ TEST(LineIndex, LineOfAPosition) {
   for (std::size_t at = 0; at <= text.size(); ++at) EXPECT_EQ(lines.LineOf(at), line_of[at]) << at;
 }
 
+// A line longer than a piece is cut into pieces, each an entry of its own:
+// after a blank near a piece's end where there is one, else at the piece's
+// length; the text's own lines are counted as before.
+TEST(LineIndex, LongLinesAreCutIntoPieces) {
+  constexpr std::size_t kPiece = LineIndex::kPieceUnits;
+  struct Case {
+    const char* what;
+    std::u16string text;
+    std::vector<std::size_t> starts;
+    std::vector<std::size_t> text_lines;  // of each entry
+  };
+  const std::u16string words = [] {
+    std::u16string text;
+    while (text.size() < 2 * kPiece + 10) text += u"word ";
+    return text;
+  }();
+  const std::vector<Case> cases = {
+      {"as long as a piece", std::u16string(kPiece, u'x') + u"\ny", {0, kPiece + 1}, {0, 1}},
+      {"one more", std::u16string(kPiece + 1, u'x'), {0, kPiece}, {0, 0}},
+      {"three pieces, a line after",
+       u"a\n" + std::u16string(3 * kPiece, u'x') + u"\nb",
+       {0, 2, 2 + kPiece, 2 + 2 * kPiece, 3 * kPiece + 3},
+       {0, 1, 1, 1, 2}},
+      // "word " ends at every fifth unit: each piece ends after a blank.
+      {"words", words, {0, kPiece / 5 * 5, 2 * (kPiece / 5 * 5)}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LineIndex lines(c.text);
+    ASSERT_EQ(lines.LineCount(), c.starts.size());
+    std::size_t text_lines = 0;
+    for (std::size_t i = 0; i < c.starts.size(); ++i) {
+      EXPECT_EQ(lines.Start(i), c.starts[i]) << i;
+      EXPECT_LE(lines.Length(i), kPiece) << i;
+      EXPECT_EQ(lines.TextLineOf(i), c.text_lines[i]) << i;
+      EXPECT_EQ(lines.ContinuesTextLine(i), i > 0 && c.text_lines[i] == c.text_lines[i - 1]);
+      if (!lines.ContinuesTextLine(i)) {
+        EXPECT_EQ(lines.FirstLineOf(text_lines++), i);
+      }
+      // A piece ends where the next begins; a text line before its LF.
+      const bool continued = i + 1 < c.starts.size() && c.text_lines[i + 1] == c.text_lines[i];
+      const std::size_t end =
+          i + 1 < c.starts.size() ? c.starts[i + 1] - (continued ? 0 : 1) : c.text.size();
+      EXPECT_EQ(lines.End(i), end) << i;
+      EXPECT_EQ(lines.LineOf(c.starts[i]), i);
+    }
+    EXPECT_EQ(lines.TextLineCount(), text_lines);
+  }
+}
+
 // The rows of lines of the given lengths, counted as the window will.
 LineIndex LinesOfLengths(const std::vector<std::size_t>& lengths, std::u16string* text) {
   text->clear();
