@@ -79,6 +79,13 @@ FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
   if (!loaded.ok() && !loaded.IsNotFound()) return loaded;
   state.read.history = true;
   if (!loaded.ok()) return missing(loaded);
+  if (state.history.settings_order_stale && state.read.columns) {
+    // The table shows the history's own order now; [ColItem] follows it,
+    // so that the two agree again from here on.
+    if (WriteColumnLayout(state.settings, state.table).ok()) {
+      state.history.settings_order_stale = false;
+    }
+  }
 
   ui.SetPhaseText(msg::kPhaseCheckingLogs);
   ui.LetEventsRun();
