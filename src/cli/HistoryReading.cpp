@@ -17,7 +17,6 @@
 #include "history/SaveDirectory.h"
 #include "history/SavedHistory.h"
 #include "history/WrittenOrder.h"
-#include "program/SaveDestination.h"
 
 namespace zvk::cli {
 namespace {
@@ -83,10 +82,9 @@ std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
     const std::u16string setting = ReadSaveDirSetting(settings);
     std::filesystem::path save_dir;
     if (IsProgramDirectorySetting(setting)) {
-      const std::filesystem::path program_dir = ProgramDirectory();
-      save_dir = OriginalSaveDirectory(program_dir);
-      NoteOnStderr ui(inv.err);
-      CarryOverOldHistory(program_dir, save_dir, ui);
+      // Reading moves nothing: an old history in the program's directory
+      // is carried over by ZOVEKA or zvk scan.
+      save_dir = OriginalSaveDirectory(ProgramDirectory());
     } else {
       save_dir = ResolveSaveDirectory(setting, {});
     }
