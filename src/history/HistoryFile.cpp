@@ -286,6 +286,12 @@ FileStatus SaveHistoryFile(const HistoryTable& table, HistoryFileState& state,
   }
 
   const std::filesystem::path path = JoinPath(save_dir, state.current_file);
+  if (state.unreadable && state.unreadable->path == path) {
+    // Its records were never read: the table would take their place.
+    ui.ShowMessage(msg::FileFailure(msg::kHistorySaveFailed, state.unreadable->status),
+                   msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
+    return state.unreadable->status;
+  }
   const std::u16string text = HistoryFileText(table, state, style);
   const std::optional<std::string> bytes = cp932::Encode(text);
   StagedFile history = bytes ? StagedFile::Write(path, *bytes) : StagedFile::WriteText(path, text);

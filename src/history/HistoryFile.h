@@ -54,6 +54,15 @@ struct HistoryFileState {
   // which [ColItem] does not name (a write of the two was cut short): the
   // settings are to follow the table's layout.
   bool settings_order_stale = false;
+
+  // The main history that could not be read at start-up (refused, a FIFO, a
+  // directory): the table is kept apart from it, and no write of the table
+  // ever replaces it (SaveHistoryFile fails as a write would).
+  struct Unreadable {
+    std::filesystem::path path;
+    FileStatus status;
+  };
+  std::optional<Unreadable> unreadable;
 };
 
 // Whether the table holds something save_dir's current_file does not: it
@@ -130,7 +139,9 @@ FileStatus WriteHistoryConverted(Settings& settings);
 // (which file, why) and returned; the old file stays whole. `follower`, a
 // file staged to go with the history, is put in place right after it,
 // before anything else, and left staged when the history is not written;
-// its outcome is its own status. The main history's column order is
+// its outcome is its own status. A main history that could not be read
+// (state.unreadable) is not written over: that fails with its status, told
+// as a failed write. The main history's column order is
 // recorded beside it (history/WrittenOrder.h) right before it is renamed.
 FileStatus SaveHistoryFile(const HistoryTable& table, HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,

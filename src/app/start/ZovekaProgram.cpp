@@ -55,8 +55,10 @@ void ZovekaProgram::Start() {
   if (shut_down_) return;
 
   ui_.SetProgressSink(&splash);
-  LoadHistoryAndLogLists(state_, ui_);
+  const FileStatus loaded = LoadHistoryAndLogLists(state_, ui_);
   ui_.SetProgressSink(nullptr);
+  if (shut_down_) return;
+  GoOnWithoutHistory(state_, loaded, ui_);
   if (shut_down_) return;
   // From here on what the table and the lists gain goes to the disk soon.
   state_.write_back.Start(state_);
