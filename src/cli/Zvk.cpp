@@ -33,9 +33,9 @@ constexpr const char* kHelpTail =
     "\\x1b); so TABs and line ends in the output are always zvk's own. JSON output\n"
     "escapes them as JSON does (\\u001b).\n"
     "\n"
-    "Exit status: 0 on success, 1 when a file cannot be read or written (scan: also when\n"
-    "the search did not run to its end; lzh: also when an archive is damaged or a member\n"
-    "cannot be extracted or was kept), 2 on a usage error.\n";
+    "Exit status: 0 on success, 1 when a file cannot be read or written (standard output\n"
+    "too; scan: also when the search did not run to its end; lzh: also when an archive is\n"
+    "damaged or a member cannot be extracted or was kept), 2 on a usage error.\n";
 ;
 
 // The verbs in the order --help lists them.
