@@ -19,6 +19,8 @@ class StandardOutput : public std::streambuf {
   ~StandardOutput() override { sync(); }
   StandardOutput(const StandardOutput&) = delete;
   StandardOutput& operator=(const StandardOutput&) = delete;
+  StandardOutput(StandardOutput&&) = delete;
+  StandardOutput& operator=(StandardOutput&&) = delete;
 
  protected:
   int_type overflow(int_type ch) override {
@@ -47,7 +49,7 @@ class StandardOutput : public std::streambuf {
   }
 
  private:
-  char buffer_[1 << 16];
+  char buffer_[1 << 16]{};
   int failure_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -126,12 +127,19 @@ struct IniDocument {
     sections.push_back(IniSection{std::move(header), {}});
   }
 
-  IniSection* FindSection(std::u16string_view name) {
+  // The index of the first section of the name, or none.
+  std::optional<std::size_t> SectionIndex(std::u16string_view name) const {
     auto at = first_by_name.find(ToUpperAscii(name));
-    return at == first_by_name.end() ? nullptr : &sections[at->second];
+    if (at == first_by_name.end()) return std::nullopt;
+    return at->second;
+  }
+  IniSection* FindSection(std::u16string_view name) {
+    const auto at = SectionIndex(name);
+    return at ? &sections[*at] : nullptr;
   }
   const IniSection* FindSection(std::u16string_view name) const {
-    return const_cast<IniDocument*>(this)->FindSection(name);
+    const auto at = SectionIndex(name);
+    return at ? &sections[*at] : nullptr;
   }
 
   std::string Bytes() const {
@@ -176,14 +184,21 @@ IniDocument ParseIni(const std::string& bytes) {
   return doc;
 }
 
-const IniLine* FindEntry(const IniSection& section, std::u16string_view entry) {
-  for (const IniLine& line : section.lines) {
-    if (line.kind == IniLine::kEntry && EqualsIgnoringAsciiCase(line.name, entry)) return &line;
+// The first entry line of the name in the section, or none.
+std::optional<std::size_t> EntryIndex(const IniSection& section, std::u16string_view entry) {
+  for (std::size_t i = 0; i < section.lines.size(); ++i) {
+    const IniLine& line = section.lines[i];
+    if (line.kind == IniLine::kEntry && EqualsIgnoringAsciiCase(line.name, entry)) return i;
   }
-  return nullptr;
+  return std::nullopt;
+}
+const IniLine* FindEntry(const IniSection& section, std::u16string_view entry) {
+  const auto at = EntryIndex(section, entry);
+  return at ? &section.lines[*at] : nullptr;
 }
 IniLine* FindEntry(IniSection& section, std::u16string_view entry) {
-  return const_cast<IniLine*>(FindEntry(std::as_const(section), entry));
+  const auto at = EntryIndex(section, entry);
+  return at ? &section.lines[*at] : nullptr;
 }
 
 // A line is added after `line`: when that is the file's last line and has
