@@ -6,7 +6,7 @@
 # program directory, PREFIX/lib/zoveka, and PREFIX/bin holds relative
 # symbolic links to the executables there:
 #
-#   PREFIX/lib/zoveka/   ZOVEKA VESKORA zvk ZOVEKA.html Pin2.wav pictures/
+#   PREFIX/lib/zoveka/   ZOVEKA VESKORA zvk ZOVEKA.html Pin2.wav pictures/ zoveka-installed
 #   PREFIX/bin/          ZOVEKA VESKORA zvk -> ../lib/zoveka/...
 #   PREFIX/share/applications/   <id>.desktop of ZOVEKA and VESKORA
 #   PREFIX/share/icons/hicolor/  <size>/apps/*.png, scalable/apps/*.svg
@@ -23,6 +23,9 @@ install(TARGETS ${ZVK_PROGRAMS} RUNTIME DESTINATION ${ZVK_INSTALL_PROGRAM_DIR})
 install(FILES ${ZVK_PROGRAM_DIR}/ZOVEKA.html ${ZVK_PROGRAM_DIR}/Pin2.wav
         DESTINATION ${ZVK_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${ZVK_PROGRAM_DIR}/pictures DESTINATION ${ZVK_INSTALL_PROGRAM_DIR})
+# The mark of installed programs: "Original" is then each user's data
+# directory, never this one, whoever may write it (root too).
+install(FILES data/zoveka-installed DESTINATION ${ZVK_INSTALL_PROGRAM_DIR})
 
 # Where the project lives, and who answers for the packages; the
 # maintainer's address must be one lintian takes (not on localhost).

@@ -7,6 +7,7 @@
 #include "cli/TerminalText.h"
 
 #include "common/CommonTexts.h"
+#include "common/Cp932.h"
 #include "common/FileIo.h"
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
@@ -15,7 +16,7 @@
 #include "history/HistoryTable.h"
 #include "history/SaveDirectory.h"
 #include "history/SavedHistory.h"
-#include "program/SaveDestination.h"
+#include "history/WrittenOrder.h"
 
 namespace zvk::cli {
 namespace {
@@ -42,25 +43,32 @@ class NoteOnStderr : public SilentUserInterface {
 
 std::optional<LoadedHistory> Load(const Invocation& inv, const Settings& settings,
                                   const std::filesystem::path& file) {
-  TextReadResult read = ReadTextFile(file);
+  const ReadResult read = ReadWholeFile(file);
   if (!read.status.ok()) {
     inv.err << "zvk: " << PathFailure(read.status) << "\n";
     return std::nullopt;
   }
+  const std::u16string text = cp932::Decode(read.bytes);
   // The captions ZOVEKA shows now: a split file's fields go under them.
   HistoryTable table;
   SetUpColumns(settings, table);
-  LoadedHistory loaded{table.Columns(), {}};
 
-  const auto lines = SplitLines(read.text);
+  const auto lines = SplitLines(text);
   SplitFileContents split;
-  if (!lines.empty()) split = ParseSplitFileText(read.text);
+  if (!lines.empty()) split = ParseSplitFileText(text);
   if (split.header || IsSplitFileName(file)) {
+    LoadedHistory loaded{table.Columns(), {}};
     ArrangeLoadedColumns(loaded.columns, split.header, split.records);
     loaded.records = std::move(split.records);
-  } else if (!lines.empty()) {
+    return loaded;
+  }
+  // A main history: read in the order it was written in, as ZOVEKA reads it.
+  NoteOnStderr ui(inv.err);
+  ReadInWrittenOrder(table, file.parent_path(), read.bytes, ui);
+  LoadedHistory loaded{table.Columns(), {}};
+  if (!lines.empty()) {
     // Parsing already gives what the table would hold after loading.
-    loaded.records = ParseHistoryText(read.text, DetectHistoryStyle(lines.front()));
+    loaded.records = ParseHistoryText(text, DetectHistoryStyle(lines.front()));
   }
   return loaded;
 }
@@ -74,10 +82,9 @@ std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
     const std::u16string setting = ReadSaveDirSetting(settings);
     std::filesystem::path save_dir;
     if (IsProgramDirectorySetting(setting)) {
-      const std::filesystem::path program_dir = ProgramDirectory();
-      save_dir = OriginalSaveDirectory(program_dir);
-      NoteOnStderr ui(inv.err);
-      CarryOverOldHistory(program_dir, save_dir, ui);
+      // Reading moves nothing: an old history in the program's directory
+      // is carried over by ZOVEKA or zvk scan.
+      save_dir = OriginalSaveDirectory(ProgramDirectory());
     } else {
       save_dir = ResolveSaveDirectory(setting, {});
     }

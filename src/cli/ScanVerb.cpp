@@ -105,8 +105,9 @@ int RunScan(const Invocation& inv) {
   // The settings the search depends on, read as ZOVEKA's start-up reads them.
   SetUpTableColumns(state);
   state.save_style = ReadSaveStyleSetting(state.settings);
-  // ZOVEKA passes an unreadable history or searched-log list over in
-  // silence; here it would look like "nothing to search".
+  // ZOVEKA goes on beside an unreadable history (and passes an unreadable
+  // searched-log list over); here either ends the run, which would
+  // otherwise look like "nothing to search".
   // A file too large for the memory ends the run as a file that cannot be
   // read; nothing is written then, so the next run reads that log again.
   ConsoleSearchDisplay display(inv.err);

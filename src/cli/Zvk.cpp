@@ -1,9 +1,11 @@
 #include "cli/Zvk.h"
 
+#include <cerrno>
 #include <new>
 #include <ostream>
 
 #include "cli/CliTexts.h"
+#include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
 #include "common/Settings.h"
 #include "common/Text.h"
@@ -33,9 +35,9 @@ constexpr const char* kHelpTail =
     "\\x1b); so TABs and line ends in the output are always zvk's own. JSON output\n"
     "escapes them as JSON does (\\u001b).\n"
     "\n"
-    "Exit status: 0 on success, 1 when a file cannot be read or written (scan: also when\n"
-    "the search did not run to its end; lzh: also when an archive is damaged or a member\n"
-    "cannot be extracted or was kept), 2 on a usage error.\n";
+    "Exit status: 0 on success, 1 when a file cannot be read or written (standard output\n"
+    "too; scan: also when the search did not run to its end; lzh: also when an archive is\n"
+    "damaged or a member cannot be extracted or was kept), 2 on a usage error.\n";
 
 // The verbs in the order --help lists them.
 constexpr const Verb* kVerbs[] = {&kHistoryVerb, &kStatsVerb,    &kExtractVerb, &kScanVerb,
@@ -45,6 +47,24 @@ std::string Help() {
   std::string text = kHelpHead;
   for (const Verb* verb : kVerbs) text += verb->help;
   return text + kHelpTail;
+}
+
+// What a verb printed must have reached standard output: a write that
+// failed there (a full disk, a closed terminal) fails the run, as any other
+// file would. A reader that went away (EPIPE, when SIGPIPE is ignored) is no
+// news to anyone: no message then.
+int CheckOutput(std::ostream& out, std::ostream& err, int code) {
+  errno = 0;
+  out.flush();
+  // Once the stream has failed, flush() no longer reaches the buffer; asked
+  // directly, it tells the reason again.
+  if (out.rdbuf() != nullptr && out.rdbuf()->pubsync() != 0) out.setstate(std::ios::badbit);
+  if (out) return code;
+  const int why = errno != 0 ? errno : EIO;
+  if (why != EPIPE) {
+    err << "zvk: " << PathFailure(FileStatus::FromErrno(why, "(standard output)")) << "\n";
+  }
+  return code == kExitOk ? kExitFailure : code;
 }
 
 int RunVerb(const std::string& verb, const Invocation& inv) {
@@ -109,11 +129,11 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
     }
     if (a == "--help" || a == "-h") {
       out << Help();
-      return kExitOk;
+      return CheckOutput(out, err, kExitOk);
     }
     if (verb.empty() && (a == "--version" || a == "-V")) {
       out << VersionText("zvk");
-      return kExitOk;
+      return CheckOutput(out, err, kExitOk);
     }
     if (a == "--ini") {
       if (i + 1 >= argv.size()) return UsageError(err, "--ini needs a path");
@@ -131,7 +151,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   // The verbs tell a file too large for the memory as that file's failure;
   // anything else that runs out of memory still ends with a message.
   try {
-    return RunVerb(verb, inv);
+    return CheckOutput(out, err, RunVerb(verb, inv));
   } catch (const std::bad_alloc&) {
     err << "zvk: " << ToUtf8(msg::kOutOfMemory) << "\n";
     return kExitFailure;

@@ -45,6 +45,17 @@ std::filesystem::path UserDataDirectory() {
   return base / "zoveka";
 }
 
+bool IsInstalledProgramDirectory(const std::filesystem::path& program_dir) {
+  struct stat st {};
+  return ::lstat(JoinPath(program_dir, kInstalledMarkerFile).c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode);
+}
+
+bool OwnedByThisUser(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+}
+
 bool MayWriteIn(const std::filesystem::path& dir) {
   return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }

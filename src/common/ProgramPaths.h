@@ -10,6 +10,20 @@ namespace zvk {
 // The directory of the running executable: "the program's directory".
 std::filesystem::path ProgramDirectory();
 
+// The file an installation puts into the installed programs' directory
+// (`cmake --install`, the Debian package); a build tree or a copy of its
+// programs has none.
+inline constexpr std::u16string_view kInstalledMarkerFile = u"/zoveka-installed";
+
+// Whether `program_dir` holds installed programs (the marker file is there):
+// their directory is the system's, never a user's save directory, whoever
+// may write it.
+bool IsInstalledProgramDirectory(const std::filesystem::path& program_dir);
+
+// Whether `path` (not followed when it is a link) belongs to this process's
+// effective user.
+bool OwnedByThisUser(const std::filesystem::path& path);
+
 // directory + "/" + name, without doubling a "/" at the end of directory.
 std::filesystem::path JoinPath(const std::filesystem::path& dir, std::u16string_view name);
 

@@ -56,8 +56,8 @@ void SetDefaultColumns(HistoryTable& table);
 // The layout from [ColItem]; any missing entry, or a damaged set (a value
 // naming no field, two values naming one field), gives the default layout.
 void SetUpColumns(const Settings& settings, HistoryTable& table);
-// Stores the table's layout in [ColItem], display columns 1..8 in order;
-// every entry is written, the first failure returned.
+// Stores the table's layout in [ColItem], display columns 1..8 in order, all
+// eight entries in one write of the file (or of the caller's open batch).
 FileStatus WriteColumnLayout(Settings& settings, const HistoryTable& table);
 // The [ColItem] value of a display column: caption, "," and NumberText(width).
 std::u16string ColItemValue(const HistoryTable& table, int column);

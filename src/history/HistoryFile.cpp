@@ -16,6 +16,7 @@
 #include "common/UserInterface.h"
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
+#include "history/WrittenOrder.h"
 
 namespace zvk {
 
@@ -193,6 +194,7 @@ FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
   if (!file.status.ok()) return file.status;
   const std::u16string text = cp932::Decode(file.bytes);
   const std::vector<std::u16string_view> lines = SplitLines(text);
+  state.settings_order_stale = ReadInWrittenOrder(table, save_dir, file.bytes, ui);
   if (lines.empty()) {
     // An emptied file is an empty history, not a broken one: the searched-log
     // list is read after it as usual.
@@ -283,8 +285,22 @@ FileStatus SaveHistoryFile(const HistoryTable& table, HistoryFileState& state,
     return FileStatus::Ok();
   }
 
-  StagedFile history = StagedFile::WriteText(JoinPath(save_dir, state.current_file),
-                                             HistoryFileText(table, state, style));
+  const std::filesystem::path path = JoinPath(save_dir, state.current_file);
+  if (state.unreadable && state.unreadable->path == path) {
+    // Its records were never read: the table would take their place.
+    ui.ShowMessage(msg::FileFailure(msg::kHistorySaveFailed, state.unreadable->status),
+                   msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
+    return state.unreadable->status;
+  }
+  const std::u16string text = HistoryFileText(table, state, style);
+  const std::optional<std::string> bytes = cp932::Encode(text);
+  StagedFile history = bytes ? StagedFile::Write(path, *bytes) : StagedFile::WriteText(path, text);
+  // The main history is read by its column order: the record of that order
+  // goes first, so that a kill between the two renames leaves a record that
+  // names other bytes, and [ColItem] holds as before.
+  if (bytes && history.status().ok() && state.current_file == kMainHistoryFile) {
+    StageWrittenOrder(save_dir, table, *bytes).PutInPlace();
+  }
   StagedFile none;
   FileStatus status = StagedFile::PutInPlace(history, follower ? *follower : none);
   if (!status.ok()) {

@@ -49,6 +49,20 @@ struct HistoryFileState {
     std::filesystem::path path;
   };
   std::optional<OnDisk> on_disk;
+
+  // Set when the main history was read in the order it was written in,
+  // which [ColItem] does not name (a write of the two was cut short): the
+  // settings are to follow the table's layout.
+  bool settings_order_stale = false;
+
+  // The main history that could not be read at start-up (refused, a FIFO, a
+  // directory): the table is kept apart from it, and no write of the table
+  // ever replaces it (SaveHistoryFile fails as a write would).
+  struct Unreadable {
+    std::filesystem::path path;
+    FileStatus status;
+  };
+  std::optional<Unreadable> unreadable;
 };
 
 // Whether the table holds something save_dir's current_file does not: it
@@ -100,7 +114,8 @@ std::u16string SplitHeaderLine(const HistoryTable& table, SaveStyle style);
 // (no line) is an empty history that loaded. More than 1300 records: the first
 // 1300 are shown, the rest kept in state.surplus, and the user is told once.
 // The table counts as on disk as read, before the conversion, so that a
-// converted history is written back.
+// converted history is written back. A history written in another column
+// order than the table's is read in that order (ReadInWrittenOrder).
 // The top row goes to the newest records: 1 while they all fit, otherwise
 // RecordCount - (RowsInView - 5) rounded half away from zero, at least 1.
 FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
@@ -124,7 +139,10 @@ FileStatus WriteHistoryConverted(Settings& settings);
 // (which file, why) and returned; the old file stays whole. `follower`, a
 // file staged to go with the history, is put in place right after it,
 // before anything else, and left staged when the history is not written;
-// its outcome is its own status.
+// its outcome is its own status. A main history that could not be read
+// (state.unreadable) is not written over: that fails with its status, told
+// as a failed write. The main history's column order is
+// recorded beside it (history/WrittenOrder.h) right before it is renamed.
 FileStatus SaveHistoryFile(const HistoryTable& table, HistoryFileState& state,
                            const std::filesystem::path& save_dir, SaveStyle style,
                            SettingsWriter& settings, UserInterface& ui,

@@ -23,6 +23,11 @@ inline constexpr std::array<std::u16string_view, 9> kHeaderText = {
 };
 inline constexpr std::u16string_view kHistorySaveFailed = u"履歴ファイルを保存できませんでした。";
 inline constexpr std::u16string_view kHistoryReadFailed = u"履歴ファイルを読み込めませんでした。";
+// [ColItem] names another column order than the one the main history was
+// written in (a write of the two was cut short): the history's own order holds.
+inline constexpr std::u16string_view kColumnOrderFromHistory =
+    u"設定ファイルの表示位置が、履歴ファイルを保存したときの並びと違っています。\n"
+    u"履歴ファイルを保存したときの並びで表示します。";
 
 // Cutting, copying and pasting ranges of the table.
 inline constexpr std::u16string_view kRangeBeyondLastRecord =

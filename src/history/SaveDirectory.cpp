@@ -13,7 +13,9 @@ bool IsProgramDirectorySetting(std::u16string_view save_dir) {
 }
 
 std::filesystem::path OriginalSaveDirectory(const std::filesystem::path& program_dir) {
-  if (MayWriteIn(program_dir)) return program_dir;
+  // Installed programs keep no one's history in their own directory, not
+  // even root's: another user would find it there.
+  if (!IsInstalledProgramDirectory(program_dir) && MayWriteIn(program_dir)) return program_dir;
   std::filesystem::path data_dir = UserDataDirectory();
   // A directory that cannot be made shows when the history is written.
   MakePrivateDirectories(data_dir);

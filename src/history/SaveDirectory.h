@@ -21,7 +21,8 @@ bool IsProgramDirectorySetting(std::u16string_view save_dir);
 
 // The directory "Original" stands for: the program's directory where this
 // process may write there (a build tree, a copy of the programs in the
-// user's own directories), otherwise the user's data directory
+// user's own directories) and the programs are not installed ones
+// (IsInstalledProgramDirectory), otherwise the user's data directory
 // (UserDataDirectory), made with mode 0700 when it is missing. ZOVEKA and
 // zvk both take it from here, so they agree on where the history is.
 std::filesystem::path OriginalSaveDirectory(const std::filesystem::path& program_dir);

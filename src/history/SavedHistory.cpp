@@ -17,6 +17,7 @@
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
 #include "history/RangeEdit.h"
+#include "history/WrittenOrder.h"
 
 namespace zvk {
 
@@ -214,19 +215,21 @@ void ReturnToMainHistory(HistoryTable& table, HistoryFileState& state,
   BusyPointer busy(ui);
   if (write_back && !WriteBack(table, state, save_dir, style, settings, ui)) return;
 
-  const TextReadResult read = ReadTextFile(JoinPath(save_dir, kMainHistoryFile));
+  const ReadResult read = ReadWholeFile(JoinPath(save_dir, kMainHistoryFile));
   // No main file yet (everything went into split files so far): an empty
   // history, as at start-up.
   if (!read.status.ok() && !read.status.IsNotFound()) {
     ShowReadFailure(ui, read.status);
     return;
   }
-  const std::vector<std::u16string_view> lines = SplitLines(read.text);
+  const std::u16string text = cp932::Decode(read.bytes);
+  const std::vector<std::u16string_view> lines = SplitLines(text);
   std::vector<RecordTexts> records;
-  if (!lines.empty()) records = ParseHistoryText(read.text, DetectHistoryStyle(lines.front()));
+  if (!lines.empty()) records = ParseHistoryText(text, DetectHistoryStyle(lines.front()));
 
   ClearRecords(table);
   SetUpColumns(settings, table);
+  if (read.status.ok()) ReadInWrittenOrder(table, save_dir, read.bytes, ui);
   state.current_file = kMainHistoryFile;
   FillTable(table, state, std::move(records), save_dir, ui);
   ui.SetTitle(HistoryTitle(state.current_file));

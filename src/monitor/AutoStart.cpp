@@ -94,7 +94,11 @@ AutoStartCheck DecideAutoStart(const MonitorSettings& values, LocalDate today) {
     check.decision = AutoStartDecision::kNoLastSearch;
     return check;
   }
-  if (values.start_interval.empty()) {
+  // An interval that begins with no number (typed by hand, "abc") is no
+  // interval: it would otherwise count as 0 and ask for a search at every
+  // start.
+  const std::u16string_view interval = TrimBlanks(values.start_interval);
+  if (interval.empty() || !IsDigit(interval.front())) {
     check.decision = AutoStartDecision::kNoInterval;
     return check;
   }
@@ -104,9 +108,8 @@ AutoStartCheck DecideAutoStart(const MonitorSettings& values, LocalDate today) {
     return check;
   }
   check.days_since_search = (std::chrono::sys_days{today} - std::chrono::sys_days{*last}).count();
-  check.decision = IntervalDays(values.start_interval) > check.days_since_search
-                       ? AutoStartDecision::kNotYet
-                       : AutoStartDecision::kStart;
+  check.decision = IntervalDays(interval) > check.days_since_search ? AutoStartDecision::kNotYet
+                                                                    : AutoStartDecision::kStart;
   return check;
 }
 

@@ -45,7 +45,7 @@ std::int64_t IntervalDays(std::u16string_view start_interval);
 
 enum class AutoStartDecision {
   kNoLastSearch,    // LastTimeSearch absent: no automatic start
-  kNoInterval,      // NextSpace absent: no automatic start
+  kNoInterval,      // NextSpace absent, or no number: no automatic start
   kUnreadableDate,  // LastTimeSearch is no date: no automatic start
   kNotYet,          // fewer days have passed than the interval asks
   kStart,           // ask ZOVEKA for a search and start it

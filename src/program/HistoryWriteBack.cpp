@@ -21,6 +21,9 @@ void HistoryWriteBack::Start(const AppState& state) {
   given_on_disk_ = state.log_lists.given;
   searched_path_ = SearchedLogFilePath(state.SaveDirectory());
   stored_column_order_ = ColumnOrderOf(state.table);
+  // [ColItem] still names another order than the history's: unknown here,
+  // so the next write of the history writes it.
+  if (state.history.settings_order_stale) stored_column_order_.clear();
 }
 
 bool HistoryWriteBack::SearchedLogsChanged(const AppState& state,
@@ -101,9 +104,9 @@ bool HistoryWriteBack::WriteNow(AppState& state, UserInterface& ui) {
   if (history_changed && state.read.columns && state.history.current_file == kMainHistoryFile) {
     std::vector<std::u16string> order = ColumnOrderOf(state.table);
     if (order != stored_column_order_) {
-      const FileStatus columns = WriteColumnLayout(state.settings, state.table);
-      settings.Keep(columns);
-      if (columns.ok()) stored_column_order_ = std::move(order);
+      // The eight entries reach the file in one write, with the others.
+      settings.Keep(WriteColumnLayout(state.settings, state.table));
+      if (settings.FirstFailure().ok()) stored_column_order_ = std::move(order);
     }
   }
   if (settings.FirstFailure().ok()) {

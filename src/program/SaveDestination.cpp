@@ -66,15 +66,24 @@ bool CarryOverOldHistory(const std::filesystem::path& program_dir,
   if (original_dir == program_dir || IsThere(JoinPath(original_dir, kMainHistoryFile))) {
     return false;
   }
-  // Only a history this user can read is carried over; any other is not
-  // the user's to take.
-  if (!ReadWholeFile(JoinPath(program_dir, kMainHistoryFile)).status.ok()) return false;
+  // Only the user's own history, from a directory of the user's own, is
+  // carried over: one another user (root running the programs, say) left
+  // there is not this user's to take.
+  const std::filesystem::path old_history = JoinPath(program_dir, kMainHistoryFile);
+  if (!OwnedByThisUser(program_dir) || !OwnedByThisUser(old_history)) return false;
+  if (!ReadWholeFile(old_history).status.ok()) return false;
 
+  // Nothing already in the data directory is replaced.
   std::vector<std::u16string> names;
   for (const std::u16string& split : ListSplitFiles(program_dir)) {
-    if (!IsThere(JoinPath(original_dir, split))) names.push_back(split);
+    if (!IsThere(JoinPath(original_dir, split)) && OwnedByThisUser(JoinPath(program_dir, split))) {
+      names.push_back(split);
+    }
   }
-  names.emplace_back(kSearchedLogFile);
+  if (!IsThere(JoinPath(original_dir, kSearchedLogFile)) &&
+      OwnedByThisUser(JoinPath(program_dir, kSearchedLogFile))) {
+    names.emplace_back(kSearchedLogFile);
+  }
   names.emplace_back(kMainHistoryFile);
   for (const std::u16string& name : names) {
     const bool optional = name != kMainHistoryFile;

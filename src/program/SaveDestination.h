@@ -27,9 +27,11 @@ std::optional<std::u16string> SaveDirSettingFromChoice(std::u16string_view chose
 // The first start that keeps the history in the user's data directory
 // (`original_dir` is not `program_dir`) still finds the one an earlier
 // version kept in the program's directory: when `original_dir` holds no
-// logdata.zvk and `program_dir` holds one this user can read, the split
-// files (".DLO", those `original_dir` lacks), ReadFile.zvk and, last,
-// logdata.zvk are copied there, each written atomically. logdata.zvk
+// logdata.zvk and `program_dir` holds one this user owns and can read, in a
+// program directory this user owns, the user's split files (".DLO") and
+// ReadFile.zvk that `original_dir` lacks and, last, logdata.zvk are copied
+// there, each written atomically; no file already there is replaced.
+// ZOVEKA and `zvk scan` carry over; the verbs that only read do not. logdata.zvk
 // comes last so that a copy cut short is done again whole at the next
 // start, and the history never arrives without the list of the logs it
 // holds. Nothing is removed from the program's directory. The user is told

@@ -1,6 +1,7 @@
 #include "program/StartUp.h"
 
 #include "common/CommonTexts.h"
+#include "common/ProgramPaths.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryFile.h"
@@ -80,6 +81,13 @@ FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
   state.read.history = true;
   LoadGivenDownloads(state.SaveDirectory(), state.log_lists);
   if (!loaded.ok()) return missing(loaded);
+  if (state.history.settings_order_stale && state.read.columns) {
+    // The table shows the history's own order now; [ColItem] follows it,
+    // so that the two agree again from here on.
+    if (WriteColumnLayout(state.settings, state.table).ok()) {
+      state.history.settings_order_stale = false;
+    }
+  }
 
   ui.SetPhaseText(msg::kPhaseCheckingLogs);
   ui.LetEventsRun();
@@ -88,6 +96,21 @@ FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
   if (!listed.ok()) return missing(listed);
   state.read.searched_logs = true;
   return FileStatus::Ok();
+}
+
+void GoOnWithoutHistory(AppState& state, const FileStatus& unreadable, UserInterface& ui) {
+  if (unreadable.ok() || state.read.history || state.ended) return;
+  ui.ShowMessage(msg::FileFailure(msg::kHistoryReadFailed, unreadable), msg::kTitleError,
+                 MessageIcon::kStop, MessageButtons::kOk);
+  if (state.ended) return;
+  const std::filesystem::path save_dir = state.SaveDirectory();
+  state.history.unreadable =
+      HistoryFileState::Unreadable{JoinPath(save_dir, kMainHistoryFile), unreadable};
+  // The empty table is what this run has of the file: a change is what
+  // the shut-down must find a place for.
+  MarkHistoryOnDisk(state.table, state.history, save_dir);
+  TakeAllLogsAsUnscanned(state.log_lists);
+  state.read.history = true;
 }
 
 void RunRequestedSearch(AppState& state, const StartUpCommands& commands, UserInterface& ui) {

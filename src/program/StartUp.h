@@ -32,8 +32,18 @@ void ApplyStartUpSettings(AppState& state, MainWindowPort& window);
 // Search path, save directory, history file, searched-log list. Stops at the
 // first failure; a missing history file, save directory or ReadFile.zvk
 // makes every listed log unsearched. Returns the failure that stopped it
-// (not a missing file), which ZOVEKA passes over in silence and zvk reports.
+// (not a missing file); zvk reports it and ends, ZOVEKA goes on (below).
 FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui);
+
+// ZOVEKA after a start-up whose history could not be read (`unreadable`, as
+// LoadHistoryAndLogLists returned it): the user is told, and the table goes
+// on apart from the file. What it gains is never written over that file
+// (HistoryFileState::unreadable); the shut-down treats a table that changed
+// as a history it could not write and offers another place for it. Every
+// listed log counts as unsearched; ReadFile.zvk, which speaks of the
+// unread history, is left as it is. A failure of the searched-log list
+// alone is passed over in silence, as before.
+void GoOnWithoutHistory(AppState& state, const FileStatus& unreadable, UserInterface& ui);
 
 // The automatic search the monitor may have asked for; "NON" is written
 // back however it ended, unless the program is ending (a shut-down came

@@ -2,8 +2,9 @@
 # `cmake --install` into a scratch prefix: the program directory under
 # lib/zoveka with the help file and the sound, links in bin, menu entries and
 # icons; the installed programs, started through the links, find their
-# program directory there. Run by an ordinary user, they keep the history in
-# that user's data directory.
+# program directory there. Whoever runs them, root too, they keep the
+# history in that user's data directory and write nothing under the prefix;
+# no record root left anywhere reaches another user.
 source "$(dirname "$0")/lib/common.sh" "$1"
 build=${ZVK_BUILD_DIR:-$bin/..}
 
@@ -11,7 +12,7 @@ prefix="$work/my prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1
 check "cmake --install" 0 $?
 programs=$prefix/lib/zoveka
-check "the program directory" "Pin2.wav VESKORA ZOVEKA ZOVEKA.html pictures zvk" \
+check "the program directory" "Pin2.wav VESKORA ZOVEKA ZOVEKA.html pictures zoveka-installed zvk" \
   "$(cd "$programs" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')"
 check "the help's pictures beside it" yes \
   "$([ -s "$programs/pictures/history.png" ] && echo yes || echo no)"
@@ -34,20 +35,26 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 z() { "$prefix/bin/zvk" "$@"; }
 z --help >/dev/null; check "the installed zvk runs" 0 $?
 
-# ZOVEKA through its link: "Original" is lib/zoveka, where it reads and
-# writes the history.
+# ZOVEKA through its link, run by root: "Original" is root's data
+# directory, although root may write lib/zoveka.
+root_data=$HOME/.local/share/zoveka
 z settings set File SaveDir Original
 z settings set File SaveStyle csv
+check "Original is root's data directory" "$root_data" "$(z settings get File SaveDir --resolved)"
 # (An empty cell, which the first start's conversion fills: a changed table
 # is written back.)
-printf '"98/05/21\tA.LZH\tFORUM\t1\tQZX01234\t\tA.LZH\t100"\r\n' > "$programs/logdata.zvk"
+mkdir -p "$root_data"
+printf '"98/05/21\tROOT.LZH\tFORUM\t1\tQZX01234\t\tROOT.LZH\t100"\r\n' > "$root_data/logdata.zvk"
+prefix_before=$(cd "$prefix" && find . -printf '%p %s %T@\n' | LC_ALL=C sort)
 start_xvfb
 start_zoveka "$prefix/bin/ZOVEKA"; check "the installed ZOVEKA shows its window" 0 $?
 check "it runs from the program directory" "$programs/ZOVEKA" "$(readlink "/proc/$zpid/exe")"
 stop_zoveka; check "and ends on SIGTERM" 0 $?
-check "its history is the program directory's" \
-  '"98/05/21","A.LZH","FORUM","1","QZX01234"," ","A.LZH","100"' \
-  "$(tr -d '\r' < "$programs/logdata.zvk")"
+check "its history is root's data directory's" \
+  '"98/05/21","ROOT.LZH","FORUM","1","QZX01234"," ","ROOT.LZH","100"' \
+  "$(tr -d '\r' < "$root_data/logdata.zvk")"
+check "nothing under the prefix changed" "$prefix_before" \
+  "$(cd "$prefix" && find . -printf '%p %s %T@\n' | LC_ALL=C sort)"
 
 # VESKORA through its link starts the ZOVEKA beside it (no notification
 # area here: it says so, checks, starts ZOVEKA and ends).
@@ -68,11 +75,13 @@ check "and started the ZOVEKA of the program directory" yes "$([ -n "$zpid" ] &&
 for _ in $(seq 100); do kill -0 "$zpid" 2>/dev/null || break; sleep 0.1; done
 zpid=
 
-# An ordinary user of the installed programs: lib/zoveka is not that user's
-# to write, so "Original" is the user's data directory. The history left in
-# lib/zoveka above stands for one an earlier version kept there: the first
-# start copies it over, and says so once. Without XDG_RUNTIME_DIR the lock
-# goes to the user's private directory in /tmp.
+# An ordinary user of the installed programs: "Original" is the user's data
+# directory. A history root's run of an earlier version left in lib/zoveka
+# is root's, not the user's: no start takes it. Without XDG_RUNTIME_DIR the
+# lock goes to the user's private directory in /tmp.
+printf '"98/05/21\tROOT.LZH\tFORUM\t1\tQZX01234\t \tROOT.LZH\t100"\r\n' > "$programs/logdata.zvk"
+printf '"/root/logs/0521.LOG"\r\n' > "$programs/ReadFile.zvk"
+chmod 644 "$programs/logdata.zvk" "$programs/ReadFile.zvk"
 fixtures=${ZVK_FIXTURES_DIR:-$(dirname "$0")/../fixtures}/extract
 chmod 755 "$work"
 uhome=$work/user-home
@@ -95,16 +104,18 @@ check "the user's own settings file" yes \
 check "Original is the user's data directory there" "$data" \
   "$(uz settings get File SaveDir --resolved)"
 check "the stored setting stays as it was" "" "$(uz settings get File SaveDir)"
+uz history >/dev/null 2>"$work/user-history.err"
+check "zvk history as the user before any history: nothing found" 1 $?
+check "and nothing copied by reading" no "$([ -e "$data/logdata.zvk" ] && echo yes || echo no)"
 uz scan 2>"$work/user-scan.err"; check "zvk scan as the user exits 0" 0 $?
-check "it says once where the old history went" 1 "$(grep -c "「$data」" "$work/user-scan.err")"
+check "it copies nothing of root's" 0 "$(grep -c "「$data」" "$work/user-scan.err")"
 check "the data directory is the user's alone" "700 nobody" "$(stat -c '%a %U' "$data")"
-check "the old record carried over" 1 "$(grep -c "98/05/21.A.LZH.FORUM" "$data/logdata.zvk")"
+check "no record of root's" 0 "$(grep -c "ROOT.LZH" "$data/logdata.zvk")"
 after_scan=$(uz history | wc -l)
-check "and the log's records added" yes "$([ "$after_scan" -gt 1 ] && echo yes || echo no)"
-check "ReadFile.zvk beside it" 1 "$(grep -c 0521.LOG "$data/ReadFile.zvk")"
+check "the log's records added" yes "$([ "$after_scan" -gt 0 ] && echo yes || echo no)"
+check "ReadFile.zvk the user's own" "1 0" \
+  "$(grep -c 0521.LOG "$data/ReadFile.zvk") $(grep -c /root/ "$data/ReadFile.zvk")"
 check "the old history is left where it was" "$old_history" "$(cat "$programs/logdata.zvk")"
-uz scan 2>"$work/user-scan.err"; check "the next scan exits 0" 0 $?
-check "and copies nothing again" 0 "$(grep -c "「$data」" "$work/user-scan.err")"
 check "the user's lock in a private directory" "700 nobody" \
   "$(stat -c '%a %U' "/tmp/zoveka-$(id -u nobody)")"
 
@@ -124,6 +135,7 @@ kill -TERM "$upid"
 wait "$upid"; check "and ends on SIGTERM" 0 $?
 check "its records are in the user's data directory" yes \
   "$([ "$(uz history | wc -l)" -gt "$after_scan" ] && echo yes || echo no)"
+check "and none of root's" 0 "$(uz history | grep -c ROOT.LZH)"
 check "the user wrote nothing in the program directory" "$programs_before" \
   "$(cd "$programs" && ls -la --time-style=full-iso)"
 

@@ -26,7 +26,7 @@ check "a maintainer not on localhost" no \
 contents=$(dpkg-deb -c "$deb" | awk '{print $6 $7 $8}')
 for f in ./usr/lib/zoveka/ZOVEKA ./usr/lib/zoveka/VESKORA ./usr/lib/zoveka/zvk \
          ./usr/lib/zoveka/ZOVEKA.html ./usr/lib/zoveka/Pin2.wav \
-         ./usr/lib/zoveka/pictures/history.png \
+         ./usr/lib/zoveka/pictures/history.png ./usr/lib/zoveka/zoveka-installed \
          "./usr/bin/ZOVEKA->../lib/zoveka/ZOVEKA" "./usr/bin/VESKORA->../lib/zoveka/VESKORA" \
          "./usr/bin/zvk->../lib/zoveka/zvk" \
          ./usr/share/applications/org.zoveka.Zoveka.desktop \

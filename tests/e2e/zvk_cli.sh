@@ -73,4 +73,30 @@ check "history --where: no log, an empty ninth field" "$(printf 'note\t')" \
   "$("$zvk" history --where | cut -f6,9)"
 "$zvk" history --where --csv >/dev/null 2>&1; check "history --where --csv exits 2" 2 $?
 
+# Standard output that cannot take what a verb prints fails the verb: a
+# message on stderr, exit 1. A reader that stops early (head) ends zvk by
+# SIGPIPE, without a word.
+for i in $(seq 1 3000); do cat "$work/tab.zvk"; done > "$work/big.zvk"
+printf '\r\n' > "$work/a.log"
+"$zvk" lzh a "$work/arc" "$work/a.log" >/dev/null 2>&1
+while IFS='|' read -r what args; do
+  eval "set -- $args"
+  "$zvk" "$@" >/dev/full 2>"$work/err"; rc=$?
+  check "$what to a full disk exits 1" 1 "$rc"
+  check "$what to a full disk says so" 1 "$(grep -c '(standard output): ディスクを確認して下さい。' "$work/err")"
+done <<EOF2
+history, a few records|history "$work/tab.zvk"
+history, many records|history "$work/big.zvk"
+history --csv|history --csv "$work/big.zvk"
+history --json|history --json "$work/big.zvk"
+extract --json|extract --json "$(dirname "$0")/../fixtures/extract/worked_example.log"
+grep|grep 98 "$work/big.zvk"
+lzh l|lzh l "$work/arc.LZH"
+settings get|settings get File SaveDir
+--help|--help
+EOF2
+"$zvk" history "$work/big.zvk" 2>"$work/err" | head -n 1 >/dev/null
+check "a reader that stops early: SIGPIPE" 141 "${PIPESTATUS[0]}"
+check "a reader that stops early: no message" "" "$(cat "$work/err")"
+
 exit $fail

@@ -53,7 +53,7 @@ for ini in "${unreadable[@]}"; do
   check "settings get on $name exits 1" 1 "$rc"
   check "settings get on $name says why" "zvk: $ini: $why" "$(cat "$work/err")"
   check "settings get on $name prints no value" "" "$(cat "$work/out")"
-  timeout 10 "$zvk" --ini "$ini" settings set A B 2 >/dev/null 2>&1; rc=$?
+  timeout 10 "$zvk" --ini "$ini" settings set --raw A B 2 >/dev/null 2>&1; rc=$?
   check "settings set on $name exits 1" 1 "$rc"
 done
 check "the FIFO is still a FIFO" yes "$([ -p "$work/fifo.ini" ] && echo yes)"
@@ -68,7 +68,7 @@ printf '[A]\r\nB=1\r\n[C]\nD=2' > "$work/dotfiles/pelumira.ini"
 ln -s ../../dotfiles/pelumira.ini "$XDG_CONFIG_HOME/PELUMIRA.INI"
 printf 'half' > "$work/dotfiles/.pelumira.ini.Xy12Ab"
 printf 'other' > "$work/dotfiles/.other.ini.Xy12Ab"
-"$zvk" settings set a b 3; check "settings set through a link exits 0" 0 $?
+"$zvk" settings set --raw a b 3; check "settings set through a link exits 0" 0 $?
 check "the settings file is still a link" "../../dotfiles/pelumira.ini" \
   "$(readlink "$XDG_CONFIG_HOME/PELUMIRA.INI")"
 check "its target got the write, other lines as they were" \

@@ -1,13 +1,18 @@
 // The whole program in one process: start-up over real files, an edit
 // through the edit box, "終了(&X)", and what reaches the disk.
+#include <sys/stat.h>
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <vector>
 
 #include "app/archive/CompressDialog.h"
 #include "app/mainwindow/MainWindow.h"
@@ -27,6 +32,48 @@ using namespace zvk;
 
 namespace {
 using test::Slurp;
+namespace fs = std::filesystem;
+
+// Answers each message box that opens with the next of `answers` and keeps
+// its text.
+class MessageBoxAnswers {
+ public:
+  explicit MessageBoxAnswers(std::vector<QMessageBox::StandardButton> answers)
+      : answers_(std::move(answers)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box == last_ || !box->isVisible()) return;
+      last_ = box;
+      texts << box->text();
+      const QMessageBox::StandardButton answer =
+          answered_ < answers_.size() ? answers_[answered_] : QMessageBox::Ok;
+      ++answered_;
+      if (QAbstractButton* button = box->button(answer)) {
+        button->click();
+      } else {
+        box->close();
+      }
+    });
+    poll_.start(5);
+  }
+  QStringList texts;
+
+ private:
+  std::vector<QMessageBox::StandardButton> answers_;
+  std::size_t answered_ = 0;
+  QPointer<QMessageBox> last_;
+  QTimer poll_;
+};
+
+// A program that ended called QCoreApplication::exit, which makes every
+// later modal loop return at once; a run of the application's own loop,
+// ended at once, clears that.
+void ClearEndedProgram() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+bool IsFifo(const fs::path& path) { return fs::is_fifo(fs::symlink_status(path)); }
 }  // namespace
 
 class ZovekaProgramTest : public QObject {
@@ -118,6 +165,76 @@ class ZovekaProgramTest : public QObject {
     Settings settings(dir / "PELUMIRA.INI");
     QCOMPARE(settings.Read(setting::kSaveStyle), std::u16string(u"csv"));
     QCOMPARE(settings.Read(setting::kChangeWin32), std::u16string(u"OK"));
+  }
+
+  // A history that cannot be read (a FIFO, a directory of its name): the
+  // start-up says so with the message for a file in use, the table goes on
+  // apart from it, and what the table gained never replaces it. 「終了」
+  // tells the failed write and offers another place (declined here: the
+  // file stays as it was); a signal's shut-down puts the table into the
+  // rescue directory and makes that the save directory.
+  void anUnreadableHistoryIsToldAndNeverWrittenOver() {
+    struct Case {
+      const char* name;
+      bool fifo;
+      bool by_signal;
+    } cases[] = {
+        {"a FIFO, 終了", true, false},
+        {"a directory, 終了", false, false},
+        {"a FIFO, a signal", true, true},
+    };
+    for (const Case& c : cases) {
+      qInfo() << c.name;
+      test::TempDir dir;
+      const auto prog = dir / "prog";
+      const auto history = prog / "logdata.zvk";
+      fs::create_directories(prog);
+      if (c.fifo) {
+        QCOMPARE(::mkfifo(history.c_str(), 0600), 0);
+      } else {
+        fs::create_directory(history);
+      }
+      ClearEndedProgram();
+      const QByteArray home = qgetenv("HOME");
+      qputenv("HOME", QByteArray::fromStdString((dir / "home").string()));
+      MessageBoxAnswers answers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Cancel});
+      {
+        ZovekaProgram program(dir / "PELUMIRA.INI", prog);
+        program.Start();
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY2(
+            answers.texts[0].startsWith(QStringLiteral("履歴ファイルを読み込めませんでした。")),
+            qPrintable(answers.texts[0]));
+        QVERIFY(answers.texts[0].contains(QString::fromStdString(history.string())));
+        QVERIFY(answers.texts[0].contains(QStringLiteral("このファイルは使用中です")));
+
+        HistoryTable& table = program.state().table;
+        table.SetRecordCount(1);
+        for (int col = 1; col <= 8; ++col) table.SetCell(1, col, u"NEW");
+        if (c.by_signal) {
+          ::raise(SIGTERM);
+          QTRY_VERIFY(program.HasShutDown());
+        } else {
+          test::Child<QAction>(program.main_window(), ObjectName(Command::kExit))->trigger();
+          QCOMPARE(answers.texts.size(), 3);
+          QVERIFY(
+              answers.texts[1].startsWith(QStringLiteral("履歴ファイルを保存できませんでした。")));
+          QVERIFY(
+              answers.texts[2].contains(QStringLiteral("別のディレクトリィーに保存しますか？")));
+        }
+      }
+      QVERIFY(c.fifo ? IsFifo(history) : fs::is_directory(history));
+      Settings settings(dir / "PELUMIRA.INI");
+      const auto rescue = dir / "home" / "ZOVEKA-rescue";
+      if (c.by_signal) {
+        QVERIFY(Slurp(rescue / "logdata.zvk").find("NEW") != std::string::npos);
+        QCOMPARE(settings.Read(setting::kSaveDir), FromPath(rescue));
+      } else {
+        QVERIFY(!fs::exists(rescue));
+        QCOMPARE(settings.Read(setting::kSaveDir), std::u16string(u"Original"));
+      }
+      qputenv("HOME", home);
+    }
   }
 
   // Closing the window while a requested search reads a long log: the run

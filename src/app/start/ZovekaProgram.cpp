@@ -58,9 +58,16 @@ void ZovekaProgram::Start() {
   if (shut_down_) return;
 
   ui_.SetProgressSink(&splash);
-  LoadHistoryAndLogLists(state_, ui_);
+  const FileStatus loaded = LoadHistoryAndLogLists(state_, ui_);
   ui_.SetProgressSink(nullptr);
   if (shut_down_) return;
+  if (!loaded.ok() && !state_.read.history) {
+    // The message that the history cannot be read must not stand behind
+    // the splash window.
+    splash.close();
+    GoOnWithoutHistory(state_, loaded, ui_);
+    if (shut_down_) return;
+  }
   // From here on what the table and the lists gain goes to the disk soon.
   state_.write_back.Start(state_);
   window_->WriteBackSoon();

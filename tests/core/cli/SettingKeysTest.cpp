@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/Zvk.h"
+#include "common/Cp932.h"
+#include "common/FileIo.h"
 #include "common/Text.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -101,9 +103,87 @@ TEST(ZvkSettings, NamedEntriesAreReadWithTheirKeysLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section + " " + c.entry);
     std::filesystem::remove(ini);
-    zvk({"set", c.section, c.entry, long_value});
+    zvk({"set", "--raw", c.section, c.entry, long_value});
     EXPECT_EQ(test::Slurp(ini), "[" + c.section + "]\r\n" + c.entry + "=" + long_value + "\r\n");
     EXPECT_EQ(zvk({"get", c.section, c.entry}), c.expected + "\n");
+  }
+}
+
+// zvk settings set writes only what the programs would read as the entry's:
+// an entry they do not use, or a value of another form, is refused with the
+// usage status and leaves the file as it was, unless --raw is given.
+TEST(ZvkSettings, SetRefusesWhatTheProgramsWouldNotRead) {
+  test::TempDir dir;
+  const auto ini = dir / "PELUMIRA.INI";
+  auto zvk = [&](std::vector<std::string> args, std::string* err_text = nullptr) {
+    std::ostringstream out, err;
+    args.insert(args.begin(), {"--ini", ini.string(), "settings"});
+    const int status = cli::Run(args, out, err);
+    if (err_text) *err_text = err.str();
+    return status;
+  };
+  const std::string before = "[AutoStart]\r\nNextSpace=7\r\n";
+  struct Case {
+    std::string section, entry, value;
+    bool accepted;
+  } cases[] = {
+      {"File", "SearchDir", "/logs", false},  // no such entry
+      {"Nowhere", "Left", "10", false},       // no such section
+      {"AutoStart", "NextSpace", "abc", false},
+      {"AutoStart", "NextSpace", "-3", false},
+      {"AutoStart", "NextSpace", "１", false},  // full-width digit
+      {"autostart", "nextspace", "14", true},
+      {"AutoStart", "NextSpace", "", true},  // the default: no automatic search
+      {"AutoStart", "Search", "GO", true},
+      {"AutoStart", "Search", "yes", false},
+      {"File", "Left", "-48000", true},
+      {"File", "Left", "12px", false},
+      {"File", "SaveStyle", "csv", true},
+      {"File", "SaveStyle", "tsv", false},
+      {"File", "SortType", "DOWN,Programer", true},
+      {"File", "SortType", "DOWN", false},
+      {"File", "Maximized", "True", true},
+      {"File", "Maximized", "maybe", false},
+      {"ColItem", "Col_3", "データ名, 4000", true},
+      {"ColItem", "Col_3", "Data,4000", false},
+      {"ColItem", "Col_3", "データ名", false},
+      {"LZH", "DispSet", "ON,30", true},
+      {"LZH", "DispSet", "ON", false},
+      {"Font", "Size", "10.5", true},
+      {"Font", "Size", "big", false},
+      {"File", "SaveDir", "any text is a path", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section + " " + c.entry + " " + c.value);
+    ASSERT_TRUE(WriteFileAtomically(ini, before).ok());
+    std::string err;
+    const int status = zvk({"set", c.section, c.entry, c.value}, &err);
+    if (c.accepted) {
+      EXPECT_EQ(status, cli::kExitOk) << err;
+      EXPECT_NE(test::Slurp(ini), before);
+    } else {
+      EXPECT_EQ(status, cli::kExitUsage);
+      EXPECT_NE(err.find("--raw"), std::string::npos) << err;
+      EXPECT_EQ(test::Slurp(ini), before);
+      EXPECT_EQ(zvk({"set", c.section, c.entry, c.value, "--raw"}), cli::kExitOk);
+      EXPECT_NE(test::Slurp(ini), before);
+    }
+  }
+
+  // Every value the programs write, as the fixture holds them, is taken.
+  const std::u16string every = cp932::Decode(
+      test::Slurp(std::filesystem::path(ZVK_FIXTURES_DIR) / "PELUMIRA_every_entry.INI"));
+  std::string section;
+  for (std::u16string_view line : SplitLines(every)) {
+    if (line.starts_with(u'[')) {
+      section = ToUtf8(line.substr(1, line.find(u']') - 1));
+    } else if (const std::size_t eq = line.find(u'='); eq != std::u16string_view::npos) {
+      std::string err;
+      EXPECT_EQ(
+          zvk({"set", section, ToUtf8(line.substr(0, eq)), ToUtf8(line.substr(eq + 1))}, &err),
+          cli::kExitOk)
+          << ToUtf8(line) << err;
+    }
   }
 }
 

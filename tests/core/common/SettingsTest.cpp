@@ -238,6 +238,92 @@ TEST(SettingsWriter, KeepsTheFirstFailureAndGoesOnWriting) {
   EXPECT_EQ(kept.FirstFailure().kind, ErrorKind::kAccessDenied);
 }
 
+// A batch gives the file the bytes the same writes one by one would, in one
+// replacement: nothing reaches the file before the commit, Read sees the
+// writes at once.
+TEST(SettingsBatch, WritesOnceWhatSeparateWritesWouldWrite) {
+  const std::vector<std::pair<SettingKey, std::u16string>> writes = {
+      {{u"ColItem", u"Col_1"}, u"作者ID,1500"},
+      {{u"ColItem", u"Col_2"}, u"DL年月日,1000"},
+      {{u"File", u"SortType"}, u"UP,Day"},
+      {{u"colitem", u"col_1"}, u"データ名,2500"},
+      {{u"New", u"X"}, u"1"},
+      {{u"File", u"Left"}, u"120"},
+      {{u"Other", u"Name"}, u"ＭＳ Ｐゴシック"},
+  };
+  const std::string befores[] = {
+      "",
+      "[File]\r\nSaveDir=Original\r\n\r\n[ColItem]\r\nCol_1=No,700",
+      "; notes\n[Other]\nName=X\n  \n[File]\rLeft=0\r",
+  };
+  for (const std::string& before : befores) {
+    SCOPED_TRACE(before);
+    test::TempDir dir;
+    Settings one_by_one(dir / "one.ini");
+    if (!before.empty()) Put(one_by_one.Path(), before);
+    for (const auto& [key, value] : writes) ASSERT_TRUE(one_by_one.Write(key, value).ok());
+
+    Settings batched(dir / "batch.ini");
+    if (!before.empty()) Put(batched.Path(), before);
+    SettingsBatch batch(batched);
+    for (const auto& [key, value] : writes) ASSERT_TRUE(batched.Write(key, value).ok());
+    EXPECT_EQ(Slurp(batched.Path()), before);
+    EXPECT_EQ(batched.Read({u"ColItem", u"Col_1"}), u"データ名,2500");
+    ASSERT_TRUE(batch.Commit().ok());
+    EXPECT_EQ(Slurp(batched.Path()), Slurp(one_by_one.Path()));
+  }
+}
+
+TEST(SettingsBatch, KeepsWhatAnotherProgramWroteMeanwhileAndTellsAFailedCommit) {
+  test::TempDir dir;
+  Settings mine(dir / "PELUMIRA.INI");
+  Put(mine.Path(), "[File]\r\nLeft=0\r\n");
+  {
+    SettingsBatch batch(mine);
+    ASSERT_TRUE(mine.Write({u"File", u"Left"}, u"5").ok());
+    Settings other(mine.Path());
+    ASSERT_TRUE(other.Write({u"AutoStart", u"NextSpace"}, u"7").ok());
+    ASSERT_TRUE(mine.Write({u"File", u"Top"}, u"6").ok());
+    EXPECT_EQ(mine.Read({u"AutoStart", u"NextSpace"}), u"7");
+    EXPECT_EQ(mine.Read({u"File", u"Left"}), u"5");
+    {
+      SettingsBatch inner(mine);  // nested: only the outer one writes
+      ASSERT_TRUE(mine.Write({u"File", u"Width"}, u"9").ok());
+      EXPECT_TRUE(inner.Commit().ok());
+      EXPECT_EQ(Settings(mine.Path()).Read({u"File", u"Width"}), u"");
+    }
+  }
+  EXPECT_EQ(Slurp(mine.Path()),
+            "[File]\r\nLeft=5\r\nTop=6\r\nWidth=9\r\n\r\n[AutoStart]\r\nNextSpace=7\r\n");
+
+  // The file became something that cannot be written over before the commit.
+  SettingsWriter writer(mine);
+  writer.Write({u"File", u"Left"}, u"8");
+  std::filesystem::remove(mine.Path());
+  ASSERT_EQ(::mkfifo(mine.Path().c_str(), 0600), 0);
+  EXPECT_FALSE(writer.FirstFailure().ok());
+  EXPECT_EQ(mine.Read({u"File", u"Left"}), u"");
+}
+
+// The file is read once and kept while it stays the same file; a change by
+// another writer is seen at the next Read, also one in place within the same
+// tick of the clock that leaves the size as it was.
+TEST(Settings, ReadSeesEveryChangeOfTheFile) {
+  test::TempDir dir;
+  Settings s(dir / "PELUMIRA.INI");
+  Put(s.Path(), "[Sec]\r\nA=1\r\n");
+  EXPECT_EQ(s.Read({u"Sec", u"A"}), u"1");
+  { std::ofstream(s.Path(), std::ios::binary | std::ios::trunc) << "[Sec]\r\nA=2\r\n"; }
+  EXPECT_EQ(s.Read({u"Sec", u"A"}), u"2");
+  Settings other(s.Path());
+  ASSERT_TRUE(other.Write({u"Sec", u"A"}, u"3").ok());
+  EXPECT_EQ(s.Read({u"Sec", u"A"}), u"3");
+  std::filesystem::remove(s.Path());
+  EXPECT_EQ(s.Read({u"Sec", u"A"}), u"");
+  ASSERT_TRUE(s.Write({u"Sec", u"B"}, u"4").ok());
+  EXPECT_EQ(Slurp(s.Path()), "[Sec]\r\nB=4\r\n");
+}
+
 TEST(Settings, TwoProcessesWritingAThousandTimesLoseNothing) {
   test::TempDir dir;
   const auto ini = dir / "PELUMIRA.INI";

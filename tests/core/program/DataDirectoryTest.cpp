@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,21 @@ TEST_F(OriginalDirectory, IsTheProgramsDirectoryWhereTheUserMayWriteThere) {
   EXPECT_EQ(ResolveSaveDirectory(u"Original", OriginalSaveDirectory(program_)), program_);
 }
 
+// Installed programs (the marker file in their directory) keep nobody's
+// history there, not even that of root, who may write it.
+TEST_F(OriginalDirectory, IsTheUsersDataDirectoryForInstalledProgramsWhoeverMayWriteThere) {
+  ScopedEnv home("HOME", user_home_.c_str());
+  ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+  WriteFile(program_ / "zoveka-installed", "installed\n");
+  ASSERT_TRUE(MayWriteIn(program_));
+  EXPECT_EQ(OriginalSaveDirectory(program_), user_home_ / ".local/share/zoveka");
+  EXPECT_EQ(ModeOf(user_home_ / ".local/share/zoveka"), 0700);
+  // Only a regular file marks them: a directory of that name is no mark.
+  fs::remove(program_ / "zoveka-installed");
+  fs::create_directory(program_ / "zoveka-installed");
+  EXPECT_EQ(OriginalSaveDirectory(program_), program_);
+}
+
 TEST_F(OriginalDirectory, IsTheUsersDataDirectoryWhereTheUserMayNot) {
   struct Case {
     const char* name;
@@ -232,6 +248,60 @@ TEST_F(CarryOver, NothingHappensWhenThereIsNothingToCarry) {
     EXPECT_FALSE(fs::exists(data_ / "ReadFile.zvk"));
     fs::remove_all(program_);
     fs::remove_all(data_);
+  }
+}
+
+// Another user's history is never taken: not from a program directory of
+// another user's (root's installed programs), not a file of another user's
+// in the user's own directory; and no file already in the data directory is
+// replaced, the list of searched logs included.
+TEST_F(CarryOver, TakesOnlyTheUsersOwnFilesAndReplacesNothing) {
+  const passwd* pw = ::getpwnam("nobody");
+  if (!pw || ::geteuid() != 0) GTEST_SKIP() << "needs root and the user nobody";
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    bool carried;
+    std::vector<std::string> not_copied;
+  } cases[] = {
+      {"the program directory is another user's",
+       [&] { ASSERT_EQ(::chown(program_.c_str(), pw->pw_uid, pw->pw_gid), 0); },
+       false,
+       {"logdata.zvk", "ReadFile.zvk", "OLD.DLO"}},
+      {"the history is another user's",
+       [&] { ASSERT_EQ(::chown((program_ / "logdata.zvk").c_str(), pw->pw_uid, pw->pw_gid), 0); },
+       false,
+       {"logdata.zvk", "ReadFile.zvk", "OLD.DLO"}},
+      {"a split file and the list are another user's",
+       [&] {
+         ASSERT_EQ(::chown((program_ / "OLD.DLO").c_str(), pw->pw_uid, pw->pw_gid), 0);
+         ASSERT_EQ(::chown((program_ / "ReadFile.zvk").c_str(), pw->pw_uid, pw->pw_gid), 0);
+       },
+       true,
+       {"ReadFile.zvk", "OLD.DLO"}},
+      {"the data directory has its own list",
+       [&] { WriteFile(data_ / "ReadFile.zvk", "\"/mine/0601.LOG\"\r\n"); },
+       true,
+       {"ReadFile.zvk"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(program_);
+    fs::remove_all(data_);
+    SetUp();
+    c.prepare();
+    const std::string own_list =
+        fs::exists(data_ / "ReadFile.zvk") ? test::Slurp(data_ / "ReadFile.zvk") : "";
+    EXPECT_EQ(CarryOverOldHistory(program_, data_, ui_), c.carried);
+    EXPECT_EQ(fs::exists(data_ / "logdata.zvk"), c.carried);
+    for (const std::string& name : c.not_copied) {
+      SCOPED_TRACE(name);
+      if (name == "ReadFile.zvk" && !own_list.empty()) {
+        EXPECT_EQ(test::Slurp(data_ / name), own_list);
+      } else {
+        EXPECT_FALSE(fs::exists(data_ / name));
+      }
+    }
   }
 }
 
