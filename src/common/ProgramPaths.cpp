@@ -45,6 +45,11 @@ std::filesystem::path UserDataDirectory() {
   return base / "zoveka";
 }
 
+std::filesystem::path UserCacheDirectory() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') return xdg;
+  return HomeDirectory() / ".cache";
+}
+
 bool MayWriteIn(const std::filesystem::path& dir) {
   return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }

@@ -24,6 +24,15 @@ inline constexpr std::array<std::u16string_view, 9> kHeaderText = {
 inline constexpr std::u16string_view kHistorySaveFailed = u"履歴ファイルを保存できませんでした。";
 inline constexpr std::u16string_view kHistoryReadFailed = u"履歴ファイルを読み込めませんでした。";
 
+// The lock that keeps two writers off one history (HistoryLock.h).
+inline constexpr std::u16string_view kHistoryInUse =
+    u"この保存先の履歴は、ほかの ZOVEKA か zvk scan が使っています。"
+    u"そちらが終わってから、もう一度実行して下さい。";
+inline constexpr std::u16string_view kHistoryLockFailed =
+    u"履歴を守るロックファイルを開けませんでした。";
+inline constexpr std::u16string_view kHistoryLockUnsafe =
+    u"履歴を守るロックファイルが、自分の通常のファイルではないため使えません。";
+
 // Cutting, copying and pasting ranges of the table.
 inline constexpr std::u16string_view kRangeBeyondLastRecord =
     u"削除範囲が最後のデータ行を越えています";

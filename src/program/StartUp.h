@@ -33,7 +33,17 @@ void ApplyStartUpSettings(AppState& state, MainWindowPort& window);
 // first failure; a missing history file, save directory or ReadFile.zvk
 // makes every listed log unsearched. Returns the failure that stopped it
 // (not a missing file), which ZOVEKA passes over in silence and zvk reports.
+// Before anything of the save directory is touched, its history is locked
+// for the run (LockHistoryOfRun); when that is refused nothing more is read
+// and state.history_refused says why.
 FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui);
+
+// Takes the lock of the save directory's history (history/HistoryLock.h)
+// for the rest of the run. False, with state.history_refused saying why,
+// when another program holds it (a ZOVEKA or `zvk scan` started from
+// whatever session) or it could not be tried; the run then must neither
+// read nor write that history.
+bool LockHistoryOfRun(AppState& state);
 
 // The automatic search the monitor may have asked for; "NON" is written
 // back however it ended, unless the program is ending (a shut-down came

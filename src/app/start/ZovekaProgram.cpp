@@ -8,6 +8,7 @@
 #include "app/start/SplashWindow.h"
 #include "history/Columns.h"
 #include "program/LogArchiving.h"
+#include "common/CommonTexts.h"
 #include "program/StartUp.h"
 #include "qt/QtText.h"
 #include "scan/WarningSound.h"
@@ -58,6 +59,10 @@ void ZovekaProgram::Start() {
   LoadHistoryAndLogLists(state_, ui_);
   ui_.SetProgressSink(nullptr);
   if (shut_down_) return;
+  if (!state_.history_refused.empty()) {
+    EndRefused();
+    return;
+  }
   // From here on what the table and the lists gain goes to the disk soon.
   state_.write_back.Start(state_);
   window_->WriteBackSoon();
@@ -79,18 +84,27 @@ void ZovekaProgram::Start() {
   RestoreSortSetting(state_, *window_);
 }
 
+// Another program holds the history: told, and the program ends without
+// writing anything, as a second instance does.
+void ZovekaProgram::EndRefused() {
+  refused_ = true;
+  ui_.ShowMessage(state_.history_refused, msg::kTitleError, MessageIcon::kStop,
+                  MessageButtons::kOk);
+  ShutDownOnce(ShutDownMode::kUnattended);
+}
+
 void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {
   if (shut_down_) return;
   shut_down_ = true;
   // Before the main window exists nothing has been read, so nothing is
   // written; the program still ends.
-  if (window_) RunShutDown(state_, *window_, ui_, mode);
+  if (window_ && !refused_) RunShutDown(state_, *window_, ui_, mode);
   // What runs on until control is back in the event loop (a search run
   // unwinding, say) shows nothing and waits for nothing.
   ui_.EndInteraction();
   if (window_) window_->hide();
   // Every other window ends with the program, without its own closing steps.
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(ExitStatus());
 }
 
 }  // namespace zvk

@@ -35,6 +35,6 @@ int main(int argc, char* argv[]) {
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();
-  if (program.HasShutDown()) return 0;
+  if (program.HasShutDown()) return program.ExitStatus();
   return QApplication::exec();
 }
