@@ -8,8 +8,10 @@
 //
 // Packed logs are deleted only after the archive was written, renamed into
 // place and read back with every packed member equal to its log byte for
-// byte; a process killed at any point therefore leaves each log either in
-// place or in an archive on disk.
+// byte, all under the archive's lock (archive/ArchiveWriter.h), so no other
+// writer replaces the archive meanwhile; a process killed at any point
+// therefore leaves each log either in place or in an archive on disk. A log
+// written to after it was packed is kept and named; the others go.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -124,6 +126,9 @@ struct LogPacking {
 // is its last three quarters.
 struct PackingCallbacks {
   std::function<void(int percent)> progress;
+  // Once, when another writer has held the archive for a while; the
+  // packing waits on (up to a minute) and then fails as kBusy.
+  std::function<void()> waiting_for_archive;
   lzh::ProgressFn check_progress;         // test seam: each member read back
   std::function<void()> before_deleting;  // test seam: after the read-back, before any unlink
 };
@@ -134,7 +139,7 @@ struct PackingResult {
   // The first log that could not be deleted; the deletion stopped there.
   FileStatus deletion;
   std::size_t deleted = 0;           // logs deleted (or gone already) after the read-back
-  std::vector<std::u16string> kept;  // names of logs changed after the read-back
+  std::vector<std::u16string> kept;  // names of logs changed after they were packed
   bool ok() const { return packing.ok() && check.ok() && deletion.ok(); }
 };
 
