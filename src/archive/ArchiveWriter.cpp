@@ -100,8 +100,8 @@ ArchiveError LockFailure(const FileLock& lock, const std::filesystem::path& arch
 }
 
 AddResult AddToArchive(const std::filesystem::path& archive,
-                       const std::vector<std::filesystem::path>& files,
-                       const ProgressFn& progress, const ArchiveLocking& locking) {
+                       const std::vector<std::filesystem::path>& files, const ProgressFn& progress,
+                       const ArchiveLocking& locking) {
   AddResult result;
   std::vector<Input> inputs;
   for (const std::filesystem::path& file : files) {

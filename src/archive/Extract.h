@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "archive/ArchiveError.h"
-#include "archive/FileVersion.h"
 #include "archive/ArchiveReader.h"
+#include "archive/FileVersion.h"
 #include "archive/Progress.h"
 
 namespace zvk::lzh {

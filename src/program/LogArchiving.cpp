@@ -336,9 +336,9 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
     result.packing = lzh::LockFailure(lock, packing.archive);
     return result;
   }
-  const lzh::AddResult added = lzh::AddToArchive(
-      packing.archive, packing.logs, [&](const lzh::ArchiveProgress& p) { percent.Packed(p); },
-      {.held = true});
+  const lzh::AddResult added =
+      lzh::AddToArchive(packing.archive, packing.logs,
+                        [&](const lzh::ArchiveProgress& p) { percent.Packed(p); }, {.held = true});
   result.packing = added.error;
   if (!result.packing.ok() || !packing.delete_after) {
     if (result.packing.ok()) percent.Done();
@@ -399,6 +399,7 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
       return result;
     }
     ++result.deleted;
+    result.deleted_logs.push_back(checked->file);
   }
   // Named in the order of the list.
   std::vector<std::u16string> kept;
@@ -473,11 +474,24 @@ CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, U
   summary.deleted = packed.deleted;
   summary.kept = packed.kept;
 
+  // A deleted log is designated no more.
+  for (const std::filesystem::path& gone : packed.deleted_logs) {
+    if (!state.target_log_file.empty() &&
+        ToPath(state.target_log_file).lexically_normal() == gone.lexically_normal()) {
+      ClearTargetLogFile(state.target_log_file);
+    }
+  }
   if (view.show_recount) view.show_recount(true);
   ui.LetEventsRun();
-  state.log_lists.log_files.clear();
-  ListLogFiles(state.search_path, state.log_lists, ui);
-  RecountUnscannedLogs(state.log_lists, ui);
+  if (state.ended) return {CompressOutcome::kClosed, std::nullopt};
+  // The logs that are left, listed again as every listing while the
+  // program runs is; a listing that failed was told, leaves the lists as
+  // they were and closes without saving, after saying what was packed.
+  if (!state.search_path.empty()) {
+    const FileStatus listed = RelistLogFiles(state.search_path, state.log_lists, ui);
+    if (state.ended) return {CompressOutcome::kClosed, std::nullopt};
+    if (!listed.ok()) return {CompressOutcome::kClosed, PackingMessage(summary)};
+  }
   SaveArchiveSettings(state.settings, request.settings);
   return {CompressOutcome::kPacked, PackingMessage(summary)};
 }

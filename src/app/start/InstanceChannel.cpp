@@ -235,8 +235,8 @@ std::optional<std::string> InstanceChannel::Ask(std::string_view name, std::stri
   // of a stopped instance too. Only the answer counts.
   const std::string line = std::string(request) + "\n";
   std::string answer;
-  bool sent = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) ==
-              static_cast<ssize_t>(line.size());
+  bool sent =
+      ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
   while (sent) {
     const std::size_t line_end = answer.find('\n');
     if (line_end != std::string::npos) {

@@ -125,8 +125,7 @@ TEST_F(HistoryLockTest, WhereTheLockCannotBeHadTheRunIsToldWhyOrNeedsNone) {
     c.prepare(save);
     ProgramRun run(dir.path());
     run.StartUp();
-    EXPECT_EQ(!run.state.history_refused.empty(), c.refused)
-        << ToUtf8(run.state.history_refused);
+    EXPECT_EQ(!run.state.history_refused.empty(), c.refused) << ToUtf8(run.state.history_refused);
     if (c.refused) {
       EXPECT_NE(run.state.history_refused.find(u"logdata.zvk.lock"), std::u16string::npos);
       EXPECT_EQ(run.state.table.RecordCount(), 0);

@@ -3,8 +3,8 @@
 // with deletion only after the archive was read back, and extraction.
 #include "program/LogArchiving.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
