@@ -120,6 +120,8 @@ class InstanceChannel::Visit : public QObject {
   }
   Visit(const Visit&) = delete;
   Visit& operator=(const Visit&) = delete;
+  Visit(Visit&&) = delete;
+  Visit& operator=(Visit&&) = delete;
 
  private:
   static constexpr std::chrono::milliseconds kVisitPatience{2000};
