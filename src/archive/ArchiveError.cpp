@@ -56,6 +56,9 @@ std::u16string Describe(const ArchiveError& error) {
     case ArchiveErrorKind::kImplausibleSize:
       reason = msg::kArchiveImplausibleSize;
       break;
+    case ArchiveErrorKind::kBusy:
+      reason = msg::kArchiveBusy;
+      break;
   }
   std::u16string name = error.name;
   if (name.empty() && !error.file.path.empty()) name = FromPath(error.file.path);

@@ -27,6 +27,7 @@ enum class ArchiveErrorKind {
   kStopped,            // the caller's data sink asked to stop
   kCancelled,          // extracting: stopped at the question about an existing file
   kImplausibleSize,    // extracting: a member far larger than its packed size (Extract.h)
+  kBusy,               // packing: another writer held the archive's lock for too long
 };
 
 struct ArchiveError {

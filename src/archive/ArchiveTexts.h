@@ -30,6 +30,10 @@ inline constexpr std::u16string_view kArchiveMemberDiffers =
     u"書庫の中のデータがファイルと一致しません。";
 inline constexpr std::u16string_view kArchiveImplausibleSize =
     u"展開すると書庫の中の 10,000 倍を超える大きさになるため、展開していません。";
+// Another program (a zvk lzh a, the compression dialog) writes the archive
+// and did not end in time; nothing was written.
+inline constexpr std::u16string_view kArchiveBusy =
+    u"ほかのプログラムがこの書庫に書き込んでいて、終わりませんでした。書庫は元のままです。";
 // Extracting stopped at the question about a file already there: what was
 // extracted before stays.
 inline constexpr std::u16string_view kExtractionCancelled =

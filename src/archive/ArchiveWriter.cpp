@@ -40,8 +40,10 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
   return path;
 }
 
+// Copies bytes of the old archive into the new one; a failed write is
+// told as `written`'s.
 ArchiveError CopyRange(int from, const std::filesystem::path& from_path, std::uint64_t begin,
-                       std::uint64_t end, ReplacingFile& out) {
+                       std::uint64_t end, ReplacingFile& out, const std::u16string& written) {
   std::string buffer(std::size_t{1} << 20, '\0');
   while (begin < end) {
     const std::size_t want =
@@ -54,7 +56,7 @@ ArchiveError CopyRange(int from, const std::filesystem::path& from_path, std::ui
     }
     if (FileStatus st = out.Write(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
         !st.ok()) {
-      return FileError(st);
+      return FileError(st, written);
     }
     begin += static_cast<std::uint64_t>(n);
   }
@@ -74,9 +76,32 @@ std::u16string MemberNameFor(const std::filesystem::path& file) {
   return FromPath(file.filename());
 }
 
+namespace {
+
+// ".NAME.lock" beside the file the archive's links lead to, so that every
+// way to the archive meets the same lock.
+std::filesystem::path LockPathFor(const std::filesystem::path& target) {
+  std::filesystem::path lock = target;
+  lock.replace_filename("." + target.filename().string() + ".lock");
+  return lock;
+}
+
+}  // namespace
+
+FileLock LockArchive(const std::filesystem::path& archive, const FileLock::Waiting& waiting) {
+  return FileLock::Wait(LockPathFor(FollowLinks(archive)), waiting);
+}
+
+ArchiveError LockFailure(const FileLock& lock, const std::filesystem::path& archive) {
+  if (lock.state() == FileLock::State::kBusy) {
+    return MakeError(ArchiveErrorKind::kBusy, FromPath(archive));
+  }
+  return FileError(lock.failure());
+}
+
 AddResult AddToArchive(const std::filesystem::path& archive,
-                       const std::vector<std::filesystem::path>& files,
-                       const ProgressFn& progress) {
+                       const std::vector<std::filesystem::path>& files, const ProgressFn& progress,
+                       const ArchiveLocking& locking) {
   AddResult result;
   std::vector<Input> inputs;
   for (const std::filesystem::path& file : files) {
@@ -105,6 +130,20 @@ AddResult AddToArchive(const std::filesystem::path& archive,
   const std::filesystem::path target = FollowLinks(archive);
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
   const std::string base = target.filename().string();
+  // Held from reading the old archive to the rename of the new one.
+  FileLock lock;
+  if (!locking.held) {
+    lock = FileLock::Wait(LockPathFor(target), locking.waiting);
+    if (!lock.Held()) {
+      result.error = LockFailure(lock, archive);
+      return result;
+    }
+  }
+  // The new archive could not be written (a full disk): the archive is
+  // named, which the user knows, not the directory of its temporary.
+  auto write_failure = [&](const FileStatus& status) {
+    return FileError(status, FromPath(archive));
+  };
   UniqueFd dir_fd(OpenDirectory(dir));
   if (dir_fd.get() < 0) {
     result.error = FileError(FileStatus::FromErrno(errno, target));
@@ -144,7 +183,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
   RemoveStaleTemporaryFiles(dir);
   ReplacingFile out;
   if (FileStatus s = out.Open(dir_fd.get(), dir); !s.ok()) {
-    result.error = FileError(s);
+    result.error = write_failure(s);
     return result;
   }
   if (!kept.empty()) {
@@ -154,7 +193,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
       return result;
     }
     for (const MemberSpan& span : kept) {
-      result.error = CopyRange(old.fd.get(), target, span.header, span.end, out);
+      result.error = CopyRange(old.fd.get(), target, span.header, span.end, out, FromPath(archive));
       if (!result.error.ok()) return result;
     }
   }
@@ -177,18 +216,18 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     FileStatus s = out.Write(member.header);
     if (s.ok()) s = out.Write(member.payload);
     if (!s.ok()) {
-      result.error = FileError(s);
+      result.error = write_failure(s);
       return result;
     }
     report(member.size, member.size);
-    result.members.push_back(
-        {in.name, member.method, member.size, member.payload.size(), replaced.contains(in.name)});
+    result.members.push_back({in.name, member.method, member.size, member.payload.size(),
+                              replaced.contains(in.name), member.source});
   }
 
   FileStatus s = out.Write(std::string_view("\0", 1));
   if (s.ok()) s = out.Commit(base);
   if (!s.ok()) {
-    result.error = FileError(s);
+    result.error = write_failure(s);
     result.members.clear();
   }
   return result;

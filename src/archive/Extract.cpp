@@ -42,12 +42,6 @@ std::size_t ReadUpTo(int fd, char* buf, std::size_t n, int* err) {
   return done;
 }
 
-FileVersion VersionOf(const struct stat& st) {
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-          static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
-          static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
-}
-
 // Compares the current member's data with a file's bytes; `version` gets
 // the file as it was before they were read.
 ArchiveError CompareMember(ArchiveReader& reader, const std::filesystem::path& file,
@@ -118,12 +112,6 @@ class TakenNames {
 };
 
 }  // namespace
-
-std::optional<FileVersion> CurrentVersion(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return VersionOf(st);
-}
 
 ListResult ListArchive(const std::filesystem::path& archive) {
   ListResult result;
@@ -345,6 +333,7 @@ CheckResult CheckArchiveHolds(const std::filesystem::path& archive,
   if (!reader.error().ok()) {
     result.error = reader.error();
     if (result.error.name.empty()) result.error.name = FromPath(archive);
+    result.archive = result.error;
     return result;
   }
   for (const CheckedFile& f : result.files) KeepFirst(result.error, f.error);

@@ -12,6 +12,7 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveReader.h"
+#include "archive/FileVersion.h"
 #include "archive/Progress.h"
 
 namespace zvk::lzh {
@@ -130,21 +131,6 @@ struct MemberBytes {
 MemberBytes ReadMember(const std::filesystem::path& archive, std::size_t index,
                        std::u16string_view stored_path);
 
-// Which file a path named, and how it was, when it was read: a packed log
-// may be deleted only while it is still so.
-struct FileVersion {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::int64_t size = 0;
-  std::int64_t mtime_sec = 0;
-  std::int64_t mtime_nsec = 0;
-  bool operator==(const FileVersion&) const = default;
-};
-
-// The file `path` names now (links followed); nothing when it cannot be
-// looked at.
-std::optional<FileVersion> CurrentVersion(const std::filesystem::path& path);
-
 struct CheckedFile {
   std::filesystem::path file;
   ArchiveError error;   // kMemberMissing, kMemberDiffers, a data or file error; ok when equal
@@ -152,7 +138,8 @@ struct CheckedFile {
 };
 
 struct CheckResult {
-  ArchiveError error;  // the first failure
+  ArchiveError error;    // the first failure
+  ArchiveError archive;  // the archive itself could not be read to its end
   std::vector<CheckedFile> files;
   bool ok() const { return error.ok(); }
 };

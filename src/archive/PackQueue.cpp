@@ -38,6 +38,8 @@ PackedMember PackFileOrThrow(const PackJob& job,
     member.error = FileError(FileStatus::FromErrno(errno, job.file), name);
     return member;
   }
+  // Taken before the bytes are read, so any write from then on shows.
+  member.source = VersionOf(st);
   std::string data;
   if (!S_ISREG(st.st_mode)) {
     member.error = MakeError(ArchiveErrorKind::kNotRegularFile, name);

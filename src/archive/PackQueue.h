@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "archive/ArchiveError.h"
+#include "archive/FileVersion.h"
 
 namespace zvk::lzh {
 
@@ -25,6 +26,7 @@ struct PackedMember {
   std::string payload;  // -lh5- stream, or the file's bytes when stored
   std::string method;
   std::uint64_t size = 0;
+  FileVersion source;  // the file just before its bytes were read
 };
 
 struct PackJob {

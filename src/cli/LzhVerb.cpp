@@ -55,9 +55,17 @@ const char* KindWord(lzh::MemberKind kind) {
   return "file";
 }
 
+// Another writer of the archive (a second zvk lzh a, ZOVEKA's compression
+// dialog) is waited for, up to a minute, and told about after two seconds.
 int Add(const Invocation& inv) {
   std::vector<std::filesystem::path> files(inv.args.begin() + 2, inv.args.end());
-  const lzh::AddResult result = lzh::AddToArchive(lzh::ArchivePathFor(inv.args[1]), files);
+  const std::filesystem::path archive = lzh::ArchivePathFor(inv.args[1]);
+  lzh::ArchiveLocking locking;
+  locking.waiting.waiting_long = [&] {
+    inv.err << "zvk: lzh: waiting for another program writing " << TerminalText(FromPath(archive))
+            << "\n";
+  };
+  const lzh::AddResult result = lzh::AddToArchive(archive, files, {}, locking);
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }
 

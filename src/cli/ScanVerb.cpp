@@ -83,7 +83,9 @@ int RunScan(const Invocation& inv) {
     }
   }
   // ZOVEKA would write its own copy of the history over the result; held
-  // for the whole run so that it cannot start meanwhile either.
+  // for the whole run so that it cannot start meanwhile either. This lock
+  // finds a ZOVEKA of the same session only; the history's own lock, taken
+  // with the history, finds the others.
   InstanceLock zoveka("ZOVEKA");
   if (zoveka.Failed()) {
     inv.err << "zvk: " << ToUtf8(zoveka.FailureText()) << "\n";
@@ -141,6 +143,11 @@ int RunScan(const Invocation& inv) {
   SearchOutcome outcome = SearchOutcome::kCompleted;
   try {
     const FileStatus loaded = LoadHistoryAndLogLists(state, ui);
+    // Another ZOVEKA or scan on this history, from whatever session.
+    if (!state.history_refused.empty()) {
+      inv.err << "zvk: " << TerminalMessage(state.history_refused) << "\n";
+      return kExitFailure;
+    }
     if (!loaded.ok()) {
       inv.err << "zvk: " << FileFailure(LoadFailure(state), loaded) << "\n";
       return kExitFailure;

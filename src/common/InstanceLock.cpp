@@ -1,7 +1,5 @@
 #include "common/InstanceLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "common/CommonTexts.h"
+#include "common/ProgramPaths.h"
 #include "common/Text.h"
 
 namespace zvk {
@@ -19,12 +18,25 @@ namespace {
 // A place another user could have prepared: told as unsafe, with EPERM.
 FileStatus Unsafe(const std::filesystem::path& path) { return FileStatus::FromErrno(EPERM, path); }
 
+// Whether `dir` is a directory of this user's in which nobody else may make
+// a name. A runtime directory is one (mode 0700); a shared one such as /tmp,
+// or another user's (after su), is not.
+bool UsersOwnDirectory(const char* dir) {
+  struct stat st {};
+  return ::stat(dir, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 0022) == 0;
+}
+
 std::filesystem::path RuntimeDirectory(FileStatus& status) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code ec;
-  if (runtime && runtime[0] == '/' && std::filesystem::is_directory(runtime, ec)) return runtime;
+  if (runtime && runtime[0] == '/' && UsersOwnDirectory(runtime)) return runtime;
+  // Without one of the user's own (cron, su, some ssh sessions), a place in
+  // the user's own cache directory: never /tmp, where another user could
+  // make the name first.
+  const std::filesystem::path base = UserCacheDirectory();
+  if (status = MakePrivateDirectories(base); !status.ok()) return {};
   std::filesystem::path dir;
-  status = InstanceLock::PrivateRuntimeDirectory("/tmp", dir);
+  status = InstanceLock::PrivateRuntimeDirectory(base, dir);
   return status.ok() ? dir : std::filesystem::path();
 }
 
@@ -57,39 +69,22 @@ InstanceLock::InstanceLock(std::string_view name) {
     unsafe_ = place.sys_errno == EPERM;
     return;
   }
-  const auto path = dir / (std::string(name) + "-" + std::to_string(::geteuid()) + ".lock");
-  // Never through a link, never waiting: the name may have been made by
-  // someone else where the runtime directory is shared.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-  if (fd < 0) {
-    failure_ = FileStatus::FromErrno(errno, path);
-    return;
-  }
-  // A lock file of another user's could be held by that user for ever.
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-    ::close(fd);
-    failure_ = Unsafe(path);
-    unsafe_ = true;
-    return;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int err = errno;
-    ::close(fd);
-    if (err == EWOULDBLOCK) {
+  lock_ = FileLock::Try(dir / (std::string(name) + "-" + std::to_string(::geteuid()) + ".lock"));
+  switch (lock_.state()) {
+    case FileLock::State::kHeld:
+      state_ = State::kAcquired;
+      break;
+    case FileLock::State::kBusy:
       state_ = State::kHeld;
-    } else {
-      failure_ = FileStatus::FromErrno(err, path);
-    }
-    return;
+      break;
+    default:
+      failure_ = lock_.failure();
+      unsafe_ = lock_.Unsafe();
+      break;
   }
-  fd_ = fd;
-  state_ = State::kAcquired;
 }
 
-InstanceLock::~InstanceLock() {
-  if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
-}
+InstanceLock::~InstanceLock() = default;
 
 std::u16string InstanceLock::FailureText() const {
   if (unsafe_) {

@@ -2,14 +2,19 @@
 // One running instance per user: a lock held for the program's life. A
 // second start finds it taken and ends without touching any file.
 //
-// The lock lives in the user's runtime directory: $XDG_RUNTIME_DIR, or,
-// without one, a private directory /tmp/zoveka-UID that only its user may
-// enter. Its name carries the user id, so that users who share a runtime
-// directory never share a lock.
+// The lock lives in the user's runtime directory: $XDG_RUNTIME_DIR when it
+// is a directory of the user's in which nobody else may make a name, or
+// else a private directory zoveka-UID in the user's cache directory
+// ($XDG_CACHE_HOME or ~/.cache), so that no other user's file can stop the
+// programs. Its name carries the user id. Which runtime directory a session has depends on how
+// it was started (cron, ssh and su differ from the desktop), so this lock
+// only finds the instance of the same session: the history has a lock of
+// its own beside it (history/HistoryLock.h).
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "common/FileLock.h"
 #include "common/FileStatus.h"
 
 namespace zvk {
@@ -40,8 +45,7 @@ class InstanceLock {
 
   // The private directory `base`/zoveka-UID, made with mode 0700 when it is
   // missing. Refused (not ok) unless it is a real directory (not a link)
-  // owned by this user that no group or other user may use: anyone can make
-  // a name in /tmp first.
+  // owned by this user that no group or other user may use.
   static FileStatus PrivateRuntimeDirectory(const std::filesystem::path& base,
                                             std::filesystem::path& dir);
 
@@ -50,7 +54,7 @@ class InstanceLock {
   // The failure, and whether it is an unsafe place rather than a failed call.
   FileStatus failure_;
   bool unsafe_ = false;
-  int fd_ = -1;
+  FileLock lock_;
 };
 
 }  // namespace zvk

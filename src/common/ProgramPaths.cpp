@@ -56,6 +56,11 @@ bool OwnedByThisUser(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid();
 }
 
+std::filesystem::path UserCacheDirectory() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') return xdg;
+  return HomeDirectory() / ".cache";
+}
+
 bool MayWriteIn(const std::filesystem::path& dir) {
   return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }

@@ -35,6 +35,10 @@ std::filesystem::path HomeDirectory();
 // absolute path.
 std::filesystem::path UserDataDirectory();
 
+// The user's cache directory: $XDG_CACHE_HOME, or ~/.cache when it is
+// unset, empty or not an absolute path.
+std::filesystem::path UserCacheDirectory();
+
 // Whether this process, by its effective user and group ids, may create and
 // replace files in `dir` (write and search permission on it).
 bool MayWriteIn(const std::filesystem::path& dir);

@@ -29,6 +29,15 @@ inline constexpr std::u16string_view kColumnOrderFromHistory =
     u"設定ファイルの表示位置が、履歴ファイルを保存したときの並びと違っています。\n"
     u"履歴ファイルを保存したときの並びで表示します。";
 
+// The lock that keeps two writers off one history (HistoryLock.h).
+inline constexpr std::u16string_view kHistoryInUse =
+    u"この保存先の履歴は、ほかの ZOVEKA か zvk scan が使っています。"
+    u"そちらが終わってから、もう一度実行して下さい。";
+inline constexpr std::u16string_view kHistoryLockFailed =
+    u"履歴を守るロックファイルを開けませんでした。";
+inline constexpr std::u16string_view kHistoryLockUnsafe =
+    u"履歴を守るロックファイルが、自分の通常のファイルではないため使えません。";
+
 // Cutting, copying and pasting ranges of the table.
 inline constexpr std::u16string_view kRangeBeyondLastRecord =
     u"削除範囲が最後のデータ行を越えています";

@@ -6,6 +6,7 @@
 
 #include "common/Settings.h"
 #include "history/HistoryFile.h"
+#include "history/HistoryLock.h"
 #include "history/HistoryTable.h"
 #include "history/SaveDirectory.h"
 #include "history/SaveStyle.h"
@@ -61,6 +62,11 @@ struct AppState {
   UndoStack undo;
   // Writes the history and the searched-log list soon after they change.
   HistoryWriteBack write_back;
+
+  // The lock of the save directory's history, held for the run
+  // (LockHistoryOfRun); history_refused says why it could not be had.
+  FileLock history_lock;
+  std::u16string history_refused;
 
   RecordsRead read;
   // The search run going on, for a shut-down that comes in its middle.

@@ -24,6 +24,9 @@ inline constexpr std::u16string_view kDeleteAfterPacking = u"圧縮後に元フ�
 inline constexpr std::u16string_view kArchiveNameLabel = u"圧縮先のファイル名";
 inline constexpr std::u16string_view kArchiveBrowse = u"参照";
 inline constexpr std::u16string_view kRecounting = u"再設定";
+// Shown in its place while another program writes the archive.
+inline constexpr std::u16string_view kWaitingForArchive =
+    u"ほかのプログラムが書庫に書き込んでいます。終わるのを待っています．．．";
 inline constexpr std::u16string_view kCompressOk = u"O K";
 inline constexpr std::u16string_view kArchiveCancel = u"Canncel";
 inline constexpr std::u16string_view kArchivePlaceTitle = u"保存場所";

@@ -2,6 +2,7 @@
 
 #include "common/CommonTexts.h"
 #include "common/UserInterface.h"
+#include "history/HistoryLock.h"
 #include "history/SaveDirectory.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
@@ -31,6 +32,23 @@ void StoreSaveDirectory(AppState& state, UserInterface& ui) {
   // next start would find no history there. The shut-down tries again.
   if (!state.write_back.WriteNow(state, ui)) return;
   TellFailure(WriteSaveDirSetting(state.settings, state.save_dir_setting), ui);
+}
+
+bool ChangeSaveDirectory(AppState& state, const std::u16string& setting, UserInterface& ui) {
+  const std::u16string before = state.save_dir_setting;
+  state.save_dir_setting = setting;
+  // The history goes there next: the lock of that directory first, kept
+  // while the old one is let go.
+  FileLock lock = LockHistory(state.SaveDirectory());
+  const std::u16string refused = HistoryLockRefusal(lock, state.SaveDirectory());
+  if (!refused.empty()) {
+    state.save_dir_setting = before;
+    ui.ShowMessage(refused, msg::kTitleError, MessageIcon::kStop, MessageButtons::kOk);
+    return false;
+  }
+  state.history_lock = std::move(lock);
+  StoreSaveDirectory(state, ui);
+  return true;
 }
 
 void StoreSaveStyle(AppState& state, UserInterface& ui) {

@@ -3,6 +3,8 @@
 // once, not only at the shut-down, so that a program that is killed starts
 // the next time with it. Each writes only a record this run has read
 // (AppState::read), as the shut-down does; a failed write is told.
+#include <string>
+
 #include "history/SaveStyle.h"
 
 namespace zvk {
@@ -17,6 +19,11 @@ void StoreSearchPath(AppState& state, UserInterface& ui);
 // setting never names a directory that lacks them: when they cannot be
 // written there (told), the setting waits for the shut-down.
 void StoreSaveDirectory(AppState& state, UserInterface& ui);
+// The save-destination dialog's OK on a new `setting`: the run's history
+// lock moves to the directory it names first (history/HistoryLock.h); when
+// another program holds that one, or it cannot be tried, the user is told
+// why and nothing changes (false). Then StoreSaveDirectory.
+bool ChangeSaveDirectory(AppState& state, const std::u16string& setting, UserInterface& ui);
 // [File] SaveStyle, after a save-style entry was chosen.
 void StoreSaveStyle(AppState& state, UserInterface& ui);
 // A save-style entry chosen: a new style is a change of the history file,

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <map>
 
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
@@ -325,42 +326,90 @@ std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
 PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callbacks) {
   PackingResult result;
   PackingPercent percent(packing.logs, packing.delete_after, callbacks.progress);
-  result.packing =
-      lzh::AddToArchive(packing.archive, packing.logs, [&](const lzh::ArchiveProgress& p) {
-        percent.Packed(p);
-      }).error;
+  // One writer per archive, from reading the old archive to the deletion of
+  // the logs it holds: no other writer's rename can take them out of it
+  // before they are gone.
+  FileLock::Waiting waiting;
+  waiting.waiting_long = callbacks.waiting_for_archive;
+  const FileLock lock = lzh::LockArchive(packing.archive, waiting);
+  if (!lock.Held()) {
+    result.packing = lzh::LockFailure(lock, packing.archive);
+    return result;
+  }
+  const lzh::AddResult added =
+      lzh::AddToArchive(packing.archive, packing.logs,
+                        [&](const lzh::ArchiveProgress& p) { percent.Packed(p); }, {.held = true});
+  result.packing = added.error;
   if (!result.packing.ok() || !packing.delete_after) {
     if (result.packing.ok()) percent.Done();
     return result;
   }
 
-  // The archive is in place now; a log goes only when the archive, read
-  // back, holds it as it is.
+  // A log the terminal program wrote to since it was packed holds lines the
+  // archive lacks: it stays, and is named; the others are read back.
+  std::map<std::u16string, lzh::FileVersion> packed;
+  for (const lzh::AddedMember& member : added.members) packed[member.name] = member.packed;
+  auto changed_since_packed = [&](const std::filesystem::path& log) {
+    const auto was = packed.find(lzh::MemberNameFor(log));
+    const std::optional<lzh::FileVersion> now = lzh::CurrentVersion(log);
+    return was != packed.end() && now && *now != was->second;
+  };
+  std::vector<std::filesystem::path> unchanged;
+  for (const std::filesystem::path& log : packing.logs) {
+    if (changed_since_packed(log)) {
+      result.kept.push_back(FromPath(log.filename()));
+    } else {
+      unchanged.push_back(log);
+    }
+  }
+
   const lzh::CheckResult check =
-      lzh::CheckArchiveHolds(packing.archive, packing.logs, [&](const lzh::ArchiveProgress& p) {
+      lzh::CheckArchiveHolds(packing.archive, unchanged, [&](const lzh::ArchiveProgress& p) {
         percent.Checking(p);
         if (callbacks.check_progress) callbacks.check_progress(p);
       });
-  if (!check.ok()) {
-    result.check = check.error;
+  // A log written to while it was read back differs for that reason alone;
+  // any other difference deletes nothing.
+  result.check = check.archive;
+  std::vector<const lzh::CheckedFile*> to_delete;
+  for (const lzh::CheckedFile& checked : check.files) {
+    if (checked.error.ok()) {
+      to_delete.push_back(&checked);
+    } else if (changed_since_packed(checked.file)) {
+      result.kept.push_back(FromPath(checked.file.filename()));
+    } else if (result.check.ok()) {
+      result.check = checked.error;
+    }
+  }
+  if (!result.check.ok()) {
+    result.kept.clear();
     return result;
   }
 
   if (callbacks.before_deleting) callbacks.before_deleting();
-  // A log the terminal program wrote to since it was read back holds lines
-  // the archive lacks: it stays.
-  for (const lzh::CheckedFile& checked : check.files) {
-    const std::optional<lzh::FileVersion> now = lzh::CurrentVersion(checked.file);
-    if (now && *now != checked.version) {
-      result.kept.push_back(FromPath(checked.file.filename()));
+  // A log written to since it was read back stays too.
+  for (const lzh::CheckedFile* checked : to_delete) {
+    const std::optional<lzh::FileVersion> now = lzh::CurrentVersion(checked->file);
+    if (now && *now != checked->version) {
+      result.kept.push_back(FromPath(checked->file.filename()));
       continue;
     }
-    if (::unlink(checked.file.c_str()) != 0 && errno != ENOENT) {
-      result.deletion = FileStatus::FromErrno(errno, checked.file);
+    if (::unlink(checked->file.c_str()) != 0 && errno != ENOENT) {
+      result.deletion = FileStatus::FromErrno(errno, checked->file);
       return result;
     }
     ++result.deleted;
+    result.deleted_logs.push_back(checked->file);
   }
+  // Named in the order of the list.
+  std::vector<std::u16string> kept;
+  for (const std::filesystem::path& log : packing.logs) {
+    const std::u16string name = FromPath(log.filename());
+    if (std::find(result.kept.begin(), result.kept.end(), name) != result.kept.end()) {
+      kept.push_back(name);
+    }
+  }
+  result.kept = std::move(kept);
   percent.Done();
   return result;
 }
@@ -425,11 +474,24 @@ CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, U
   summary.deleted = packed.deleted;
   summary.kept = packed.kept;
 
+  // A deleted log is designated no more.
+  for (const std::filesystem::path& gone : packed.deleted_logs) {
+    if (!state.target_log_file.empty() &&
+        ToPath(state.target_log_file).lexically_normal() == gone.lexically_normal()) {
+      ClearTargetLogFile(state.target_log_file);
+    }
+  }
   if (view.show_recount) view.show_recount(true);
   ui.LetEventsRun();
-  state.log_lists.log_files.clear();
-  ListLogFiles(state.search_path, state.log_lists, ui);
-  RecountUnscannedLogs(state.log_lists, ui);
+  if (state.ended) return {CompressOutcome::kClosed, std::nullopt};
+  // The logs that are left, listed again as every listing while the
+  // program runs is; a listing that failed was told, leaves the lists as
+  // they were and closes without saving, after saying what was packed.
+  if (!state.search_path.empty()) {
+    const FileStatus listed = RelistLogFiles(state.search_path, state.log_lists, ui);
+    if (state.ended) return {CompressOutcome::kClosed, std::nullopt};
+    if (!listed.ok()) return {CompressOutcome::kClosed, PackingMessage(summary)};
+  }
   SaveArchiveSettings(state.settings, request.settings);
   return {CompressOutcome::kPacked, PackingMessage(summary)};
 }

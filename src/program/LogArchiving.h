@@ -8,8 +8,10 @@
 //
 // Packed logs are deleted only after the archive was written, renamed into
 // place and read back with every packed member equal to its log byte for
-// byte; a process killed at any point therefore leaves each log either in
-// place or in an archive on disk.
+// byte, all under the archive's lock (archive/ArchiveWriter.h), so no other
+// writer replaces the archive meanwhile; a process killed at any point
+// therefore leaves each log either in place or in an archive on disk. A log
+// written to after it was packed is kept and named; the others go.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -124,6 +126,9 @@ struct LogPacking {
 // is its last three quarters.
 struct PackingCallbacks {
   std::function<void(int percent)> progress;
+  // Once, when another writer has held the archive for a while; the
+  // packing waits on (up to a minute) and then fails as kBusy.
+  std::function<void()> waiting_for_archive;
   lzh::ProgressFn check_progress;         // test seam: each member read back
   std::function<void()> before_deleting;  // test seam: after the read-back, before any unlink
 };
@@ -133,8 +138,9 @@ struct PackingResult {
   lzh::ArchiveError check;    // it did not hold every log as it is: nothing deleted
   // The first log that could not be deleted; the deletion stopped there.
   FileStatus deletion;
-  std::size_t deleted = 0;           // logs deleted (or gone already) after the read-back
-  std::vector<std::u16string> kept;  // names of logs changed after the read-back
+  std::size_t deleted = 0;  // logs deleted (or gone already) after the read-back
+  std::vector<std::filesystem::path> deleted_logs;  // those logs, in list order
+  std::vector<std::u16string> kept;                 // names of logs changed after they were packed
   bool ok() const { return packing.ok() && check.ok() && deletion.ok(); }
 };
 
@@ -192,11 +198,13 @@ struct CompressResult {
 // deletes nothing, says kArchiveNotChecked with the reason below and
 // stays. Then the logs are deleted, each only while it is still the file
 // read back (device, inode, size, modification time to the nanosecond): a
-// log written to since stays. Then the search path's logs are listed again
-// and the unscanned ones recounted, the settings saved, and the result
+// log written to since stays. A deleted log that was the designated log
+// (target_log_file) is designated no more. Then the search path's logs are
+// listed again (RelistLogFiles), the settings saved, and the result
 // carries PackingMessage (the kept logs named there). Errors of the
-// directory, the deletion and the recount end with the failure table's
-// message and close without saving. A shut-down while packing: nothing
+// directory and the deletion end with the failure table's message and
+// close without saving; a listing that failed was told by the listing and
+// closes without saving, with PackingMessage. A shut-down while packing: nothing
 // more is shown or saved once the packing has ended.
 CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, UserInterface& ui,
                                     const CompressView& view = {});

@@ -1,10 +1,13 @@
 #include "program/StartUp.h"
 
+#include <cerrno>
+
 #include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
 #include "common/UserInterface.h"
 #include "history/Columns.h"
 #include "history/HistoryFile.h"
+#include "history/HistoryLock.h"
 #include "history/SaveDirectory.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
@@ -60,6 +63,9 @@ FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui) {
 
   state.save_dir_setting = ReadSaveDirSetting(state.settings);
   state.read.save_dir = true;
+  if (!LockHistoryOfRun(state)) {
+    return FileStatus::FromErrno(EWOULDBLOCK, JoinPath(state.SaveDirectory(), kHistoryLockFile));
+  }
   if (IsProgramDirectorySetting(state.save_dir_setting)) {
     CarryOverOldHistory(state.program_dir, state.OriginalDirectory(), ui);
     if (state.ended) return FileStatus::Ok();
@@ -111,6 +117,15 @@ void GoOnWithoutHistory(AppState& state, const FileStatus& unreadable, UserInter
   MarkHistoryOnDisk(state.table, state.history, save_dir);
   TakeAllLogsAsUnscanned(state.log_lists);
   state.read.history = true;
+}
+
+bool LockHistoryOfRun(AppState& state) {
+  const std::filesystem::path save_dir = state.SaveDirectory();
+  FileLock lock = LockHistory(save_dir);
+  state.history_refused = HistoryLockRefusal(lock, save_dir);
+  if (!state.history_refused.empty()) return false;
+  state.history_lock = std::move(lock);
+  return true;
 }
 
 void RunRequestedSearch(AppState& state, const StartUpCommands& commands, UserInterface& ui) {

@@ -33,7 +33,17 @@ void ApplyStartUpSettings(AppState& state, MainWindowPort& window);
 // first failure; a missing history file, save directory or ReadFile.zvk
 // makes every listed log unsearched. Returns the failure that stopped it
 // (not a missing file); zvk reports it and ends, ZOVEKA goes on (below).
+// Before anything of the save directory is touched, its history is locked
+// for the run (LockHistoryOfRun); when that is refused nothing more is read
+// and state.history_refused says why.
 FileStatus LoadHistoryAndLogLists(AppState& state, UserInterface& ui);
+
+// Takes the lock of the save directory's history (history/HistoryLock.h)
+// for the rest of the run. False, with state.history_refused saying why,
+// when another program holds it (a ZOVEKA or `zvk scan` started from
+// whatever session) or it could not be tried; the run then must neither
+// read nor write that history.
+bool LockHistoryOfRun(AppState& state);
 
 // ZOVEKA after a start-up whose history could not be read (`unreadable`, as
 // LoadHistoryAndLogLists returned it): the user is told, and the table goes

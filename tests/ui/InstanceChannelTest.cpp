@@ -1,6 +1,8 @@
-// ZOVEKA's single-instance channel: a knock reaches the running instance,
-// a socket left by a dead one is replaced, nobody listening is told, and a
-// running instance that does not answer never holds a second start up.
+// ZOVEKA's single-instance channel: a knock reaches the running instance
+// and is answered, a socket left by a dead one is replaced, nobody listening
+// is told, a running instance that does not answer (stopped) never counts
+// as answered nor holds a second start up, and requests it does not know
+// or callers that say nothing get no handler run.
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <QMainWindow>
 #include <QtTest>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include "app/start/InstanceChannel.h"
@@ -28,11 +31,28 @@ class InstanceChannelTest : public QObject {
   void socketOfADeadInstanceIsReplaced();
   void nobodyListening();
   void stoppedInstanceHoldsNoKnockUp();
+  void requestsAreAnsweredByTheirHandler();
   void minimisedMainWindowComesBack();
 
  private:
   test::TempDir runtime_;
 };
+
+// A second start, on a thread of its own while this one's events run as a
+// running instance's do.
+std::optional<std::string> AskMeanwhile(std::string_view name, std::string_view request) {
+  auto asked = std::async(std::launch::async, [&] {
+    return InstanceChannel::Ask(name, request, std::chrono::seconds(5));
+  });
+  while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return asked.get();
+}
+
+bool KnockMeanwhile(std::string_view name) {
+  return AskMeanwhile(name, InstanceChannel::kShow) == std::string(InstanceChannel::kAnswered);
+}
 
 void InstanceChannelTest::knockReachesTheRunningInstance() {
   int shown = 0;
@@ -41,10 +61,10 @@ void InstanceChannelTest::knockReachesTheRunningInstance() {
     QVERIFY(channel.Listening());
     const auto path = InstanceChannel::PathFor("Test1");
     QCOMPARE(path, runtime_.path() / ("Test1-" + std::to_string(::geteuid()) + ".socket"));
-    QVERIFY(InstanceChannel::Knock("Test1"));
-    QTRY_COMPARE(shown, 1);
-    QVERIFY(InstanceChannel::Knock("Test1"));
-    QTRY_COMPARE(shown, 2);
+    QVERIFY(KnockMeanwhile("Test1"));
+    QCOMPARE(shown, 1);
+    QVERIFY(KnockMeanwhile("Test1"));
+    QCOMPARE(shown, 2);
     // Only the user may knock.
     struct stat st {};
     QCOMPARE(::stat(path.c_str(), &st), 0);
@@ -69,15 +89,16 @@ void InstanceChannelTest::socketOfADeadInstanceIsReplaced() {
   int shown = 0;
   InstanceChannel channel("Test2", [&] { ++shown; });
   QVERIFY(channel.Listening());
-  QVERIFY(InstanceChannel::Knock("Test2"));
-  QTRY_COMPARE(shown, 1);
+  QVERIFY(KnockMeanwhile("Test2"));
+  QCOMPARE(shown, 1);
 }
 
 void InstanceChannelTest::nobodyListening() { QVERIFY(!InstanceChannel::Knock("Nobody")); }
 
-// A running instance that is stopped (SIGSTOP) or busy takes no knock: its
-// queue fills, and every further knock gives up after its second of
-// patience instead of waiting in connect() for good.
+// A running instance that is stopped (SIGSTOP) answers no knock, although
+// the system takes the first few connections into its queue: none of them
+// counts as answered, and the others give up after their patience instead
+// of waiting in connect() for good.
 void InstanceChannelTest::stoppedInstanceHoldsNoKnockUp() {
   const auto path = InstanceChannel::PathFor("Test3");
   const pid_t instance = ::fork();
@@ -105,7 +126,7 @@ void InstanceChannelTest::stoppedInstanceHoldsNoKnockUp() {
     const pid_t child = ::fork();
     if (child == 0) {
       ::alarm(10);
-      ::_exit(InstanceChannel::Knock("Test3") ? 0 : 1);
+      ::_exit(InstanceChannel::Knock("Test3", std::chrono::milliseconds(300)) ? 0 : 1);
     }
     knocks.push_back(child);
   }
@@ -121,9 +142,32 @@ void InstanceChannelTest::stoppedInstanceHoldsNoKnockUp() {
   ::waitpid(instance, &status, 0);
 
   QVERIFY(timer.elapsed() < 5000);
-  // The queue takes a few; the rest were told nobody answered.
-  QVERIFY(answered <= 5);
-  QVERIFY(gave_up >= kKnocks - 5);
+  QCOMPARE(answered, 0);
+  QCOMPARE(gave_up, kKnocks);
+}
+
+void InstanceChannelTest::requestsAreAnsweredByTheirHandler() {
+  int shown = 0;
+  int searched = 0;
+  InstanceChannel channel("Test4", [&] { ++shown; });
+  channel.Answer("search", [&] {
+    ++searched;
+    return std::string("started");
+  });
+  // A caller that connects and says nothing holds nobody up.
+  const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, InstanceChannel::PathFor("Test4").c_str());
+  QCOMPARE(::connect(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+  QCOMPARE(AskMeanwhile("Test4", "search"), std::optional<std::string>("started"));
+  QCOMPARE(AskMeanwhile("Test4", "nonsense"),
+           std::optional<std::string>(InstanceChannel::kUnknownRequest));
+  QVERIFY(KnockMeanwhile("Test4"));
+  QCOMPARE(searched, 1);
+  QCOMPARE(shown, 1);
+  ::close(silent);
 }
 
 void InstanceChannelTest::minimisedMainWindowComesBack() {

@@ -230,6 +230,10 @@ void CompressDialog::Ok() {
     packing_percent_ = percent;
     if (seams_.progress) seams_.progress(percent);
   };
+  view.packing.waiting_for_archive = [this] {
+    waiting_for_archive_ = true;
+    if (seams_.waiting_for_archive) seams_.waiting_for_archive();
+  };
   view.show_recount = [this](bool shown) {
     recount_label_->setVisible(shown);
     progress_->setVisible(shown);
@@ -271,7 +275,16 @@ void CompressDialog::RunPacking(const std::function<void()>& packing) {
   // screen needs.
   QEventLoop loop;
   QTimer pace;
-  connect(&pace, &QTimer::timeout, progress_, [this] { progress_->setValue(packing_percent_); });
+  connect(&pace, &QTimer::timeout, progress_, [this] {
+    progress_->setValue(packing_percent_);
+    // Another program writes the archive: said in the recount's place
+    // until the packing goes on.
+    const bool waiting = waiting_for_archive_ && packing_percent_ == 0;
+    if (waiting != recount_label_->isVisible()) {
+      recount_label_->setText(ToQString(waiting ? msg::kWaitingForArchive : msg::kRecounting));
+      recount_label_->setVisible(waiting);
+    }
+  });
   std::atomic<bool> ended = false;
   std::exception_ptr failure;
   std::thread worker([&] {
@@ -289,6 +302,9 @@ void CompressDialog::RunPacking(const std::function<void()>& packing) {
   worker.join();
   pace.stop();
   progress_->setValue(packing_percent_);
+  waiting_for_archive_ = false;
+  recount_label_->setText(ToQString(msg::kRecounting));
+  recount_label_->hide();
 
   for (QWidget* input : inputs_) input->setEnabled(true);
   packing_ = false;

@@ -107,7 +107,8 @@ class CompressDialog : public QDialog {
   std::vector<QWidget*> inputs_;  // what takes no input while the logs are packed
   PackingCallbacks seams_;
   bool packing_ = false;
-  std::atomic<int> packing_percent_ = 0;  // written by the packing's thread
+  std::atomic<int> packing_percent_ = 0;           // written by the packing's thread
+  std::atomic<bool> waiting_for_archive_ = false;  // likewise
 };
 
 // The dialog of "参照": Qt's own, any name may be typed (the archive need

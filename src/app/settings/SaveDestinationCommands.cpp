@@ -43,8 +43,7 @@ void SaveDestinationCommands::ChooseSaveDirectory() {
   if (dialog.exec() != QDialog::Accepted) return;
   if (auto setting = SaveDirSettingFromChoice(FromQString(dialog.ChosenDirectory()), original)) {
     if (*setting == state.save_dir_setting) return;
-    state.save_dir_setting = *setting;
-    StoreSaveDirectory(state, context_.ui);
+    ChangeSaveDirectory(state, *setting, context_.ui);
   }
 }
 

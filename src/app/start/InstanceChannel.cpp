@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -101,8 +102,62 @@ std::filesystem::path InstanceChannel::PathFor(std::string_view name) {
   return lock.replace_extension(".socket");
 }
 
+// One caller on the channel: its request is read as it comes (never
+// waiting for it), answered and the connection closed. A caller that sends
+// no whole request in time is dropped.
+class InstanceChannel::Visit : public QObject {
+ public:
+  Visit(InstanceChannel& channel, int fd) : QObject(&channel), channel_(channel), fd_(fd) {
+    ++channel_.visits_;
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &Visit::Read);
+    QTimer::singleShot(kVisitPatience, this, &Visit::End);
+  }
+  ~Visit() override {
+    --channel_.visits_;
+    delete notifier_;
+    ::close(fd_);
+  }
+  Visit(const Visit&) = delete;
+  Visit& operator=(const Visit&) = delete;
+  Visit(Visit&&) = delete;
+  Visit& operator=(Visit&&) = delete;
+
+ private:
+  static constexpr std::chrono::milliseconds kVisitPatience{2000};
+  static constexpr std::size_t kLongestRequest = 64;
+
+  void Read() {
+    char buffer[kLongestRequest];
+    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (n <= 0) return End();  // gone before its request was whole
+    request_.append(buffer, static_cast<std::size_t>(n));
+    const std::size_t line_end = request_.find('\n');
+    if (line_end == std::string::npos) {
+      if (request_.size() > kLongestRequest) End();
+      return;
+    }
+    notifier_->setEnabled(false);
+    const std::string reply = channel_.Reply(std::string_view(request_).substr(0, line_end)) + "\n";
+    // A line this short fits the socket's buffer whole.
+    (void)!::send(fd_, reply.data(), reply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    End();
+  }
+  void End() { deleteLater(); }
+
+  InstanceChannel& channel_;
+  int fd_;
+  QSocketNotifier* notifier_ = nullptr;
+  std::string request_;
+};
+
 InstanceChannel::InstanceChannel(std::string_view name, std::function<void()> show, QObject* parent)
-    : QObject(parent), path_(PathFor(name)), show_(std::move(show)) {
+    : QObject(parent), path_(PathFor(name)) {
+  Answer(std::string(kShow), [show = std::move(show)] {
+    if (show) show();
+    return std::string(kAnswered);
+  });
   sockaddr_un address{};
   if (!AddressOf(path_, address)) return;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -127,45 +182,87 @@ InstanceChannel::~InstanceChannel() {
   ::unlink(path_.c_str());
 }
 
-void InstanceChannel::Serve() {
-  bool knocked = false;
-  for (;;) {
-    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) break;
-    ::close(client);
-    knocked = true;
-  }
-  if (knocked && show_) show_();
+void InstanceChannel::Answer(std::string request, Handler handler) {
+  handlers_[std::move(request)] = std::move(handler);
 }
 
-bool InstanceChannel::Knock(std::string_view name, std::chrono::milliseconds patience) {
+std::string InstanceChannel::Reply(std::string_view request) const {
+  if (!request.empty() && request.back() == '\r') request.remove_suffix(1);
+  const auto handler = handlers_.find(request);
+  if (handler == handlers_.end() || !handler->second) return std::string(kUnknownRequest);
+  return handler->second();
+}
+
+void InstanceChannel::Serve() {
+  // A few callers at a time; the others wait in the queue, and give up
+  // when their patience runs out.
+  constexpr int kMostVisits = 16;
+  while (visits_ < kMostVisits) {
+    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client < 0) break;
+    new Visit(*this, client);
+  }
+}
+
+std::optional<std::string> InstanceChannel::Ask(std::string_view name, std::string_view request,
+                                                std::chrono::milliseconds patience) {
   const std::filesystem::path path = PathFor(name);
   sockaddr_un address{};
-  if (!AddressOf(path, address)) return false;
+  if (!AddressOf(path, address)) return std::nullopt;
   // Only a socket of this user's own is the running instance's.
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) {
-    return false;
+    return std::nullopt;
   }
-  // A local socket connects at once or not at all: while the running
-  // instance's queue of knocks is full (it is busy or stopped), connect()
-  // fails with EAGAIN; try again until the patience runs out, never waiting
-  // in connect() itself.
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + patience;
+  auto left = [&] {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::clamp<std::int64_t>(ms.count(), 0, 20));
+  };
+  // A local socket connects at once or not at all: while the running
+  // instance's queue is full, connect() fails with EAGAIN; try again until
+  // the patience runs out, never waiting in connect() itself.
+  int fd = -1;
   for (;;) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
-    const int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    const int err = connected == 0 ? 0 : errno;
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return std::nullopt;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+    const int err = errno;
     ::close(fd);
-    if (connected == 0) return true;
-    if (err != EAGAIN && err != EINTR) return false;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return false;
-    ::poll(nullptr, 0, static_cast<int>(std::min<std::int64_t>(left.count(), 20)));
+    if ((err != EAGAIN && err != EINTR) || left() == 0) return std::nullopt;
+    ::poll(nullptr, 0, left());
   }
+  // The connection alone says nothing: the system takes it into the queue
+  // of a stopped instance too. Only the answer counts.
+  const std::string line = std::string(request) + "\n";
+  std::string answer;
+  bool sent =
+      ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+  while (sent) {
+    const std::size_t line_end = answer.find('\n');
+    if (line_end != std::string::npos) {
+      ::close(fd);
+      return answer.substr(0, line_end);
+    }
+    pollfd ready{fd, POLLIN, 0};
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (ms.count() <= 0) break;
+    const int polled = ::poll(&ready, 1, static_cast<int>(ms.count()));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0) break;
+    char buffer[64];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;  // closed without an answer
+    answer.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return std::nullopt;
+}
+
+bool InstanceChannel::Knock(std::string_view name, std::chrono::milliseconds patience) {
+  return Ask(name, kShow, patience) == std::string(kAnswered);
 }
 
 void BringProgramToFront() {

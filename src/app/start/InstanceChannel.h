@@ -4,10 +4,20 @@
 // without touching any file, first knocks there, and the running one brings
 // its window to the front. This is how VESKORA's 「「履歴」の呼出し」 (and a
 // second start from the desktop's menu) shows a ZOVEKA that already runs.
+//
+// The protocol: the caller sends one request, a word and a line end
+// ("show\n"); the running instance answers with one line ("ok\n", or
+// "unknown\n" for a request it does not know) and closes. A knock counts as
+// answered only when that line came: a connection alone is taken by the
+// system even from a stopped instance. A new request is a new word with its
+// handler (Answer).
 #include <QObject>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class QSocketNotifier;
@@ -18,18 +28,34 @@ class InstanceChannel : public QObject {
   Q_OBJECT
 
  public:
-  // Listens for the instance `name`; `show` runs for every knock. Call it
-  // only while holding the instance lock: a socket left by an instance that
-  // died is replaced. Without a place to listen there is simply no channel.
+  // Listens for the instance `name`; `show` answers the request "show" (a
+  // knock). Call it only while holding the instance lock: a socket left by
+  // an instance that died is replaced. Without a place to listen there is
+  // simply no channel.
   InstanceChannel(std::string_view name, std::function<void()> show, QObject* parent = nullptr);
   ~InstanceChannel() override;
 
   bool Listening() const { return fd_ >= 0; }
 
-  // The second start's part: knocks on the running instance's channel.
-  // Needs no QApplication. False when nobody listens there, when the socket
-  // is not this user's, or when the running instance has not taken the
-  // knock within `patience` (it is busy or stopped and its queue is full).
+  // Answers `request` (a word of letters) with what `handler` returns, one
+  // line without its line end.
+  using Handler = std::function<std::string()>;
+  void Answer(std::string request, Handler handler);
+
+  // The request of a second start.
+  static constexpr std::string_view kShow = "show";
+  static constexpr std::string_view kAnswered = "ok";
+  static constexpr std::string_view kUnknownRequest = "unknown";
+
+  // Sends `request` to the running instance and returns its answer. Needs
+  // no QApplication. Nothing when nobody listens there, when the socket is
+  // not this user's, or when no answer came within `patience` (the running
+  // instance is stopped, or busy in a step that lets no events run).
+  static std::optional<std::string> Ask(std::string_view name, std::string_view request,
+                                        std::chrono::milliseconds patience);
+
+  // The second start's part: asks the running instance to come to the
+  // front. True when it answered.
   static bool Knock(std::string_view name,
                     std::chrono::milliseconds patience = std::chrono::seconds(1));
 
@@ -38,11 +64,14 @@ class InstanceChannel : public QObject {
   static std::filesystem::path PathFor(std::string_view name);
 
  private:
+  class Visit;
   void Serve();
+  std::string Reply(std::string_view request) const;
 
   std::filesystem::path path_;
-  std::function<void()> show_;
+  std::map<std::string, Handler, std::less<>> handlers_;
   int fd_ = -1;
+  int visits_ = 0;  // callers being served now
   QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "app/Features.h"
 #include "app/common/SignalBridge.h"
 #include "app/start/SplashWindow.h"
+#include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "program/LogArchiving.h"
@@ -61,6 +62,12 @@ void ZovekaProgram::Start() {
   const FileStatus loaded = LoadHistoryAndLogLists(state_, ui_);
   ui_.SetProgressSink(nullptr);
   if (shut_down_) return;
+  if (!state_.history_refused.empty()) {
+    // The message must not stand behind the splash window.
+    splash.close();
+    EndRefused();
+    return;
+  }
   if (!loaded.ok() && !state_.read.history) {
     // The message that the history cannot be read must not stand behind
     // the splash window.
@@ -100,18 +107,27 @@ void ZovekaProgram::OpenFiles(const std::vector<std::filesystem::path>& files) {
   }
 }
 
+// Another program holds the history: told, and the program ends without
+// writing anything, as a second instance does.
+void ZovekaProgram::EndRefused() {
+  refused_ = true;
+  ui_.ShowMessage(state_.history_refused, msg::kTitleError, MessageIcon::kStop,
+                  MessageButtons::kOk);
+  ShutDownOnce(ShutDownMode::kUnattended);
+}
+
 void ZovekaProgram::ShutDownOnce(ShutDownMode mode) {
   if (shut_down_) return;
   shut_down_ = true;
   // Before the main window exists nothing has been read, so nothing is
   // written; the program still ends.
-  if (window_) RunShutDown(state_, *window_, ui_, mode);
+  if (window_ && !refused_) RunShutDown(state_, *window_, ui_, mode);
   // What runs on until control is back in the event loop (a search run
   // unwinding, say) shows nothing and waits for nothing.
   ui_.EndInteraction();
   if (window_) window_->hide();
   // Every other window ends with the program, without its own closing steps.
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(ExitStatus());
 }
 
 }  // namespace zvk

@@ -30,6 +30,8 @@ class ZovekaProgram : public QObject {
   // True once the shut-down has run (it may run during Start, from a signal
   // met while start-up let events run): then there is no event loop to enter.
   bool HasShutDown() const { return shut_down_; }
+  // 1 when the program ended because another program holds its history.
+  int ExitStatus() const { return refused_ ? 1 : 0; }
 
   AppState& state() { return state_; }
   MainWindow* main_window() const { return window_.get(); }
@@ -37,12 +39,14 @@ class ZovekaProgram : public QObject {
 
  private:
   void ShutDownOnce(ShutDownMode mode);
+  void EndRefused();
 
   AppState state_;
   QtUserInterface ui_;
   std::unique_ptr<MainWindow> window_;
   SignalBridge* signals_ = nullptr;
   bool shut_down_ = false;
+  bool refused_ = false;  // the history is another program's: nothing is written
 };
 
 }  // namespace zvk

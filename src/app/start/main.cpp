@@ -44,8 +44,8 @@ int main(int argc, char* argv[]) {
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();
-  if (program.HasShutDown()) return 0;
+  if (program.HasShutDown()) return program.ExitStatus();
   program.OpenFiles(line.files);
-  if (program.HasShutDown()) return 0;
+  if (program.HasShutDown()) return program.ExitStatus();
   return QApplication::exec();
 }

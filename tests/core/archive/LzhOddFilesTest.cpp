@@ -12,6 +12,7 @@
 
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
+#include "common/Text.h"
 #include "common/UniqueFd.h"
 #include "support/ArchiveFiles.h"
 #include "support/BoundedChild.h"
@@ -123,7 +124,9 @@ TEST(LzhOddFiles, ATemporaryHeldByAnotherProcessIsKept) {
 
 // A write that fails part way (a full disk; here the file size limit, which
 // fails the same writes) stops that member or archive with the reason and
-// leaves neither a file nor a temporary behind.
+// leaves neither a file nor a temporary (nor the archive's lock) behind. A
+// new archive that could not be written is named, not the directory of its
+// temporary.
 TEST(LzhOddFiles, AWriteThatFailsPartWayLeavesNothing) {
   test::TempDir dir;
   test::PutFile(dir / "BIG.LOG", test::RandomBytes(200000));
@@ -138,7 +141,8 @@ TEST(LzhOddFiles, AWriteThatFailsPartWayLeavesNothing) {
       return e.kind == ArchiveErrorKind::kFileAccess && e.file.sys_errno == EFBIG;
     };
     const bool extracted = refused(ExtractArchive(dir / "ARC.LZH", dir / "out").error);
-    const bool packed = refused(AddToArchive(dir / "new" / "ARC.LZH", {dir / "BIG.LOG"}).error);
+    const ArchiveError packing = AddToArchive(dir / "new" / "ARC.LZH", {dir / "BIG.LOG"}).error;
+    const bool packed = refused(packing) && packing.name == FromPath(dir / "new" / "ARC.LZH");
     return extracted && packed ? 0 : 1;
   });
   EXPECT_EQ(rc, 0);

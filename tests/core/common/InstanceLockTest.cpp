@@ -42,19 +42,52 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
   EXPECT_TRUE(again.Acquired());
 }
 
-// Users who share a runtime directory (XDG_RUNTIME_DIR=/tmp) never share a
-// lock; without one the lock goes to a private directory of the user's.
-TEST(InstanceLock, NamesCarryTheUserId) {
+// The runtime directory is used only when nobody else may make a name in
+// it; otherwise (none, /tmp, another user's after su) the lock goes to a
+// private directory in the user's own cache directory, which no other user
+// can take first.
+TEST(InstanceLock, LockIsInARuntimeDirectoryOfTheUsersOwn) {
   test::TempDir dir;
-  ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
-  EXPECT_EQ(InstanceLock::PathFor("ZOVEKA"), dir / ("ZOVEKA-" + kUid + ".lock"));
-  ::unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(InstanceLock::PathFor("ZOVEKA"),
-            fs::path("/tmp/zoveka-" + kUid) / ("ZOVEKA-" + kUid + ".lock"));
+  test::TempDir cache;
+  ::setenv("XDG_CACHE_HOME", (cache / "cache").c_str(), 1);
+  const fs::path fallback = cache / "cache" / ("zoveka-" + kUid) / ("ZOVEKA-" + kUid + ".lock");
+  const fs::path own = dir / ("ZOVEKA-" + kUid + ".lock");
+  struct Case {
+    const char* name;
+    const char* runtime;  // nullptr: unset
+    fs::perms mode;
+    fs::path expected;
+  } cases[] = {
+      {"the session's own (0700)", dir.path().c_str(), fs::perms::owner_all, own},
+      {"readable by others (0755)", dir.path().c_str(),
+       fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+           fs::perms::others_read | fs::perms::others_exec,
+       own},
+      {"open to others (0777)", dir.path().c_str(), fs::perms::all, fallback},
+      {"shared /tmp", "/tmp", fs::perms::owner_all, fallback},
+      {"none", nullptr, fs::perms::owner_all, fallback},
+      {"relative", "run", fs::perms::owner_all, fallback},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(dir.path(), c.mode);
+    if (c.runtime) {
+      ::setenv("XDG_RUNTIME_DIR", c.runtime, 1);
+    } else {
+      ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    EXPECT_EQ(InstanceLock::PathFor("ZOVEKA"), c.expected);
+  }
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  // The fallback and the cache directory above it are the user's alone.
+  struct stat st {};
+  ASSERT_EQ(::lstat(fallback.parent_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ::unsetenv("XDG_CACHE_HOME");
 }
 
-// Anyone may make a name in /tmp first: the private directory is used only
-// when it is a real directory of the user's that nobody else may use.
+// The private directory is used only when it is a real directory of the
+// user's that nobody else may use.
 TEST(InstanceLock, PrivateDirectoryIsRefusedUnlessItIsTheUsersAlone) {
   const passwd* nobody = ::getpwnam("nobody");
   struct Case {

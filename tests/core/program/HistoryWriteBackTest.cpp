@@ -203,6 +203,7 @@ TEST(HistoryWriteBack, ANewColumnOrderGoesToTheSettingsWithTheMainHistory) {
   EXPECT_EQ(p.state.settings.Read(setting::kColItem[0]).rfind(u"フォーラム名,", 0), 0u);
 
   // The next start puts every field back under its caption.
+  p.state.history_lock.Release();  // the first run has ended
   AppState state(p.dir / "PELUMIRA.INI", p.dir.path());
   test::RecordingUserInterface ui;
   SetUpTableColumns(state);
@@ -275,6 +276,7 @@ TEST(HistoryWriteBack, AnUnchangedHistoryIsNotRewrittenByTheShutDown) {
   { std::ofstream(p.save / "logdata.zvk", std::ios::binary) << wide; }
   // Read with the conversion done, as after an earlier shut-down.
   p.state.settings.Write(setting::kChangeWin32, u"OK");
+  p.state.history_lock.Release();  // its run has ended
   AppState state(p.dir / "PELUMIRA.INI", p.dir.path());
   SetUpTableColumns(state);
   ApplyStartUpSettings(state, p.window);

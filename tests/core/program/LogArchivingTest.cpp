@@ -3,8 +3,10 @@
 // with deletion only after the archive was read back, and extraction.
 #include "program/LogArchiving.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -479,7 +481,9 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
          damaged_at = reader.span().end;
        },
        {}},
-      {"log grew", [] {},
+      // Its bytes differ from the archive's while its size and time are as
+      // packed: the read-back does not hold it, and nothing goes.
+      {"log differs, its size and time as packed", [] {},
        std::u16string(msg::kArchiveNotChecked) + u"\n「0523.LOG」" +
            std::u16string(msg::kArchiveMemberDiffers)},
   };
@@ -494,8 +498,16 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
     const bool grows = c.message.starts_with(msg::kArchiveNotChecked);
     if (grows) {
       view.packing.check_progress = [&](const lzh::ArchiveProgress&) {
-        if (!grown) std::ofstream(logs_ / "0523.LOG", std::ios::app) << "one more line\r\n";
+        if (grown) return;
         grown = true;
+        const std::filesystem::path log = logs_ / "0523.LOG";
+        struct stat st {};
+        ASSERT_EQ(::stat(log.c_str(), &st), 0);
+        std::string bytes = test::Slurp(log);
+        bytes[0] = bytes[0] == 'X' ? 'Y' : 'X';
+        test::PutFile(log, bytes);
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, log.c_str(), times, 0), 0);
       };
     }
     const std::string archive_before = test::Slurp(logs_ / "ARC.LZH");
