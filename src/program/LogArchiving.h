@@ -150,7 +150,7 @@ struct PackingResult {
   bool ok() const { return packing.ok() && check.ok() && deletion.ok(); }
 };
 
-PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callbacks = {});
+PackingResult PackLogs(const LogPacking& asked, const PackingCallbacks& callbacks = {});
 
 // The view's part while packing and recounting.
 struct CompressView {
