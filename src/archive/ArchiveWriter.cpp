@@ -12,7 +12,6 @@
 #include "archive/ArchiveReader.h"
 #include "archive/PackQueue.h"
 #include "archive/ReplacingFile.h"
-#include "common/Cp932.h"
 #include "common/FileIo.h"
 #include "common/Text.h"
 #include "common/UniqueFd.h"
@@ -73,7 +72,7 @@ std::filesystem::path ArchivePathFor(const std::filesystem::path& name) {
 }
 
 std::u16string MemberNameFor(const std::filesystem::path& file) {
-  return FromPath(file.filename());
+  return ShownPath(FromPath(file.filename()));
 }
 
 namespace {
@@ -110,7 +109,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
       result.error = MakeError(ArchiveErrorKind::kNotRegularFile, FromPath(file));
       return result;
     }
-    std::optional<std::string> stored = cp932::Encode(in.name);
+    std::optional<std::string> stored = StoredNameFor(file);
     if (!stored) {
       result.error = MakeError(ArchiveErrorKind::kUnencodableName, in.name);
       return result;

@@ -45,8 +45,10 @@ struct AddResult {
 // extension, else NAME with ".LZH" appended.
 std::filesystem::path ArchivePathFor(const std::filesystem::path& name);
 
-// The member name a file is stored under: its file name, without
-// directories.
+// The member name a file is stored under, as reading the archive gives it
+// back: its file name, without directories; a name of CP932 bytes decoded
+// (StoredNameFor keeps the bytes), one of bytes that are neither UTF-8 nor
+// CP932 escaped, as ShownPath shows it.
 std::u16string MemberNameFor(const std::filesystem::path& file);
 
 // How a writer waits for the archive's lock: a minute, and told after two

@@ -13,6 +13,7 @@
 #include "archive/Crc16.h"
 #include "archive/LhEncoder.h"
 #include "archive/LzhHeader.h"
+#include "common/Cp932.h"
 #include "common/Text.h"
 #include "common/UniqueFd.h"
 
@@ -89,6 +90,14 @@ PackedMember PackFileOrThrow(const PackJob& job,
 }
 
 }  // namespace
+
+std::optional<std::string> StoredNameFor(const std::filesystem::path& file) {
+  const std::string bytes = file.filename().native();
+  const std::u16string name = PathTextFromBytes(bytes);
+  if (!HoldsRawBytes(name)) return cp932::Encode(name);
+  if (cp932::Decode(bytes).find(u'\uFFFD') != std::u16string::npos) return std::nullopt;
+  return bytes;
+}
 
 PackedMember PackFile(const PackJob& job, const std::function<void(std::uint64_t)>& packed_so_far) {
   // A file too large for the memory is told as a file that cannot be read,

@@ -34,6 +34,14 @@ struct PackJob {
   std::string stored_name;  // CP932
 };
 
+// The bytes `file`'s member name is stored as, in CP932, the archive's own
+// encoding of names: a name that is no UTF-8 but CP932 (a Shift-JIS name
+// copied from an old disk) goes in as those very bytes, a UTF-8 name as its
+// CP932 form. Nothing when the name has no CP932 form (a character
+// Shift-JIS lacks, bytes that are neither UTF-8 nor CP932): such a file
+// cannot be packed under its name.
+std::optional<std::string> StoredNameFor(const std::filesystem::path& file);
+
 // Reads a regular file (never blocking on a FIFO or device) and packs it
 // with -lh5-, or stores it (-lh0-) when that is not smaller. `packed_so_far`
 // is told now and then how many of the file's bytes are packed.

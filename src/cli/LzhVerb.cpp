@@ -5,6 +5,7 @@
 
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
+#include "archive/PackQueue.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
 #include "cli/Zvk.h"
@@ -57,8 +58,24 @@ const char* KindWord(lzh::MemberKind kind) {
 
 // Another writer of the archive (a second zvk lzh a, ZOVEKA's compression
 // dialog) is waited for, up to a minute, and told about after two seconds.
+// A file whose name the archive cannot hold (no Shift-JIS form) is named,
+// left out and makes the exit status 1; the others are packed. When every
+// file is such, the packing's own failure says so.
 int Add(const Invocation& inv) {
-  std::vector<std::filesystem::path> files(inv.args.begin() + 2, inv.args.end());
+  const std::vector<std::filesystem::path> given(inv.args.begin() + 2, inv.args.end());
+  std::vector<std::filesystem::path> files;
+  std::vector<std::filesystem::path> unnamed;
+  for (const std::filesystem::path& file : given) {
+    (lzh::StoredNameFor(file) ? files : unnamed).push_back(file);
+  }
+  if (files.empty()) {
+    files = given;
+    unnamed.clear();
+  }
+  for (const std::filesystem::path& file : unnamed) {
+    inv.err << "zvk: lzh: not packed, its name has no Shift-JIS form: " << TerminalPath(file)
+            << "\n";
+  }
   const std::filesystem::path archive = lzh::ArchivePathFor(inv.args[1]);
   lzh::ArchiveLocking locking;
   locking.waiting.waiting_long = [&] {
@@ -66,7 +83,8 @@ int Add(const Invocation& inv) {
             << "\n";
   };
   const lzh::AddResult result = lzh::AddToArchive(archive, files, {}, locking);
-  return result.ok() ? kExitOk : Failed(inv, result.error);
+  if (!result.ok()) return Failed(inv, result.error);
+  return unnamed.empty() ? kExitOk : kExitFailure;
 }
 
 // A file already at a member's name (there before, or an earlier member of
@@ -163,7 +181,10 @@ const Verb kLzhVerb{
     "lzh", RunLzh,
     "  lzh a ARCHIVE FILE...         pack FILEs into the LZH archive ARCHIVE (\".LZH\" is\n"
     "                                added when it has no extension); a member of the same\n"
-    "                                name is replaced\n"
+    "                                name is replaced; names are stored in Shift-JIS (a\n"
+    "                                Shift-JIS name as its bytes): a FILE whose name has\n"
+    "                                no Shift-JIS form is named on stderr and left out\n"
+    "                                (exit status 1)\n"
     "  lzh e [--overwrite] [--force] ARCHIVE DESTDIR\n"
     "                                extract every file of ARCHIVE into DESTDIR, without\n"
     "                                the directories stored with them; a file already in\n"

@@ -49,6 +49,11 @@ inline constexpr std::u16string_view kArchiveNotChecked =
 inline constexpr std::u16string_view kLogsChangedKept =
     u"圧縮の後に変更されたため、次のログは消去していません。";
 
+// Logs whose names the archive cannot hold (no Shift-JIS form): not
+// packed, kept where they are, named one a line after this text.
+inline constexpr std::u16string_view kLogsNotPackedForName =
+    u"名前を書庫に記録できないため、次のログは圧縮していません。";
+
 // A count in the messages below: plain digits.
 inline std::u16string CountText(std::uint64_t n) {
   const std::string digits = std::to_string(n);

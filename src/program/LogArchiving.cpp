@@ -12,6 +12,7 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
+#include "archive/PackQueue.h"
 #include "common/CommonTexts.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
@@ -256,15 +257,17 @@ std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
   for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::string raw = it->path().filename().string();
     if (raw.starts_with('.')) continue;  // hidden
-    const std::u16string name = FromUtf8(raw);
-    if (ToUtf8(name) != raw || !MatchesPattern(name, pattern)) continue;
+    // A name that is not UTF-8 keeps its bytes, and is matched and sorted
+    // as it is shown.
+    const std::u16string name = PathTextFromBytes(raw);
+    if (!MatchesPattern(ShownPath(name), pattern)) continue;
     std::error_code status_error;
     if (!it->is_regular_file(status_error)) continue;
     names.push_back(name);
   }
   std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
-    const std::u16string ua = ToUpperAscii(a);
-    const std::u16string ub = ToUpperAscii(b);
+    const std::u16string ua = ToUpperAscii(ShownPath(a));
+    const std::u16string ub = ToUpperAscii(ShownPath(b));
     return ua != ub ? ua < ub : a < b;
   });
   return names;
@@ -323,8 +326,21 @@ std::optional<std::u16string> CompressFailureMessage(const FileStatus& status,
   }
 }
 
-PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callbacks) {
+PackingResult PackLogs(const LogPacking& asked, const PackingCallbacks& callbacks) {
   PackingResult result;
+  // A log whose name the archive cannot hold stays out (and in place),
+  // named; the others are packed. Were they all such, the packing itself
+  // says why.
+  LogPacking packing = asked;
+  std::erase_if(packing.logs, [&](const std::filesystem::path& log) {
+    if (lzh::StoredNameFor(log)) return false;
+    result.unnamed.push_back(lzh::MemberNameFor(log));
+    return true;
+  });
+  if (packing.logs.empty()) {
+    packing.logs = asked.logs;
+    result.unnamed.clear();
+  }
   PackingPercent percent(packing.logs, packing.delete_after, callbacks.progress);
   // One writer per archive, from reading the old archive to the deletion of
   // the logs it holds: no other writer's rename can take them out of it
@@ -357,7 +373,7 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
   std::vector<std::filesystem::path> unchanged;
   for (const std::filesystem::path& log : packing.logs) {
     if (changed_since_packed(log)) {
-      result.kept.push_back(FromPath(log.filename()));
+      result.kept.push_back(lzh::MemberNameFor(log));
     } else {
       unchanged.push_back(log);
     }
@@ -376,7 +392,7 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
     if (checked.error.ok()) {
       to_delete.push_back(&checked);
     } else if (changed_since_packed(checked.file)) {
-      result.kept.push_back(FromPath(checked.file.filename()));
+      result.kept.push_back(lzh::MemberNameFor(checked.file));
     } else if (result.check.ok()) {
       result.check = checked.error;
     }
@@ -391,7 +407,7 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
   for (const lzh::CheckedFile* checked : to_delete) {
     const std::optional<lzh::FileVersion> now = lzh::CurrentVersion(checked->file);
     if (now && *now != checked->version) {
-      result.kept.push_back(FromPath(checked->file.filename()));
+      result.kept.push_back(lzh::MemberNameFor(checked->file));
       continue;
     }
     if (::unlink(checked->file.c_str()) != 0 && errno != ENOENT) {
@@ -404,7 +420,7 @@ PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callba
   // Named in the order of the list.
   std::vector<std::u16string> kept;
   for (const std::filesystem::path& log : packing.logs) {
-    const std::u16string name = FromPath(log.filename());
+    const std::u16string name = lzh::MemberNameFor(log);
     if (std::find(result.kept.begin(), result.kept.end(), name) != result.kept.end()) {
       kept.push_back(name);
     }
@@ -461,8 +477,9 @@ CompressResult CompressSelectedLogs(CompressRequest& request, AppState& state, U
   if (!packed.packing.ok())
     return {ArchiverFailed(ui, WithReason(msg::kArchiverFailed, packed.packing)), std::nullopt};
   PackingSummary summary;
-  summary.archive = archive;
-  summary.packed = packing.logs.size();
+  summary.archive = ShownPath(archive);
+  summary.packed = packing.logs.size() - packed.unnamed.size();
+  summary.unnamed = packed.unnamed;
   if (!request.settings.delete_after) {
     SaveArchiveSettings(state.settings, request.settings);
     return {CompressOutcome::kPacked, PackingMessage(summary)};
@@ -502,17 +519,21 @@ void ShowArchivingMessage(UserMessages& ui, const ArchivingMessage& message) {
 
 ArchivingMessage PackingMessage(const PackingSummary& summary) {
   ArchivingMessage message{msg::LogsPacked(summary.packed, summary.archive), msg::kTitleMessage};
-  if (!summary.delete_after) return message;
-  message.text += u"\n";
-  message.text +=
-      summary.deleted == 0 ? std::u16string(msg::kNoLogDeleted) : msg::LogsDeleted(summary.deleted);
-  if (!summary.kept.empty()) {
+  const auto name_them = [&](std::u16string_view heading,
+                             const std::vector<std::u16string>& names) {
     message.text += u"\n";
-    message.text += msg::kLogsChangedKept;
-    for (const std::u16string& name : summary.kept) message.text += u"\n" + name;
+    message.text += heading;
+    for (const std::u16string& name : names) message.text += u"\n" + name;
     message.title = msg::kTitleCaution;
     message.icon = MessageIcon::kQuestion;
+  };
+  if (summary.delete_after) {
+    message.text += u"\n";
+    message.text += summary.deleted == 0 ? std::u16string(msg::kNoLogDeleted)
+                                         : msg::LogsDeleted(summary.deleted);
+    if (!summary.kept.empty()) name_them(msg::kLogsChangedKept, summary.kept);
   }
+  if (!summary.unnamed.empty()) name_them(msg::kLogsNotPackedForName, summary.unnamed);
   return message;
 }
 

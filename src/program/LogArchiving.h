@@ -77,7 +77,9 @@ ArchiveDialogStart ExtractDialogStart(std::u16string_view search_path,
 // matching `pattern` (without regard to case), ascending as the search
 // directory's list; none when it cannot be read. Unlike the log lists it
 // shows names the searched-log file cannot hold (a double quote in the
-// name), since such a log packs like any other.
+// name), since such a log packs like any other. A name that is not UTF-8
+// comes with its bytes kept (PathTextFromBytes), to be shown as ShownPath
+// shows it.
 std::vector<std::u16string> CompressDialogFiles(std::u16string_view directory,
                                                 std::u16string_view pattern);
 
@@ -141,10 +143,14 @@ struct PackingResult {
   std::size_t deleted = 0;  // logs deleted (or gone already) after the read-back
   std::vector<std::filesystem::path> deleted_logs;  // those logs, in list order
   std::vector<std::u16string> kept;                 // names of logs changed after they were packed
+  // Names (as shown) of logs whose names the archive cannot hold: left out
+  // and kept; the others are packed. When every log is such, `packing`
+  // says so and nothing is packed.
+  std::vector<std::u16string> unnamed;
   bool ok() const { return packing.ok() && check.ok() && deletion.ok(); }
 };
 
-PackingResult PackLogs(const LogPacking& packing, const PackingCallbacks& callbacks = {});
+PackingResult PackLogs(const LogPacking& asked, const PackingCallbacks& callbacks = {});
 
 // The view's part while packing and recounting.
 struct CompressView {
@@ -172,11 +178,13 @@ struct PackingSummary {
   std::size_t packed = 0;  // logs written into it
   bool delete_after = false;
   std::size_t deleted = 0;
-  std::vector<std::u16string> kept;  // changed after the read-back, so not deleted
+  std::vector<std::u16string> kept;     // changed after the read-back, so not deleted
+  std::vector<std::u16string> unnamed;  // not packed: the archive cannot hold their names
 };
 // LogsPacked, then with deletion LogsDeleted (or kNoLogDeleted) and the
-// kept logs after kLogsChangedKept, one a line. Titled kTitleMessage;
-// kTitleCaution with the question icon when a log was kept.
+// kept logs after kLogsChangedKept, one a line; last the logs left out for
+// their names after kLogsNotPackedForName. Titled kTitleMessage;
+// kTitleCaution with the question icon when a log was kept or left out.
 ArchivingMessage PackingMessage(const PackingSummary& summary);
 
 struct CompressResult {

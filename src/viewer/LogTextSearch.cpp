@@ -88,8 +88,12 @@ LogsToSearch ListLogsToSearch(const SearchFolder& folder, ArchiveMembers members
   LogsToSearch logs;
   logs.directory = WithSlash(folder.directory);
   logs.pattern = folder.pattern;
+  // A name that is not UTF-8 takes its place by the name it shows.
   const auto by_name = [](const std::u16string& a, const std::u16string& b) {
-    return ComesBeforeByName(a, b);
+    const std::u16string shown_a = ShownPath(a);
+    const std::u16string shown_b = ShownPath(b);
+    if (shown_a != shown_b) return ComesBeforeByName(shown_a, shown_b);
+    return a < b;
   };
   const bool archives = members == ArchiveMembers::kSearched;
   LogListing listing = ListDirectory(logs.directory, folder.pattern);

@@ -32,7 +32,8 @@ SearchFolder FolderOfSearchPath(std::u16string_view search_path,
 
 // The logs of a folder, named as the log listing names them (hidden files
 // left out, letters of the pattern matched without regard to case), sorted
-// by name: letters without regard to case first, then as they are. With
+// by name as shown (ShownPath): letters without regard to case first, then
+// as they are. With
 // kSearched, the folder's LZH archives (".LZH" in any letter case) too, in
 // the same order: their members whose names (without stored directories)
 // match the pattern are searched after the logs, and an archive the

@@ -77,6 +77,7 @@ class CompressDialogTest : public QObject {
   void patternBoxFiltersTheFileList();
   void okWithoutASelectionSavesTheSettingsOnly();
   void packsTheSelectionAndDeletesIt();
+  void packsALogOfAShiftJisNameShownDecoded();
   void packingMovesTheBarAndTakesNoInput();
   void failedPackingKeepsTheDialogAndTheLogsAndSaysWhy();
   void browseCutsTheNameAndCancelKeepsTheBox();
@@ -211,6 +212,33 @@ void CompressDialogTest::okWithoutASelectionSavesTheSettingsOnly() {
   QCOMPARE(state_->settings.Read(setting::kLzhDispSet), u"ON,30");
   QCOMPARE(state_->settings.Read(setting::kLzhAfterLzh), u"OFF");
   QVERIFY(!std::filesystem::exists(logs_ / "ARC.LZH"));
+}
+
+// A log named in Shift-JIS bytes is listed decoded, packed under its name
+// and deleted after the read-back; one whose name has no Shift-JIS form is
+// listed escaped, stays out and is named at the end.
+void CompressDialogTest::packsALogOfAShiftJisNameShownDecoded() {
+  const std::string sjis = "\x92\xca\x90\x4d\x82\x50.LOG";  // 通信１.LOG in CP932
+  WriteOldLog(logs_ / sjis, test::LogText(700, 4));
+  WriteOldLog(logs_ / "\xff\xfe.LOG", test::LogText(700, 5));
+  test::RecordingUserInterface ui;
+  CompressDialog dialog(*state_, ui);
+  dialog.show();
+  QCOMPARE(Texts(Get<QListWidget>(dialog, compress_control::kFileList)),
+           (QStringList{"0521.log", "0522.LOG", "0523 x.LOG", "\\xFF\\xFE.LOG", "通信１.LOG"}));
+  Select(dialog, {"通信１.LOG", "\\xFF\\xFE.LOG"});
+  Get<QCheckBox>(dialog, compress_control::kDeleteAfter)->setChecked(true);
+  Get<QLineEdit>(dialog, compress_control::kArchiveNameBox)->setText("ARC");
+  Get<QPushButton>(dialog, compress_control::kOkButton)->click();
+  QCOMPARE(ui.messages.size(), std::size_t{1});
+  QCOMPARE(ui.messages[0].text,
+           msg::LogsPacked(1, FromPath(logs_ / "ARC.LZH")) + u"\n" + msg::LogsDeleted(1) + u"\n" +
+               std::u16string(msg::kLogsNotPackedForName) + u"\n\\xFF\\xFE.LOG");
+  QVERIFY(!std::filesystem::exists(logs_ / sjis));
+  QVERIFY(std::filesystem::exists(logs_ / "\xff\xfe.LOG"));
+  const lzh::ListResult listed = lzh::ListArchive(logs_ / "ARC.LZH");
+  QCOMPARE(listed.members.size(), std::size_t{1});
+  QCOMPARE(listed.members[0].path, u"通信１.LOG");
 }
 
 void CompressDialogTest::packsTheSelectionAndDeletesIt() {

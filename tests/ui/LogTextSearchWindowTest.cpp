@@ -60,6 +60,7 @@ class LogTextSearchWindowTest : public test::MainWindowTestCase {
   void opensTheSelectedHit();
   void aHitOpensInTheProgramsViewer();
   void listsAndOpensTheMembersOfArchives();
+  void aNameNotUtf8IsShownDecodedAndOpensItsOwnLog();
   void asksForATextAndAHit();
   void stopEndsAfterTheLogBeingRead();
   void secondStartStopsAndStartsAgain();
@@ -272,6 +273,41 @@ void LogTextSearchWindowTest::listsAndOpensTheMembersOfArchives() {
   list->setCurrentRow(1);
   QTest::mouseClick(FormChild<QPushButton>(text_search_control::kOpenButton), Qt::LeftButton);
   QCOMPARE(opened_, std::vector<std::u16string>{FromPath(logs_) + u"/ARC.LZH:IN.LOG"});
+}
+
+// Logs named in Shift-JIS bytes (copied from an old disk) are listed under
+// their decoded names, or escaped when they decode neither way, and a hit
+// opens the very file it was found in, not the UTF-8 log of the same
+// shown name; the viewer's title shows the name decoded.
+void LogTextSearchWindowTest::aNameNotUtf8IsShownDecodedAndOpensItsOwnLog() {
+  const std::string word = "\x8C\x9F\x8D\xF5";              // 検索
+  const std::string sjis = "\x92\xca\x90\x4d\x82\x50.LOG";  // 通信１.LOG in CP932
+  Write(sjis.c_str(), "cp932 named\r\n" + word + "\r\n");
+  Write("\xff\xfe.LOG", word);
+  Write("\xe9\x80\x9a\xe4\xbf\xa1\xef\xbc\x91.LOG", "utf-8 named, without the word\r\n");
+  window().features().text_search.hooks().open_log = real_open_log_;
+  OpenForm();
+  Start();
+  QCOMPARE(Hits(),
+           QStringList({"     a.LOG", "     c.LOG", "     \\xFF\\xFE.LOG", "     通信１.LOG"}));
+  auto* list = FormChild<QListWidget>(text_search_control::kHitList);
+  list->setCurrentRow(3);
+  emit list->itemDoubleClicked(list->item(3));
+  QCOMPARE(state().target_log_file, FromPath(logs_ / sjis));
+  QCOMPARE(MainReadingPanel(), ToQString(FromPath(logs_) + u"/通信１.LOG"));
+  const auto viewers =
+      window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  QCOMPARE(viewers.size(), 1);
+  QCOMPARE(viewers.front()->windowTitle(), ToQString(FromPath(logs_) + u"/通信１.LOG"));
+  QCOMPARE(viewers.front()->text_area()->Text(), QString("cp932 named\n検索\n"));
+  QVERIFY(ui_.messages.empty());
+
+  list->setCurrentRow(2);
+  emit list->itemDoubleClicked(list->item(2));
+  QCOMPARE(state().target_log_file, FromPath(logs_ / "\xff\xfe.LOG"));
+  QCOMPARE(window().findChildren<LogViewerWindow*>(QString(), Qt::FindDirectChildrenOnly).size(),
+           2);
+  QVERIFY(ui_.messages.empty());
 }
 
 void LogTextSearchWindowTest::asksForATextAndAHit() {

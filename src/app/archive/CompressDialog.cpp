@@ -189,7 +189,9 @@ void CompressDialog::ShowFiles() {
   files_->clear();
   for (const std::u16string& name :
        CompressDialogFiles(FromQString(CurrentDirectory()), FromQString(pattern_->text()))) {
-    files_->addItem(ToQString(name));
+    // Shown decoded; the item keeps the name's bytes for the packing.
+    auto* item = new QListWidgetItem(ToQString(ShownPath(name)), files_);
+    item->setData(Qt::UserRole, ToQString(name));
   }
 }
 
@@ -210,10 +212,10 @@ void CompressDialog::Ok() {
   request.directory = FromQString(CurrentDirectory());
   for (int row = 0; row < files_->count(); ++row) {
     if (files_->item(row)->isSelected())
-      request.selected.push_back(FromQString(files_->item(row)->text()));
+      request.selected.push_back(FromQString(files_->item(row)->data(Qt::UserRole).toString()));
   }
   if (const QListWidgetItem* current = files_->currentItem()) {
-    request.current = FromQString(current->text());
+    request.current = FromQString(current->data(Qt::UserRole).toString());
     request.current_selected = current->isSelected();
   }
   request.archive_name = FromQString(archive_name_->text());

@@ -127,7 +127,9 @@ void ExtractDialog::ShowArchiveDirectory(const QString& directory) {
   archives_->clear();
   for (const std::u16string& name :
        SearchDirectoryFiles(FromQString(directory), FromQString(pattern_))) {
-    archives_->addItem(ToQString(name));
+    // Shown decoded; the item keeps the name's bytes to open the archive by.
+    auto* item = new QListWidgetItem(ToQString(ShownPath(name)), archives_);
+    item->setData(Qt::UserRole, ToQString(name));
   }
 }
 
@@ -144,7 +146,8 @@ void ExtractDialog::ShowDestination(const QString& directory) {
 
 void ExtractDialog::Choose(const QListWidgetItem* item) {
   if (!item) return;
-  selected_archive_ = ToQString(JoinPath(FromQString(archive_dir_), FromQString(item->text())));
+  selected_archive_ = ToQString(
+      JoinPath(FromQString(archive_dir_), FromQString(item->data(Qt::UserRole).toString())));
   if (destination_follows_archive_) ShowDestination(archive_dir_);
 }
 

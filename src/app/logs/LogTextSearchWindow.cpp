@@ -13,6 +13,7 @@
 
 #include "app/mainwindow/ToolbarIcons.h"
 #include "common/CommonTexts.h"
+#include "common/Text.h"
 #include "common/UserInterface.h"
 #include "program/AppState.h"
 #include "qt/QtText.h"
@@ -29,13 +30,15 @@ class LogTextSearchWindow::Shower : public LogSearchObserver {
     window_.status_panel_->setText(ToQString(LogSearchProgressText(index, count)));
     if (window_.hooks_.show_reading) window_.hooks_.show_reading(LogReadingText(path));
   }
-  void LogMatched(std::u16string_view name, std::u16string_view) override {
-    window_.hit_list_->addItem(ToQString(HitLine(name)));
-    window_.hits_.emplace_back();
+  // A name of bytes that are not UTF-8 is shown decoded (or escaped); the
+  // line keeps the path it was found at.
+  void LogMatched(std::u16string_view name, std::u16string_view path) override {
+    window_.hit_list_->addItem(ToQString(HitLine(ShownPath(name))));
+    window_.hits_.push_back({std::u16string(path), std::nullopt});
   }
   void MemberMatched(const LogInArchive& log) override {
-    window_.hit_list_->addItem(ToQString(HitLine(ArchivedLogName(log))));
-    window_.hits_.emplace_back(log);
+    window_.hit_list_->addItem(ToQString(HitLine(ShownPath(ArchivedLogName(log)))));
+    window_.hits_.push_back({ArchivedLogPath(log), log});
   }
   void LogUnreadable(std::u16string_view, const FileStatus&) override {}
   void BetweenLogs() override {
@@ -193,14 +196,17 @@ void LogTextSearchWindow::OpenSelectedHit() {
   }
   const QListWidgetItem* item = hit_list_->currentItem();
   if (!item) return;
-  // A member is opened as the archive and member it was found as, never by
-  // its line: a log's own name may hold the ':'.
+  // A hit opens what it was found as, never what its line shows: a log's
+  // own name may hold the ':', and a name of Shift-JIS bytes is shown
+  // decoded.
   const auto row = static_cast<std::size_t>(hit_list_->row(item));
-  if (row < hits_.size() && hits_[row]) {
-    if (hooks_.open_member) hooks_.open_member(*hits_[row]);
+  if (row >= hits_.size()) return;
+  const Hit& hit = hits_[row];
+  if (hit.member) {
+    if (hooks_.open_member) hooks_.open_member(*hit.member);
     return;
   }
-  state_.target_log_file = logs_.directory + NameOfHitLine(FromQString(item->text()));
+  state_.target_log_file = hit.path;
   if (hooks_.open_log) hooks_.open_log(state_.target_log_file);
 }
 

@@ -76,10 +76,16 @@ class LogTextSearchWindow : public QMainWindow {
   // Changes the program's search string, through its hook.
   void SetSearchText();  // NOLINT(readability-make-member-function-const)
 
+  // What a line of the hit list stands for: the log's real path (its bytes
+  // kept, whatever its name shows), or a member of one of the archives.
+  struct Hit {
+    std::u16string path;
+    std::optional<LogInArchive> member;
+  };
+
   bool searching() const { return searching_; }
-  // What each line of the hit list stands for, in its order: a member of an
-  // archive, or nothing for a log of the folder.
-  const std::vector<std::optional<LogInArchive>>& hits() const { return hits_; }
+  // What each line of the hit list stands for, in its order.
+  const std::vector<Hit>& hits() const { return hits_; }
   const LogsToSearch& logs() const { return logs_; }
 
  protected:
@@ -95,7 +101,7 @@ class LogTextSearchWindow : public QMainWindow {
   UserInterface& ui_;
   LogTextSearchHooks hooks_;
   LogsToSearch logs_;
-  std::vector<std::optional<LogInArchive>> hits_;
+  std::vector<Hit> hits_;
   StopFlag stop_;
   bool searching_ = false;
   bool restart_pending_ = false;
