@@ -57,7 +57,7 @@ class TakenNames {
 
 // The destination of one extraction and what it has decided so far.
 struct Destination {
-  int dir_fd;
+  int dir_fd = -1;
   const std::filesystem::path& dir;
   TakenNames taken;
 };
