@@ -2,11 +2,13 @@
 // What went wrong in an archive operation, for messages and for callers
 // that decide by it (nothing is deleted unless the check said kNone).
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "common/FileStatus.h"
+#include "common/Text.h"
 
 namespace zvk::lzh {
 
@@ -52,6 +54,18 @@ inline ArchiveError FileError(const FileStatus& status, std::u16string name = {}
   e.file = status;
   e.name = std::move(name);
   return e;
+}
+
+// A reader's error as the caller gets it: named after `archive` unless it
+// names a member already.
+inline ArchiveError NamedAfterArchive(ArchiveError error, const std::filesystem::path& archive) {
+  if (!error.ok() && error.name.empty()) error.name = FromPath(archive);
+  return error;
+}
+
+// `first` takes `e` unless it holds an error already.
+inline void KeepFirst(ArchiveError& first, const ArchiveError& e) {
+  if (first.ok() && !e.ok()) first = e;
 }
 
 // One line for the user: the name concerned in 「」, then the reason.

@@ -173,8 +173,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
       }
     }
     if (!reader.error().ok()) {
-      result.error = reader.error();
-      if (result.error.name.empty()) result.error.name = FromPath(target);
+      result.error = NamedAfterArchive(reader.error(), target);
       return result;
     }
   }

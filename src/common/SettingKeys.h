@@ -71,7 +71,7 @@ inline constexpr SettingKey kFontStrikethru{kFontSection, u"Strikethru"};
 inline constexpr SettingKey kFontForeColor{kFontSection, u"ForeColor"};
 inline constexpr SettingKey kFontBkColor{kFontSection, u"BkColor"};
 
-// --- Log archiving: program/LogArchiving.h ---
+// --- Log archiving: program/ArchiveReminder.h ---
 // The start-up reminder: "OFF", or "ON," and the number of logs.
 inline constexpr SettingKey kLzhDispSet{kLzhSection, u"DispSet"};
 // Delete the packed logs: "ON" / "OFF".

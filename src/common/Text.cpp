@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "common/Cp932.h"
 
@@ -234,6 +235,20 @@ void ToUpperAsciiInPlace(std::u16string& text) {
   }
 }
 
+bool ComesBeforeByName(std::u16string_view a, std::u16string_view b) {
+  const std::u16string upper_a = ToUpperAscii(a);
+  const std::u16string upper_b = ToUpperAscii(b);
+  if (upper_a != upper_b) return upper_a < upper_b;
+  return a < b;
+}
+
+std::u16string JoinPathText(std::u16string_view directory, std::u16string_view name) {
+  std::u16string path(directory);
+  if (path.empty() || path.back() != u'/') path += u'/';
+  path += name;
+  return path;
+}
+
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -263,6 +278,16 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
 
 std::u16string_view TrimSpaces(std::u16string_view text) {
   return Trim(text, [](char16_t c) { return c == u' ' || c == u'\t'; });
+}
+
+std::u16string GroupedNumber(std::uint64_t value) {
+  const std::string digits = std::to_string(value);
+  std::u16string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += u',';
+    text += static_cast<char16_t>(digits[i]);
+  }
+  return text;
 }
 
 }  // namespace zvk

@@ -25,13 +25,13 @@ struct MainLayoutInput {
   int inner_width = 0;  // client area, below the menu bar
   int inner_height = 0;
   int toolbar_height = 0;
-  int edit_label_width = 0;  // Label1
+  int edit_label_width = 0;  // the caption before the edit box
   int edit_label_height = 0;
-  int edit_box_height = 0;       // Text1
-  int search_panels_height = 0;  // SSFrame1
+  int edit_box_height = 0;       // the box that edits the current cell
+  int search_panels_height = 0;  // the frame of the two panels at the bottom
   int status_height = 0;
-  int target_file_panel_left = 0;  // SSPanel1 inside SSFrame1
-  int search_dir_panel_left = 0;   // SSPanel2 inside SSFrame1
+  int target_file_panel_left = 0;  // the designated log's panel, inside that frame
+  int search_dir_panel_left = 0;   // the search directory's panel, inside that frame
 };
 
 struct MainLayoutRects {
@@ -48,7 +48,7 @@ struct MainLayoutRects {
 // Widths and heights that would come out negative are 0.
 MainLayoutRects LayoutMainWindow(const MainLayoutInput& in);
 
-// While a search run shows its progress frame (SSFrame2): the panels' frame
+// While a search run shows its progress frame: the panels' frame
 // is narrowed by the progress frame's width, the progress frame stands 50 to
 // its right on the same bottom line, and the panels follow their frame. When
 // the run ends, LayoutMainWindow's frame and panel widths apply again.

@@ -19,16 +19,6 @@ std::u16string MonthLabel(YearMonth month) {
   return text + Number(month.month);
 }
 
-std::u16string GroupedNumber(std::uint64_t value) {
-  const std::string digits = std::to_string(value);
-  std::u16string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += u',';
-    text += static_cast<char16_t>(digits[i]);
-  }
-  return text;
-}
-
 CountScale CountScaleFor(int largest) {
   constexpr int kMostSteps = 8;
   largest = std::max(largest, 1);

@@ -10,8 +10,6 @@ namespace zvk {
 
 // "1996/05".
 std::u16string MonthLabel(YearMonth month);
-// Digits grouped by three with ",": 1234567 -> "1,234,567".
-std::u16string GroupedNumber(std::uint64_t value);
 // The totals line: records, distinct forums, total File Size.
 std::u16string StatisticsTotalsText(const DownloadStatistics& stats);
 // A count axis of whole numbers: from 0 to `top` in steps of `step` (1, 2

@@ -19,9 +19,7 @@ std::vector<std::u16string> SearchDirectoryFiles(std::u16string_view directory,
     names.push_back(log.path.substr(log.path.rfind(u'/') + 1));
   }
   std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
-    const std::u16string ua = ToUpperAscii(a);
-    const std::u16string ub = ToUpperAscii(b);
-    return ua != ub ? ua < ub : a < b;
+    return ComesBeforeByName(a, b);
   });
   return names;
 }

@@ -77,13 +77,6 @@ SearchFolder FolderOfSearchPath(std::u16string_view search_path,
   return {parts->directory, u"*." + parts->pattern.substr(dot + 1)};
 }
 
-bool ComesBeforeByName(std::u16string_view a, std::u16string_view b) {
-  const std::u16string upper_a = ToUpperAscii(a);
-  const std::u16string upper_b = ToUpperAscii(b);
-  if (upper_a != upper_b) return upper_a < upper_b;
-  return a < b;
-}
-
 LogsToSearch ListLogsToSearch(const SearchFolder& folder, ArchiveMembers members) {
   LogsToSearch logs;
   logs.directory = WithSlash(folder.directory);

@@ -49,7 +49,6 @@ struct LogsToSearch {
 };
 LogsToSearch ListLogsToSearch(const SearchFolder& folder,
                               ArchiveMembers members = ArchiveMembers::kSearched);
-bool ComesBeforeByName(std::u16string_view a, std::u16string_view b);
 
 // A line of the hit list: five blanks and the name; the name again from the
 // sixth character of the line, nothing trimmed otherwise.

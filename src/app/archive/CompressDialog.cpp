@@ -225,25 +225,19 @@ void CompressDialog::Ok() {
 
   BarActivity activity(ui_, progress_);
   CombinedUserInterface ui(ui_, activity);
-  CompressView view;
-  view.run_packing = [this](const std::function<void()>& packing) { RunPacking(packing); };
-  view.packing = seams_;
-  view.packing.progress = [this](int percent) {
-    packing_percent_ = percent;
-    if (seams_.progress) seams_.progress(percent);
-  };
-  view.packing.waiting_for_archive = [this] {
-    waiting_for_archive_ = true;
-    if (seams_.waiting_for_archive) seams_.waiting_for_archive();
-  };
-  view.show_recount = [this](bool shown) {
-    recount_label_->setVisible(shown);
-    progress_->setVisible(shown);
-  };
   CompressResult result;
   {
     const BusyPointer busy(ui_);
-    result = CompressSelectedLogs(request, state_, ui, view);
+    const CompressPreparation prepared = PrepareCompression(request, state_, ui);
+    if (prepared.ended) {
+      result = *prepared.ended;
+    } else {
+      const PackingResult packed = RunPacking(prepared.packing);
+      result = FinishCompression(request, prepared, packed, state_, ui, [this] {
+        recount_label_->show();
+        progress_->show();
+      });
+    }
   }
   archive_name_->setText(ToQString(request.archive_name));
   // What was packed, over the dialog before it closes, its bar full.
@@ -265,7 +259,7 @@ void CompressDialog::Ok() {
   }
 }
 
-void CompressDialog::RunPacking(const std::function<void()>& packing) {
+PackingResult CompressDialog::RunPacking(const LogPacking& packing) {
   packing_ = true;
   for (QWidget* input : inputs_) input->setEnabled(false);
   packing_percent_ = 0;
@@ -287,11 +281,21 @@ void CompressDialog::RunPacking(const std::function<void()>& packing) {
       recount_label_->setVisible(waiting);
     }
   });
+  PackingCallbacks callbacks = seams_;
+  callbacks.progress = [this](int percent) {
+    packing_percent_ = percent;
+    if (seams_.progress) seams_.progress(percent);
+  };
+  callbacks.waiting_for_archive = [this] {
+    waiting_for_archive_ = true;
+    if (seams_.waiting_for_archive) seams_.waiting_for_archive();
+  };
   std::atomic<bool> ended = false;
   std::exception_ptr failure;
+  PackingResult packed;
   std::thread worker([&] {
     try {
-      packing();
+      packed = PackLogs(packing, callbacks);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -311,6 +315,7 @@ void CompressDialog::RunPacking(const std::function<void()>& packing) {
   for (QWidget* input : inputs_) input->setEnabled(true);
   packing_ = false;
   if (failure) std::rethrow_exception(failure);
+  return packed;
 }
 
 void CompressDialog::reject() {

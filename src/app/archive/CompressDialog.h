@@ -3,9 +3,10 @@
 // may be selected) and their pattern, the start-up reminder's setting, the
 // deletion of packed logs, the archive name with "参照", and the progress
 // shown while the logs are packed and while the log counts are brought up
-// to date. What O K does is decided in program/LogArchiving.h; the packing
-// itself runs on a thread of its own, the dialog painting its bar meanwhile
-// and taking no input until it has ended. Enter is O K (but in the
+// to date. What O K does is decided in program/LogCompression.h: the dialog
+// prepares, runs the packing (program/LogPacking.h) on a thread of its own,
+// painting its bar meanwhile and taking no input until it has ended, and
+// finishes with what the packing did. Enter is O K (but in the
 // threshold box, which swallows it, and on another button, which it
 // presses), Escape Canncel.
 #include <QDialog>
@@ -16,7 +17,7 @@
 #include <vector>
 
 #include "app/common/OpenFileDialog.h"
-#include "program/LogArchiving.h"
+#include "program/LogCompression.h"
 
 class QCheckBox;
 class QLabel;
@@ -87,9 +88,9 @@ class CompressDialog : public QDialog {
   void ShowFiles();
   void Browse();
   void Ok();
-  // Runs `packing` on a thread of its own and returns when it has ended,
-  // the bar following its percent meanwhile.
-  void RunPacking(const std::function<void()>& packing);
+  // Runs PackLogs on a thread of its own and returns what it did once it
+  // has ended, the bar following its percent meanwhile.
+  PackingResult RunPacking(const LogPacking& packing);
 
   AppState& state_;
   UserInterface& ui_;

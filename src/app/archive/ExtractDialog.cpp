@@ -17,7 +17,7 @@
 #include "common/UserInterface.h"
 #include "program/AppState.h"
 #include "program/ArchivingTexts.h"
-#include "program/LogArchiving.h"
+#include "program/LogExtraction.h"
 #include "qt/QtText.h"
 #include "scan/LogFilesDialogs.h"
 
@@ -147,7 +147,7 @@ void ExtractDialog::ShowDestination(const QString& directory) {
 void ExtractDialog::Choose(const QListWidgetItem* item) {
   if (!item) return;
   selected_archive_ = ToQString(
-      JoinPath(FromQString(archive_dir_), FromQString(item->data(Qt::UserRole).toString())));
+      JoinPathText(FromQString(archive_dir_), FromQString(item->data(Qt::UserRole).toString())));
   if (destination_follows_archive_) ShowDestination(archive_dir_);
 }
 

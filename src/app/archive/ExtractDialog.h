@@ -4,7 +4,7 @@
 // label with the destination). The archive last clicked is the one O K
 // extracts, even after the first tree has moved on. Without a search path
 // the destination is the clicked archive's directory until the user picks
-// one. What O K does is decided in program/LogArchiving.h; the dialog
+// one. What O K does is decided in program/LogExtraction.h; the dialog
 // closes after it either way. While it extracts, window events run now and
 // then, and the dialog takes no second O K and cannot be closed. Enter is
 // O K (but on another button, which it presses), Escape Canncel.

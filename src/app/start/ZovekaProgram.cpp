@@ -10,7 +10,7 @@
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "history/Columns.h"
-#include "program/LogArchiving.h"
+#include "program/ArchiveReminder.h"
 #include "program/ProgramTexts.h"
 #include "program/StartUp.h"
 #include "qt/QtText.h"

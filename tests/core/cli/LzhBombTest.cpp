@@ -11,7 +11,7 @@
 #include "common/CommonTexts.h"
 #include "common/Text.h"
 #include "program/ArchivingTexts.h"
-#include "program/LogArchiving.h"
+#include "program/LogExtraction.h"
 #include "support/ArchiveFiles.h"
 #include "support/FileBytes.h"
 #include "support/LzhCraft.h"

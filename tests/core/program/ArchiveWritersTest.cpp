@@ -23,10 +23,11 @@
 #include "common/Text.h"
 #include "program/AppState.h"
 #include "program/ArchivingTexts.h"
-#include "program/LogArchiving.h"
+#include "program/LogCompression.h"
 #include "scan/LogFiles.h"
 #include "scan/SearchedLogs.h"
 #include "support/ArchiveFiles.h"
+#include "support/CompressSteps.h"
 #include "support/FileBytes.h"
 #include "support/LogDirectory.h"
 #include "support/RecordingUserInterface.h"
@@ -131,14 +132,14 @@ TEST_F(PackingTest, AnotherWriterWaitsUntilTheLogsAreDeleted) {
   const fs::path other = dir_ / "OTHER.LOG";
   test::PutFile(other, "other\r\n");
   std::future<lzh::AddResult> second;
-  CompressView view;
+  test::CompressSteps view;
   view.packing.before_deleting = [&] {
     second = std::async(std::launch::async, [&] { return lzh::AddToArchive(archive, {other}); });
     // It has had time to read the archive had it not waited.
     EXPECT_EQ(second.wait_for(100ms), std::future_status::timeout);
   };
   CompressRequest request = Request();
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view).outcome, CompressOutcome::kPacked);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_, view).outcome, CompressOutcome::kPacked);
   ASSERT_TRUE(second.valid());
   EXPECT_TRUE(second.get().ok());
   for (const char* name : {"0521.LOG", "0522.LOG", "0523.LOG"}) {
@@ -157,17 +158,17 @@ TEST_F(PackingTest, ALogWrittenToAfterItWasPackedStaysAndTheOthersGo) {
   auto grow = [&] { std::ofstream(growing, std::ios::app) << "one more line\r\n"; };
   struct Case {
     const char* when;
-    std::function<void(CompressView&, bool&)> arrange;
+    std::function<void(test::CompressSteps&, bool&)> arrange;
   } cases[] = {
       {"once it was packed, before the read-back",
-       [&](CompressView& view, bool& grown) {
+       [&](test::CompressSteps& view, bool& grown) {
          // The packing's share of the bar is full: the archive is written.
          view.packing.progress = [&](int percent) {
            if (percent >= 25 && !grown) grow(), grown = true;
          };
        }},
       {"while the archive is read back",
-       [&](CompressView& view, bool& grown) {
+       [&](test::CompressSteps& view, bool& grown) {
          view.packing.check_progress = [&](const lzh::ArchiveProgress&) {
            if (!grown) grow(), grown = true;
          };
@@ -178,10 +179,10 @@ TEST_F(PackingTest, ALogWrittenToAfterItWasPackedStaysAndTheOthersGo) {
     SetUp();
     fs::remove(logs_ / "ARC.LZH");
     bool grown = false;
-    CompressView view;
+    test::CompressSteps view;
     c.arrange(view, grown);
     CompressRequest request = Request();
-    const CompressResult result = CompressSelectedLogs(request, state_, ui_, view);
+    const CompressResult result = test::PressCompressOk(request, state_, ui_, view);
     ASSERT_TRUE(grown);
     EXPECT_EQ(result.outcome, CompressOutcome::kPacked);
     EXPECT_TRUE(ui_.messages.empty());
@@ -204,7 +205,7 @@ TEST_F(PackingTest, TheLogsLeftAreListedAgainAndADeletedLogIsDesignatedNoMore) {
   state_.target_log_file = FromPath(logs_) + u"/0521.LOG";
   test::WriteLog(logs_ / "0524.LOG", test::LocalTime(2001, 5, 24), "left\r\n");
   CompressRequest request = Request();
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_EQ(state_.target_log_file, u"");
   ASSERT_EQ(state_.log_lists.log_files.size(), 1u);
   EXPECT_EQ(state_.log_lists.log_files[0].path, FromPath(logs_) + u"/0524.LOG");
@@ -217,7 +218,7 @@ TEST_F(PackingTest, TheLogsLeftAreListedAgainAndADeletedLogIsDesignatedNoMore) {
   SetUp();
   state_.target_log_file = FromPath(dir_.path()) + u"/elsewhere.LOG";
   request = Request();
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_EQ(state_.target_log_file, FromPath(dir_.path()) + u"/elsewhere.LOG");
 }
 
@@ -228,7 +229,7 @@ TEST_F(PackingTest, AListingThatFailsAfterThePackingIsHonoured) {
   const LogLists before = state_.log_lists;
   state_.search_path = FromPath(dir_.path()) + u"/gone/*.LOG";
   CompressRequest request = Request();
-  const CompressResult result = CompressSelectedLogs(request, state_, ui_);
+  const CompressResult result = test::PressCompressOk(request, state_, ui_);
   EXPECT_EQ(result.outcome, CompressOutcome::kClosed);
   ASSERT_TRUE(result.message);
   EXPECT_NE(result.message->text.find(msg::LogsDeleted(3)), std::u16string::npos);

@@ -16,9 +16,11 @@
 #include "common/Text.h"
 #include "program/AppState.h"
 #include "program/ArchivingTexts.h"
-#include "program/LogArchiving.h"
+#include "program/LogCompression.h"
+#include "program/LogPacking.h"
 #include "scan/LogFiles.h"
 #include "support/ArchiveFiles.h"
+#include "support/CompressSteps.h"
 #include "support/FileBytes.h"
 #include "support/LogDirectory.h"
 #include "support/RecordingUserInterface.h"
@@ -139,7 +141,7 @@ TEST_F(PackingOddNames, TheDialogListsThemAndItsMessageNamesWhatStayedOut) {
   request.current = files.back();
   request.current_selected = true;
   request.settings = {false, u"", false};
-  const CompressResult result = CompressSelectedLogs(request, state, ui);
+  const CompressResult result = test::PressCompressOk(request, state, ui);
   ASSERT_EQ(result.outcome, CompressOutcome::kPacked);
   ASSERT_TRUE(result.message);
   // Named after the current entry: the archive's name holds its bytes.

@@ -1,7 +1,7 @@
-// The archive dialogs' rules without windows: the [LZH] settings, the
-// start-up reminder, where the dialogs start, the archive name, packing
-// with deletion only after the archive was read back, and extraction.
-#include "program/LogArchiving.h"
+// The compression dialog's rules without windows: where the archive
+// dialogs start, the archive name, packing with deletion only after the
+// archive was read back.
+#include "program/LogCompression.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "program/ArchivingTexts.h"
 #include "scan/SearchedLogs.h"
 #include "support/ArchiveFiles.h"
+#include "support/CompressSteps.h"
 #include "support/FileBytes.h"
 #include "support/LogDirectory.h"
 #include "support/LzhCraft.h"
@@ -37,103 +38,6 @@ namespace zvk {
 namespace {
 
 using test::RecordingUserInterface;
-
-TEST(ArchiveSettings, ReadFromTheStoredEntries) {
-  struct Case {
-    const char16_t* disp_set;
-    const char16_t* after;
-    ArchiveSettings expected;
-  };
-  const Case cases[] = {
-      {u"", u"", {false, u"", false}},         {u"OFF", u"OFF", {false, u"", false}},
-      {u"ON,30", u"ON", {true, u"30", true}},  {u"ON,12", u"OFF", {true, u"12", false}},
-      {u"ON", u"", {true, u"", false}},         // no threshold text at all
-      {u"ON,abc", u"", {true, u"abc", false}},  // shown as stored
-  };
-  for (const Case& c : cases) {
-    test::TempDir dir;
-    Settings settings(dir / "PELUMIRA.INI");
-    if (*c.disp_set) {
-      ASSERT_TRUE(settings.Write(setting::kLzhDispSet, c.disp_set).ok());
-    }
-    if (*c.after) {
-      ASSERT_TRUE(settings.Write(setting::kLzhAfterLzh, c.after).ok());
-    }
-    EXPECT_EQ(ReadArchiveSettings(settings), c.expected) << ToUtf8(c.disp_set);
-  }
-}
-
-TEST(ArchiveSettings, SavedAsOnWithTheThresholdOrOff) {
-  struct Case {
-    ArchiveSettings archive;
-    const char16_t* disp_set;
-    const char16_t* after;
-  };
-  const Case cases[] = {
-      {{true, u"", true}, u"ON,30", u"ON"},  // an empty box stores the default
-      {{true, u"5", false}, u"ON,5", u"OFF"},
-      {{true, u"x1", false}, u"ON,x1", u"OFF"},  // written as typed
-      {{false, u"40", false}, u"OFF", u"OFF"},
-  };
-  for (const Case& c : cases) {
-    test::TempDir dir;
-    Settings settings(dir / "PELUMIRA.INI");
-    ASSERT_TRUE(SaveArchiveSettings(settings, c.archive).ok());
-    EXPECT_EQ(settings.Read(setting::kLzhDispSet), c.disp_set);
-    EXPECT_EQ(settings.Read(setting::kLzhAfterLzh), c.after);
-  }
-}
-
-TEST(ArchiveReminder, ThresholdIsTheLeadingNumberAfterTheComma) {
-  EXPECT_EQ(ReminderThreshold(u"ON,30"), 30);
-  EXPECT_EQ(ReminderThreshold(u"ON"), 0);
-  EXPECT_EQ(ReminderThreshold(u"ON,"), 0);
-  EXPECT_EQ(ReminderThreshold(u"ON,12x"), 12);
-  EXPECT_EQ(ReminderThreshold(u"ON,x12"), 0);
-  EXPECT_EQ(ReminderThreshold(u"ON,99999999999999"), INT_MAX);
-}
-
-// "More than N": N logs bring no reminder, N + 1 do; "ON" alone means 0.
-TEST(ArchiveReminder, OfferedForMoreLogsThanTheThreshold) {
-  struct Case {
-    const char16_t* disp_set;
-    int logs;
-    bool offered;
-  };
-  const Case cases[] = {
-      {u"ON,30", 30, false}, {u"ON,30", 31, true}, {u"ON", 1, true},
-      {u"ON", 0, false},     {u"OFF", 500, false}, {u"", 500, false},
-  };
-  for (const Case& c : cases) {
-    test::TempDir dir;
-    AppState state(dir / "PELUMIRA.INI", dir.path());
-    if (*c.disp_set) {
-      ASSERT_TRUE(state.settings.Write(setting::kLzhDispSet, c.disp_set).ok());
-    }
-    state.log_lists.log_files.resize(static_cast<std::size_t>(c.logs));
-    RecordingUserInterface ui;
-    int opened = 0;
-    OfferLogCompression(state, ui, [&] { ++opened; });
-    SCOPED_TRACE(ToUtf8(c.disp_set) + " " + std::to_string(c.logs));
-    ASSERT_EQ(ui.messages.size(), c.offered ? 1u : 0u);
-    EXPECT_EQ(opened, c.offered ? 1 : 0);
-    if (c.offered) {
-      EXPECT_EQ(ui.messages[0].text, msg::kOfferCompression);
-      EXPECT_EQ(ui.messages[0].title, msg::kTitleMessage);
-      EXPECT_EQ(ui.messages[0].buttons, MessageButtons::kOkCancel);
-    }
-  }
-  // Cancel opens nothing.
-  test::TempDir dir;
-  AppState state(dir / "PELUMIRA.INI", dir.path());
-  ASSERT_TRUE(state.settings.Write(setting::kLzhDispSet, u"ON,0").ok());
-  state.log_lists.log_files.resize(1);
-  RecordingUserInterface ui;
-  ui.answers = {MessageAnswer::kCancel};
-  int opened = 0;
-  OfferLogCompression(state, ui, [&] { ++opened; });
-  EXPECT_EQ(opened, 0);
-}
 
 TEST(ArchiveDialogs, StartWhereTheSearchPathPointsOrAtHome) {
   test::TempDir dir;
@@ -219,7 +123,7 @@ class CompressTest : public ::testing::Test {
 
 TEST_F(CompressTest, WithoutASelectionOnlyTheSettingsAreSaved) {
   CompressRequest request = Request({}, true);
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kSettingsSaved);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kSettingsSaved);
   EXPECT_EQ(request.archive_name, u"");
   EXPECT_EQ(state_.settings.Read(setting::kLzhDispSet), u"ON,30");
   EXPECT_EQ(state_.settings.Read(setting::kLzhAfterLzh), u"ON");
@@ -247,7 +151,7 @@ TEST_F(CompressTest, TheSelectionIsPackedWhicheverEntryWasClickedLast) {
     request.archive_name.clear();
     request.current = c.current;
     request.current_selected = c.current_selected;
-    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
+    EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kPacked);
     const lzh::ListResult listed = lzh::ListArchive(logs_ / c.archive);
     ASSERT_TRUE(listed.ok());
     std::vector<std::u16string> members;
@@ -262,9 +166,9 @@ TEST_F(CompressTest, PackedLogsAreDeletedAndTheCountsRedone) {
   const std::string b = test::Slurp(logs_ / "0522 b.LOG");
   CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
   bool recount_shown = false;
-  CompressView view;
-  view.show_recount = [&](bool shown) { recount_shown = shown; };
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view).outcome, CompressOutcome::kPacked);
+  test::CompressSteps view;
+  view.recounting = [&] { recount_shown = true; };
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_, view).outcome, CompressOutcome::kPacked);
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_TRUE(recount_shown);
 
@@ -323,13 +227,13 @@ TEST_F(CompressTest, PackingEndsWithWhatItDid) {
     }
     ui_ = {};
     CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, c.delete_after);
-    CompressView view;
+    test::CompressSteps view;
     view.packing.before_deleting = [&] {
       for (const std::string& name : c.changed) {
         std::ofstream(logs_ / name, std::ios::app) << "one more line\r\n";
       }
     };
-    const CompressResult result = CompressSelectedLogs(request, state_, ui_, view);
+    const CompressResult result = test::PressCompressOk(request, state_, ui_, view);
     EXPECT_EQ(result.outcome, CompressOutcome::kPacked);
     EXPECT_EQ(result.message, c.message) << ToUtf8(result.message ? result.message->text : u"");
     EXPECT_TRUE(ui_.messages.empty());
@@ -352,7 +256,7 @@ TEST_F(CompressTest, ALogWhoseNameHoldsAQuotePacks) {
   std::filesystem::remove(logs_ / ".hidden.LOG");
   CompressRequest request = Request({u"say \"hi\".LOG", u"0523.LOG"}, true);
   request.archive_name = u"\"q\" arc";
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(test::DirectoryNames(logs_),
             (std::set<std::string>{"0521.LOG", "0522 b.LOG", "\"q\" arc.LZH"}));
@@ -407,20 +311,19 @@ TEST_F(CompressTest, PackingReportsItsProgressInPercent) {
 // while it runs leaves the rest unsaid and unsaved.
 TEST_F(CompressTest, ThePackingRunsWithoutTheUserInterface) {
   CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
-  CompressView view;
-  view.packing.before_deleting = [&] {
+  PackingCallbacks callbacks;
+  callbacks.before_deleting = [&] {
     std::ofstream(logs_ / "0522 b.LOG", std::ios::app) << "one more line\r\n";
   };
-  std::size_t calls_during = 0;
-  view.run_packing = [&](const std::function<void()>& packing) {
-    const std::size_t before = ui_.calls.size();
-    std::thread worker(packing);
-    worker.join();
-    calls_during = ui_.calls.size() - before;
-  };
-  const CompressResult packed = CompressSelectedLogs(request, state_, ui_, view);
+  CompressPreparation prepared = PrepareCompression(request, state_, ui_);
+  ASSERT_FALSE(prepared.ended);
+  const std::size_t before = ui_.calls.size();
+  PackingResult packing;
+  std::thread worker([&] { packing = PackLogs(prepared.packing, callbacks); });
+  worker.join();
+  EXPECT_EQ(ui_.calls.size() - before, 0u);
+  const CompressResult packed = FinishCompression(request, prepared, packing, state_, ui_);
   EXPECT_EQ(packed.outcome, CompressOutcome::kPacked);
-  EXPECT_EQ(calls_during, 0u);
   EXPECT_TRUE(ui_.messages.empty());
   ASSERT_TRUE(packed.message);
   EXPECT_TRUE(
@@ -430,12 +333,12 @@ TEST_F(CompressTest, ThePackingRunsWithoutTheUserInterface) {
   std::filesystem::remove(logs_ / "ARC.LZH");
   request = Request({u"0523.LOG"}, true);
   request.settings.remind = false;  // would be stored as "OFF"
-  view = {};
-  view.run_packing = [&](const std::function<void()>& packing) {
-    state_.ended = true;  // the shut-down ran while the packing went on
-    packing();
-  };
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view).outcome, CompressOutcome::kClosed);
+  prepared = PrepareCompression(request, state_, ui_);
+  ASSERT_FALSE(prepared.ended);
+  state_.ended = true;  // the shut-down ran while the packing went on
+  packing = PackLogs(prepared.packing);
+  EXPECT_EQ(FinishCompression(request, prepared, packing, state_, ui_).outcome,
+            CompressOutcome::kClosed);
   EXPECT_TRUE(ui_.calls.empty());
   EXPECT_EQ(state_.settings.Read(setting::kLzhDispSet), u"ON,30");
   EXPECT_TRUE(std::filesystem::exists(logs_ / "ARC.LZH"));
@@ -445,7 +348,7 @@ TEST_F(CompressTest, WithoutDeletionTheLogsAndCountsStay) {
   CompressRequest request = Request({u"0523.LOG"}, false);
   request.archive_name = u"";       // the archive takes the current entry's name
   state_.log_lists.shown = {7, 7};  // not redone: no log went
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_EQ(test::DirectoryNames(logs_),
             (std::set<std::string>{"0521.LOG", "0522 b.LOG", "0523.LOG", "0523.LZH"}));
   EXPECT_EQ(state_.log_lists.shown, (LogCounts{7, 7}));
@@ -493,7 +396,7 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
     c.before();
     ui_ = {};
     CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, true);
-    CompressView view;
+    test::CompressSteps view;
     bool grown = false;
     const bool grows = c.message.starts_with(msg::kArchiveNotChecked);
     if (grows) {
@@ -511,7 +414,7 @@ TEST_F(CompressTest, AFailedPackingOrCheckDeletesNothing) {
       };
     }
     const std::string archive_before = test::Slurp(logs_ / "ARC.LZH");
-    EXPECT_EQ(CompressSelectedLogs(request, state_, ui_, view).outcome, CompressOutcome::kStay);
+    EXPECT_EQ(test::PressCompressOk(request, state_, ui_, view).outcome, CompressOutcome::kStay);
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].text, c.message.empty()
                                         ? std::u16string(msg::kArchiverFailed) + u"\n「" +
@@ -566,9 +469,9 @@ TEST_F(CompressTest, ALogChangedAfterTheReadBackIsKept) {
     test::PutFile(changing, bytes);
     ui_ = {};
     CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG"}, true);
-    CompressView view;
+    test::CompressSteps view;
     view.packing.before_deleting = c.change;
-    const CompressResult packed = CompressSelectedLogs(request, state_, ui_, view);
+    const CompressResult packed = test::PressCompressOk(request, state_, ui_, view);
     EXPECT_EQ(packed.outcome, CompressOutcome::kPacked);
     EXPECT_EQ(test::DirectoryNames(logs_),
               (std::set<std::string>{"0522 b.LOG", "0523.LOG", "ARC.LZH"}));
@@ -588,20 +491,20 @@ TEST_F(CompressTest, AMissingArchiveDirectoryIsCreatedOnOk) {
   request.archive_name = FromPath(keep) + u"/ARC";
 
   ui_.answers = {MessageAnswer::kCancel};
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kClosed);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kClosed);
   EXPECT_FALSE(std::filesystem::exists(keep));
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, msg::ArchiveDirectoryMissing(FromPath(keep) + u"/"));
   EXPECT_EQ(ui_.messages[0].title, msg::kTitleCaution);
 
   ui_ = {};
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kPacked);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kPacked);
   EXPECT_TRUE(std::filesystem::exists(keep / "ARC.LZH"));
 
   // One level only: a missing parent is the table's "path is invalid".
   ui_ = {};
   request.archive_name = FromPath(dir_ / "no" / "such") + u"/ARC";
-  EXPECT_EQ(CompressSelectedLogs(request, state_, ui_).outcome, CompressOutcome::kClosed);
+  EXPECT_EQ(test::PressCompressOk(request, state_, ui_).outcome, CompressOutcome::kClosed);
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[1].text, msg::PathInvalid(FromPath(dir_ / "no" / "such") + u"/"));
 }
@@ -642,11 +545,11 @@ TEST_F(CompressTest, KilledBetweenPackingAndDeletingLosesNoLog) {
     if (child == 0) {
       KillingUserInterface ui;
       CompressRequest request = Request({u"0521.LOG", u"0522 b.LOG", u"0523.LOG"}, true);
-      CompressView view;
+      test::CompressSteps view;
       if (!kill_after_deleting) {
         view.packing.check_progress = [](const lzh::ArchiveProgress&) { ::raise(SIGKILL); };
       }
-      CompressSelectedLogs(request, state_, ui, view);
+      test::PressCompressOk(request, state_, ui, view);
       ::_exit(0);  // not reached: killed on the way
     }
     int status = 0;
@@ -663,217 +566,6 @@ TEST_F(CompressTest, KilledBetweenPackingAndDeletingLosesNoLog) {
       EXPECT_EQ(kept, !kill_after_deleting) << name;
     }
   }
-}
-
-// Every end comes back as the message for the dialog to show: nothing
-// chosen, what was extracted where, and a failure with its reason below
-// (and, when members came before it, what became of them).
-TEST(ExtractSelectedArchive, ExtractsOrSaysWhy) {
-  test::TempDir dir;
-  const std::filesystem::path logs = dir / "my logs";
-  std::filesystem::create_directories(logs);
-  test::PutFile(logs / "A.LOG", "abc\r\n");
-  test::PutFile(logs / "B.LOG", test::LogText(5000));
-  ASSERT_TRUE(lzh::AddToArchive(logs / "ARC.LZH", {logs / "A.LOG"}).ok());
-  test::PutFile(dir / "BAD.LZH", "garbage");
-  // Two members, the second one's header spoilt.
-  const std::filesystem::path damaged = dir / "DAMAGED.LZH";
-  ASSERT_TRUE(lzh::AddToArchive(damaged, {logs / "A.LOG", logs / "B.LOG"}).ok());
-  std::string bytes = test::Slurp(damaged);
-  lzh::ArchiveReader reader(damaged);
-  lzh::MemberInfo first;
-  ASSERT_TRUE(reader.Next(&first));
-  const std::uint64_t damaged_at = reader.span().end;
-  bytes[damaged_at] = '\0';
-  test::PutFile(damaged, bytes);
-  const std::filesystem::path dest = dir / "work dir";
-  const std::u16string dest_text = FromPath(dest);
-
-  struct Case {
-    std::u16string archive;
-    bool extracted;
-    ArchivingMessage message;
-  };
-  const Case cases[] = {
-      {u"", false, {std::u16string(msg::kNoArchiveChosen), msg::kTitleCaution, MessageIcon::kStop}},
-      {FromPath(logs / "ARC.LZH"),
-       true,
-       {u"ファイル 1 個を解凍しました。\n解凍先： " + dest_text, msg::kTitleMessage}},
-      {FromPath(dir / "BAD.LZH"),
-       false,
-       {std::u16string(msg::kArchiverFailed) + u"\n「" + FromPath(dir / "BAD.LZH") + u"」" +
-            std::u16string(msg::kArchiveNotLzh),
-        msg::kTitleError, MessageIcon::kStop}},
-      {FromPath(damaged),
-       false,
-       {std::u16string(msg::kArchiverFailed) + u"\n「" + FromPath(damaged) + u"」" +
-            msg::ArchiveDamagedAt(damaged_at) + u"\nファイル 1 個を解凍しました。\n解凍先： " +
-            dest_text,
-        msg::kTitleError, MessageIcon::kStop}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ToUtf8(c.archive));
-    std::filesystem::remove_all(dest);
-    RecordingUserInterface ui;
-    const ExtractionOutcome outcome = ExtractSelectedArchive(c.archive, dest_text, ui);
-    EXPECT_EQ(static_cast<bool>(outcome), c.extracted);
-    EXPECT_EQ(outcome.message, c.message) << ToUtf8(outcome.message.text);
-    EXPECT_TRUE(ui.messages.empty());
-  }
-  EXPECT_EQ(test::Slurp(dest / "A.LOG"), "abc\r\n");
-}
-
-// A file already at a member's name: the question names it with both
-// sizes and times, and its answer decides.
-TEST(ExtractSelectedArchive, AsksBeforeReplacingAFile) {
-  test::TempDir dir;
-  const std::filesystem::path logs = dir / "logs";
-  std::filesystem::create_directories(logs);
-  test::WriteLog(logs / "A.LOG", test::LocalTime(2001, 5, 21, 9, 8, 7), "abc\r\n");
-  test::WriteLog(logs / "B.LOG", test::LocalTime(2001, 5, 21), "bcd\r\n");
-  ASSERT_TRUE(lzh::AddToArchive(logs / "ARC.LZH", {logs / "A.LOG", logs / "B.LOG"}).ok());
-  const std::u16string archive = FromPath(logs / "ARC.LZH");
-  const std::filesystem::path dest = dir / "dest";
-
-  RecordingUserInterface ui;
-  std::filesystem::create_directories(dest);
-  test::WriteLog(dest / "A.LOG", test::LocalTime(2003, 1, 2, 3, 4, 5), std::string(1234, 'n'));
-  ui.overwrite_answers = {OverwriteAnswer::kSkip};
-  EXPECT_TRUE(ExtractSelectedArchive(archive, FromPath(dest), ui));
-  ASSERT_EQ(ui.overwrite_questions.size(), 1u);
-  EXPECT_EQ(ui.overwrite_questions[0].text,
-            u"同じ名前のファイルがあります。上書きしますか？\n\nA.LOG\n"
-            u"今あるファイル： 1,234 バイト  2003/01/02 03:04:05\n"
-            u"書庫のファイル： 5 バイト  2001/05/21 09:08:07");
-  EXPECT_EQ(ui.overwrite_questions[0].title, msg::kTitleConfirm);
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(test::Slurp(dest / "A.LOG"), std::string(1234, 'n'));
-  EXPECT_EQ(test::Slurp(dest / "B.LOG"), "bcd\r\n");
-
-  struct Case {
-    const char* what;
-    std::vector<OverwriteAnswer> answers;
-    std::size_t questions;
-    std::string a, b;  // A.LOG and B.LOG afterwards
-    bool extracted;
-  };
-  const Case cases[] = {
-      {"上書き twice",
-       {OverwriteAnswer::kOverwrite, OverwriteAnswer::kOverwrite},
-       2,
-       "abc\r\n",
-       "bcd\r\n",
-       true},
-      {"スキップ, 上書き",
-       {OverwriteAnswer::kSkip, OverwriteAnswer::kOverwrite},
-       2,
-       "old A",
-       "bcd\r\n",
-       true},
-      {"すべて上書き", {OverwriteAnswer::kOverwriteAll}, 1, "abc\r\n", "bcd\r\n", true},
-      {"中止", {OverwriteAnswer::kCancel}, 1, "old A", "old B", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    test::PutFile(dest / "A.LOG", "old A");
-    test::PutFile(dest / "B.LOG", "old B");
-    ui = {};
-    ui.overwrite_answers.assign(c.answers.begin(), c.answers.end());
-    EXPECT_EQ(static_cast<bool>(ExtractSelectedArchive(archive, FromPath(dest), ui)), c.extracted);
-    EXPECT_EQ(ui.overwrite_questions.size(), c.questions);
-    EXPECT_EQ(test::Slurp(dest / "A.LOG"), c.a);
-    EXPECT_EQ(test::Slurp(dest / "B.LOG"), c.b);
-    EXPECT_TRUE(ui.messages.empty());
-  }
-}
-
-// The end message counts what became of the members: extracted (replacing
-// a file or not), kept because a file of their name was there, skipped
-// (no file: a directory), and what was extracted before a 中止.
-TEST(ExtractSelectedArchive, TheEndMessageSaysWhatBecameOfTheMembers) {
-  test::TempDir dir;
-  const auto member = [](std::string name, std::string data) {
-    test::CraftMember m;
-    m.name = std::move(name);
-    m.data = std::move(data);
-    return m;
-  };
-  test::CraftMember directory = member("", "");
-  directory.method = "-lhd-";
-  directory.dir = std::string("sub\xFF", 4);
-  const std::filesystem::path archive = dir / "ARC.LZH";
-  test::PutFile(archive, test::CraftArchive({member("A.LOG", "new A"), member("B.LOG", "new B"),
-                                             directory, member("C.LOG", "new C")}));
-  const std::filesystem::path dest = dir / "dest";
-  const std::u16string at = u"\n解凍先： " + FromPath(dest);
-  const std::u16string skipped = u"\nファイルでないもの、展開を断ったもの 1 個は飛ばしました。";
-
-  struct Case {
-    const char* what;
-    bool files_there;  // A.LOG and B.LOG in the destination
-    std::vector<OverwriteAnswer> answers;
-    ExtractionSummary summary;
-    ArchivingMessage message;
-  };
-  const Case cases[] = {
-      {"nothing there",
-       false,
-       {},
-       {3, 0, 0, 1},
-       {u"ファイル 3 個を解凍しました。" + at + skipped, msg::kTitleMessage}},
-      {"both kept",
-       true,
-       {OverwriteAnswer::kSkip, OverwriteAnswer::kSkip},
-       {1, 0, 2, 1},
-       {u"ファイル 1 個を解凍しました。" + at +
-            u"\n同じ名前のファイルがあったため、2 個は解凍していません。" + skipped,
-        msg::kTitleMessage}},
-      {"one replaced, one kept",
-       true,
-       {OverwriteAnswer::kOverwrite, OverwriteAnswer::kSkip},
-       {2, 1, 1, 1},
-       {u"ファイル 2 個を解凍しました（うち 1 個は上書き）。" + at +
-            u"\n同じ名前のファイルがあったため、1 個は解凍していません。" + skipped,
-        msg::kTitleMessage}},
-      {"all replaced, asked once",
-       true,
-       {OverwriteAnswer::kOverwriteAll},
-       {3, 2, 0, 1},
-       {u"ファイル 3 個を解凍しました（うち 2 個は上書き）。" + at + skipped, msg::kTitleMessage}},
-      {"中止 at the second",
-       true,
-       {OverwriteAnswer::kOverwrite, OverwriteAnswer::kCancel},
-       {1, 1, 1, 0},
-       {std::u16string(msg::kExtractionStopped) +
-            u"\nファイル 1 個を解凍しました（うち 1 個は上書き）。" + at +
-            u"\n同じ名前のファイルがあったため、1 個は解凍していません。",
-        msg::kTitleMessage}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(dest);
-    std::filesystem::create_directories(dest);
-    if (c.files_there) {
-      test::PutFile(dest / "A.LOG", "old A");
-      test::PutFile(dest / "B.LOG", "old B");
-    }
-    RecordingUserInterface ui;
-    ui.overwrite_answers.assign(c.answers.begin(), c.answers.end());
-    const ExtractionOutcome outcome = ExtractSelectedArchive(FromPath(archive), FromPath(dest), ui);
-    EXPECT_EQ(ui.overwrite_questions.size(), c.answers.size());
-    EXPECT_EQ(outcome.message, c.message) << ToUtf8(outcome.message.text);
-  }
-
-  // The counting alone, on what ExtractArchive reports.
-  lzh::ExtractResult result;
-  for (const lzh::MemberOutcome outcome :
-       {lzh::MemberOutcome::kExtracted, lzh::MemberOutcome::kExtracted, lzh::MemberOutcome::kKept,
-        lzh::MemberOutcome::kFailed, lzh::MemberOutcome::kSkipped,
-        lzh::MemberOutcome::kExtracted}) {
-    result.members.emplace_back().outcome = outcome;
-  }
-  // Member 3 was let replace its file but failed: no replacement.
-  EXPECT_EQ(CountExtraction(result, {1, 3, 5}), (ExtractionSummary{3, 2, 1, 1}));
 }
 
 }  // namespace
