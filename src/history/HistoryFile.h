@@ -101,11 +101,15 @@ std::u16string SplitHeaderLine(const HistoryTable& table, SaveStyle style);
 // 1300 are shown, the rest kept in state.surplus, and the user is told once.
 // The table counts as on disk as read, before the conversion, so that a
 // converted history is written back.
-// The top row goes to the newest records: 1 while they all fit, otherwise
-// RecordCount - (RowsInView - 5) rounded half away from zero, at least 1.
+// The top row goes to the newest records (NewestTopRow).
 FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
                            const std::filesystem::path& save_dir, const Settings& settings,
                            UserInterface& ui);
+
+// The top row that shows the newest records at the table's height: 1 while
+// they all fit, otherwise RecordCount - (RowsInView - 5) rounded half away
+// from zero, at least 1.
+int NewestTopRow(const HistoryTable& table);
 
 // Every empty record cell becomes one blank; the progress bar moves every
 // 20th row.
