@@ -1,5 +1,8 @@
 #include "common/WindowRecords.h"
 
+#include <cmath>
+#include <limits>
+
 #include "common/SettingRules.h"
 
 namespace zvk {
@@ -52,6 +55,14 @@ void WriteFontRecord(SettingsWriter& writer, const FontRecordKeys& keys, const F
 StoredPlacement ReadPlacementRecord(const Settings& settings, const PlacementKeys& keys) {
   return {settings.Read(keys.left), settings.Read(keys.top), settings.Read(keys.width),
           settings.Read(keys.height)};
+}
+
+int KeptFromStored(std::u16string_view stored, int by_rule) {
+  if (stored.empty()) return by_rule;
+  const double n = std::round(LeadingNumber(stored));
+  if (!(n >= 0)) return by_rule;
+  if (n >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(n);
 }
 
 void WritePlacementRecord(SettingsWriter& writer, const PlacementKeys& keys,

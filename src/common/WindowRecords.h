@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/FontChoice.h"
 #include "common/Settings.h"
@@ -58,6 +59,11 @@ struct StoredPlacement {
 };
 
 StoredPlacement ReadPlacementRecord(const Settings& settings, const PlacementKeys& keys);
+
+// What a window keeps of a stored edge or length that its rule changed on
+// this screen (cut to a smaller or scaled screen): the stored number when
+// there is one and it is not below 0, else what the rule made of it.
+int KeptFromStored(std::u16string_view stored, int by_rule);
 // All four entries are written, also off the screen.
 void WritePlacementRecord(SettingsWriter& writer, const PlacementKeys& keys,
                           const TwipsRect& placement);

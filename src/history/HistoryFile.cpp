@@ -57,16 +57,6 @@ ParsedLine ParseRecordLine(std::u16string_view line, SaveStyle style) {
   return parsed;
 }
 
-void ScrollToNewest(HistoryTable& table) {
-  const double in_view = table.RowsInView();
-  const int count = table.RecordCount();
-  if (in_view - 2 > count) {
-    table.SetTopRow(1);
-  } else {
-    table.SetTopRow(std::max(1, static_cast<int>(std::lround(count - (in_view - 5)))));
-  }
-}
-
 // The records past the table get the same treatment as the table's, so they
 // look alike once they are shown.
 void ConvertSurplus(std::vector<RecordTexts>& surplus) {
@@ -241,7 +231,7 @@ FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
                    MessageIcon::kQuestion, MessageButtons::kOk);
   }
 
-  ScrollToNewest(table);
+  table.SetTopRow(NewestTopRow(table));
   ui.LetEventsRun();
 
   if (!ReadHistoryConverted(settings)) {
@@ -258,6 +248,13 @@ bool ReadHistoryConverted(const Settings& settings) {
 
 FileStatus WriteHistoryConverted(Settings& settings) {
   return settings.Write(setting::kChangeWin32, kConvertedWord);
+}
+
+int NewestTopRow(const HistoryTable& table) {
+  const double in_view = table.RowsInView();
+  const int count = table.RecordCount();
+  if (in_view - 2 > count) return 1;
+  return std::max(1, static_cast<int>(std::lround(count - (in_view - 5))));
 }
 
 void ConvertOldHistory(HistoryTable& table, UserInterface& ui) {

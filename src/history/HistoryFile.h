@@ -116,11 +116,15 @@ std::u16string SplitHeaderLine(const HistoryTable& table, SaveStyle style);
 // The table counts as on disk as read, before the conversion, so that a
 // converted history is written back. A history written in another column
 // order than the table's is read in that order (ReadInWrittenOrder).
-// The top row goes to the newest records: 1 while they all fit, otherwise
-// RecordCount - (RowsInView - 5) rounded half away from zero, at least 1.
+// The top row goes to the newest records (NewestTopRow).
 FileStatus LoadHistoryFile(HistoryTable& table, HistoryFileState& state,
                            const std::filesystem::path& save_dir, const Settings& settings,
                            UserInterface& ui);
+
+// The top row that shows the newest records at the table's height: 1 while
+// they all fit, otherwise RecordCount - (RowsInView - 5) rounded half away
+// from zero, at least 1.
+int NewestTopRow(const HistoryTable& table);
 
 // Every empty record cell becomes one blank; the progress bar moves every
 // 20th row.

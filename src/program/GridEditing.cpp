@@ -1,5 +1,8 @@
 #include "program/GridEditing.h"
 
+#include <algorithm>
+
+#include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
 #include "program/UndoStack.h"
 
@@ -30,6 +33,12 @@ bool ScrollForDownArrow(HistoryTable& table, KeyModifiers mods) {
   if (table.IsRowFullyVisible(r + 3)) return false;
   table.SetTopRow(table.TopRow() + 1);
   return true;
+}
+
+void ShowRecordsInGrownView(HistoryTable& table, double rows_before) {
+  if (table.RowsInView() <= rows_before) return;
+  const int top = std::min(table.TopRow(), NewestTopRow(table));
+  if (top != table.TopRow()) table.SetTopRow(top);
 }
 
 }  // namespace zvk

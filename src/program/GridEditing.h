@@ -25,4 +25,11 @@ struct KeyModifiers {
 // whether it scrolled.
 bool ScrollForDownArrow(HistoryTable& table, KeyModifiers mods);
 
+// The view grew from `rows_before` rows to the table's RowsInView (the
+// window enlarged, maximised after the history was loaded): the rows gained
+// show the records above the top row rather than empty rows below the last
+// record. The top row comes up as far as loading the history puts it at
+// this height (NewestTopRow), never down.
+void ShowRecordsInGrownView(HistoryTable& table, double rows_before);
+
 }  // namespace zvk

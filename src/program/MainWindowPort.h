@@ -18,11 +18,13 @@ class MainWindowPort {
 
   // Size of the primary screen in twips (left/top are 0).
   virtual TwipsRect ScreenTwips() const = 0;
-  // Position and size of the window in twips; the window's minimum size
-  // applies after placing it.
-  virtual void PlaceWindow(const TwipsRect& rect) = 0;
+  // Position and size of the window in twips (`placed`); the window's
+  // minimum size applies after placing it. `stored` is the record it came
+  // from.
+  virtual void PlaceWindow(const FittedPlacement& placement) = 0;
   // The current position and size as it is to be stored, also while
-  // minimised; while maximised, the placement it goes back to.
+  // minimised; while maximised, the placement it goes back to. What the
+  // user left as it was placed keeps its stored value.
   virtual TwipsRect WindowPlacement() const = 0;
   virtual bool WindowMaximized() const = 0;
   // Shows the window maximised once it is shown.

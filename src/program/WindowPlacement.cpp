@@ -40,10 +40,15 @@ TwipsRect PlaceMainWindow(std::u16string_view left, std::u16string_view top,
   return r;
 }
 
-TwipsRect ReadMainWindowPlacement(const Settings& settings, int screen_width, int screen_height) {
+FittedPlacement ReadMainWindowPlacement(const Settings& settings, int screen_width,
+                                        int screen_height) {
   const StoredPlacement stored = ReadPlacementRecord(settings, kMainWindowPlacement);
-  return PlaceMainWindow(stored.left, stored.top, stored.width, stored.height, screen_width,
-                         screen_height);
+  const TwipsRect placed = PlaceMainWindow(stored.left, stored.top, stored.width, stored.height,
+                                           screen_width, screen_height);
+  return {
+      {KeptFromStored(stored.left, placed.left), KeptFromStored(stored.top, placed.top),
+       KeptFromStored(stored.width, placed.width), KeptFromStored(stored.height, placed.height)},
+      placed};
 }
 
 bool ReadMainWindowMaximized(const Settings& settings) {

@@ -16,8 +16,12 @@ TwipsRect PlaceMainWindow(std::u16string_view left, std::u16string_view top,
                           std::u16string_view width, std::u16string_view height, int screen_width,
                           int screen_height);
 
-// PlaceMainWindow on the stored entries.
-TwipsRect ReadMainWindowPlacement(const Settings& settings, int screen_width, int screen_height);
+// PlaceMainWindow on the stored entries (`placed`), with the record as it
+// is stored (`stored`: what the rule cut to the screen uncut, a missing or
+// negative entry as the rule has it). What the window saves of an edge or a
+// length the user leaves as it was placed is the stored value.
+FittedPlacement ReadMainWindowPlacement(const Settings& settings, int screen_width,
+                                        int screen_height);
 // Stores the placement as it is, also off the screen; all four entries are
 // written, the first failure returned.
 FileStatus WriteMainWindowPlacement(Settings& settings, const TwipsRect& placement);

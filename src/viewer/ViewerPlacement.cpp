@@ -57,12 +57,16 @@ TwipsRect PlaceViewerWindow(std::u16string_view left, std::u16string_view top,
   return r;
 }
 
-TwipsRect ReadViewerPlacement(const Settings& settings, int step, const ViewerDesktop& desktop) {
+FittedPlacement ReadViewerPlacement(const Settings& settings, int step,
+                                    const ViewerDesktop& desktop) {
   const StoredPlacement stored = ReadPlacementRecord(settings, kViewerPlacement);
-  const TwipsRect placed =
+  TwipsRect by_rule =
       PlaceViewerWindow(stored.left, stored.top, stored.width, stored.height, step,
                         desktop.screen_width, desktop.screen_height, desktop.main_window);
-  return KeepInsideArea(placed, desktop.frame, desktop.available);
+  const TwipsRect placed = KeepInsideArea(by_rule, desktop.frame, desktop.available);
+  by_rule.width = KeptFromStored(stored.width, by_rule.width);
+  by_rule.height = KeptFromStored(stored.height, by_rule.height);
+  return {by_rule, placed};
 }
 
 FileStatus WriteViewerPlacement(Settings& settings, const TwipsRect& placement) {

@@ -48,8 +48,11 @@ struct ViewerDesktop {
 };
 
 // PlaceViewerWindow on the stored [DispLOG] entries, kept inside the
-// available area.
-TwipsRect ReadViewerPlacement(const Settings& settings, int step, const ViewerDesktop& desktop);
+// available area (`placed`); and what the window saves of what the user
+// leaves as it was placed (`stored`): the rule's edges, the stored lengths
+// uncut (a missing or negative one as the rule has it).
+FittedPlacement ReadViewerPlacement(const Settings& settings, int step,
+                                    const ViewerDesktop& desktop);
 // Stores a closing window's placement; all four entries are written, the
 // first failure returned.
 FileStatus WriteViewerPlacement(Settings& settings, const TwipsRect& placement);

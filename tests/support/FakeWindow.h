@@ -12,7 +12,10 @@ namespace zvk::test {
 class FakeWindow : public MainWindowPort {
  public:
   TwipsRect screen{0, 0, 19200, 14400};  // 1280 x 960 pixels
-  TwipsRect placement;
+  TwipsRect placement;                   // where the window is now
+  // What it was placed from, and where it was placed.
+  TwipsRect stored_placement;
+  TwipsRect placed;
   bool minimised = false;
   bool maximised = false;
   TwipsRect minimised_placement{-48000, -48000, 2400, 500};
@@ -25,12 +28,17 @@ class FakeWindow : public MainWindowPort {
   int rescue_asks = 0;
 
   TwipsRect ScreenTwips() const override { return screen; }
-  void PlaceWindow(const TwipsRect& rect) override {
-    placement = rect;
+  void PlaceWindow(const FittedPlacement& fitted) override {
+    stored_placement = fitted.stored;
+    placement = fitted.placed;
     placement.width = std::max(placement.width, 5000);
     placement.height = std::max(placement.height, 4080);
+    placed = placement;
   }
-  TwipsRect WindowPlacement() const override { return minimised ? minimised_placement : placement; }
+  // As the window's: what is left as it was placed keeps its stored value.
+  TwipsRect WindowPlacement() const override {
+    return minimised ? minimised_placement : PlacementToKeep({stored_placement, placed}, placement);
+  }
   bool WindowMaximized() const override { return maximised; }
   void MaximizeWindow() override { maximised = true; }
   void ShowSaveStyle(SaveStyle style) override { style_mark = style; }

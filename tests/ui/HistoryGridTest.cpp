@@ -10,6 +10,7 @@
 #include "app/mainwindow/HistoryTableModel.h"
 #include "app/settings/FontSetup.h"
 #include "history/Columns.h"
+#include "history/HistoryFile.h"
 #include "history/HistoryTable.h"
 
 using namespace zvk;
@@ -31,6 +32,8 @@ class HistoryGridTest : public QObject {
   void topRowBothWays();
   void columnWidthsInTwipsBothWays();
   void rowsInViewReportedOnResize();
+  void aGrownViewShowsRecordsAboveRatherThanEmptyRows_data();
+  void aGrownViewShowsRecordsAboveRatherThanEmptyRows();
   void appearanceSetsFontAndColours();
   void systemColourNumbersFollowThePalette();
 
@@ -169,6 +172,39 @@ void HistoryGridTest::rowsInViewReportedOnResize() {
   const double before = table_->RowsInView();
   grid_->resize(600, 500);
   QTRY_VERIFY(table_->RowsInView() > before);
+}
+
+// A window maximised (or enlarged) after the history was loaded: the rows
+// the view gains go to the records above its top row, not to empty rows
+// below the last record. The top row never moves down, and a view made
+// smaller keeps it.
+void HistoryGridTest::aGrownViewShowsRecordsAboveRatherThanEmptyRows_data() {
+  QTest::addColumn<int>("records");
+  QTest::addColumn<int>("top");  // 0: where loading the history puts it
+  QTest::addColumn<int>("height_after");
+  QTest::addColumn<int>("top_after");  // 0: where loading would put it now
+  QTest::newRow("all fit once grown") << 12 << 0 << 800 << 1;
+  QTest::newRow("more than fit: the newest stay in view") << 200 << 0 << 800 << 0;
+  QTest::newRow("scrolled up by the user stays") << 200 << 3 << 800 << 3;
+  QTest::newRow("made smaller keeps its top row") << 200 << 190 << 150 << 190;
+}
+
+void HistoryGridTest::aGrownViewShowsRecordsAboveRatherThanEmptyRows() {
+  QFETCH(int, records);
+  QFETCH(int, top);
+  QFETCH(int, height_after);
+  QFETCH(int, top_after);
+  grid_->resize(600, 200);
+  QTRY_VERIFY(table_->RowsInView() < 12);
+  table_->SetRecordCount(records);
+  table_->SetTopRow(top > 0 ? top : NewestTopRow(*table_));
+  QVERIFY(table_->TopRow() > 1);
+  const double before = table_->RowsInView();
+  grid_->resize(600, height_after);
+  QTRY_VERIFY(table_->RowsInView() != before);
+  QCOMPARE(table_->TopRow(), top_after > 0 ? top_after : NewestTopRow(*table_));
+  QCOMPARE(grid_->verticalScrollBar()->value(), table_->TopRow() - 1);
+  if (top_after == 0) QVERIFY(table_->IsRowFullyVisible(records));
 }
 
 void HistoryGridTest::appearanceSetsFontAndColours() {

@@ -108,6 +108,8 @@ class LogViewerWindowTest : public test::MainWindowTestCase {
   void placementCascadesAndClosingStoresIt();
   void withoutAStoredPlaceTheViewerStandsOffTheMainWindow();
   void everyCascadeStaysInsideTheScreen();
+  void aViewerLargerThanTheScreenIsFittedAndSavedAsStored();
+  void aViewerFromAMaximisedMainWindowKeepsItsFrameInside();
 
  private:
   std::filesystem::path WriteLog(const std::string& name, std::u16string_view text);
@@ -645,6 +647,78 @@ void LogViewerWindowTest::everyCascadeStaysInsideTheScreen() {
   }
   // The last ones went up as far as they had to, no further.
   QCOMPARE(viewers[4]->frameGeometry().bottom(), area.bottom());
+}
+
+namespace {
+
+QString Geometry(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  return QStringLiteral("frame %1,%2 %3x%4")
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height());
+}
+
+}  // namespace
+
+// Stored on a larger (or unscaled) screen: it opens inside the available
+// area, and closed as it opened it saves the stored lengths, not the cut
+// ones (the edges where the rule put them).
+void LogViewerWindowTest::aViewerLargerThanTheScreenIsFittedAndSavedAsStored() {
+  const QRect area = window().screen()->availableGeometry();
+  const std::u16string width = NumberText(ToTwips(area.width()) * 3);
+  const std::u16string height = NumberText(ToTwips(area.height()) * 2);
+  auto& settings = state().settings;
+  QVERIFY(settings.Write(setting::kViewerLeft, u" 300").ok());
+  QVERIFY(settings.Write(setting::kViewerTop, u" 150").ok());
+  QVERIFY(settings.Write(setting::kViewerWidth, width).ok());
+  QVERIFY(settings.Write(setting::kViewerHeight, height).ok());
+  window().features().viewer.OpenLog(log_);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QTRY_VERIFY2(area.contains(viewer->frameGeometry()), qPrintable(Geometry(viewer)));
+  Trigger(viewer, viewer_control::kClose);
+  QTRY_COMPARE(Viewers().size(), 0);
+  QCOMPARE(settings.Read(setting::kViewerLeft), u"700");
+  QCOMPARE(settings.Read(setting::kViewerTop), u"450");
+  QCOMPARE(u" " + settings.Read(setting::kViewerWidth), width);
+  QCOMPARE(u" " + settings.Read(setting::kViewerHeight), height);
+}
+
+// A main window without a border (maximised, under some window managers)
+// is no guide to a viewer's frame: the viewer is fitted again with its own
+// frame once it has one, so its bottom edge stays inside the area (out of
+// a panel along the bottom).
+void LogViewerWindowTest::aViewerFromAMaximisedMainWindowKeepsItsFrameInside() {
+  // The flag takes effect on a native window made anew.
+  window().hide();
+  window().setWindowFlag(Qt::FramelessWindowHint);
+  window().windowHandle()->destroy();
+  window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window()));
+  QCOMPARE(window().frameGeometry().size(), window().size());
+  const QRect area = window().screen()->availableGeometry();
+  // Without a frame the first cascade's bottom edge is the area's.
+  const int height = ToTwips(area.height() * 3 / 4);
+  auto& settings = state().settings;
+  QVERIFY(settings.Write(setting::kViewerLeft, u" 0").ok());
+  QVERIFY(settings
+              .Write(setting::kViewerTop,
+                     NumberText(ToTwips(area.bottom() + 1) - height - kCascadeStepDown))
+              .ok());
+  QVERIFY(settings.Write(setting::kViewerWidth, u" 6000").ok());
+  QVERIFY(settings.Write(setting::kViewerHeight, NumberText(height)).ok());
+  window().features().viewer.OpenLog(log_);
+  LogViewerWindow* viewer = OpenedViewer();
+  QVERIFY(viewer);
+  QVERIFY(viewer->frameGeometry().size() != viewer->size());  // it has a frame
+  QTRY_VERIFY2(area.contains(viewer->frameGeometry()), qPrintable(Geometry(viewer)));
+  QCOMPARE(viewer->frameGeometry().bottom(), area.bottom());
+  // Left as it was fitted, it is saved as it was placed from.
+  Trigger(viewer, viewer_control::kClose);
+  QTRY_COMPARE(Viewers().size(), 0);
+  QCOMPARE(settings.Read(setting::kViewerHeight), NumberText(height).substr(1));
 }
 
 QTEST_MAIN(LogViewerWindowTest)

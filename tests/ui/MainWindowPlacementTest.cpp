@@ -37,7 +37,7 @@ void MainWindowPlacementTest::aPlacementBeyondTheScreenIsFittedAndKept() {
   test::TempDir dir;
   AppState state(dir / "PELUMIRA.INI", dir.path());
   MainWindow window(state, MakeFeatures);
-  window.PlaceWindow(TooLarge());
+  window.PlaceWindow({TooLarge(), TooLarge()});
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTest::qWait(20);
@@ -55,7 +55,7 @@ void MainWindowPlacementTest::whatTheUserChangesIsSaved() {
   test::TempDir dir;
   AppState state(dir / "PELUMIRA.INI", dir.path());
   MainWindow window(state, MakeFeatures);
-  window.PlaceWindow(TooLarge());
+  window.PlaceWindow({TooLarge(), TooLarge()});
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTest::qWait(20);
@@ -78,7 +78,7 @@ void MainWindowPlacementTest::aPlacementThatFitsStaysAsStored() {
   const QRect a = Available();
   const TwipsRect inside{ToTwips(a.left() + 30), ToTwips(a.top() + 40), ToTwips(a.width() / 2),
                          ToTwips(a.height() / 2)};
-  window.PlaceWindow(inside);
+  window.PlaceWindow({inside, inside});
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTest::qWait(20);

@@ -435,12 +435,14 @@ void MainWindowTest::exitClosesTheWindowAndRunsTheCloseHandler() {
 void MainWindowTest::placementInTwipsBothWays() {
   const TwipsRect screen = window().ScreenTwips();
   QCOMPARE(screen.width, ToTwips(QGuiApplication::primaryScreen()->geometry().width()));
-  window().PlaceWindow({1500, 1200, 9000, 6000});
+  const TwipsRect rect{1500, 1200, 9000, 6000};
+  window().PlaceWindow({rect, rect});
   QTRY_COMPARE(window().size(), QSize(ToPixels(9000), ToPixels(6000)));
   const TwipsRect placed = window().WindowPlacement();
   QCOMPARE(placed, (TwipsRect{1500, 1200, 9000, 6000}));
   // Placing it too small gives the minimum size at the same place.
-  window().PlaceWindow({1500, 1200, 3000, 9000});
+  const TwipsRect too_small{1500, 1200, 3000, 9000};
+  window().PlaceWindow({too_small, too_small});
   QTRY_COMPARE(window().size(), QSize(ToPixelsAtLeast(5000), ToPixelsAtLeast(4080)));
   QCOMPARE(window().WindowPlacement().left, 1500);
 }

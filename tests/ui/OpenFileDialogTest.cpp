@@ -30,6 +30,8 @@ class OpenFileDialogTest : public QObject {
     LoadQtTranslation(*QCoreApplication::instance());
   }
   void detailColumnsShowTheirTextsWhole();
+  void executablesOnlyListsTheFilesThatMayRun_data();
+  void executablesOnlyListsTheFilesThatMayRun();
 
  private:
   test::TempDir config_;
@@ -102,6 +104,44 @@ void OpenFileDialogTest::detailColumnsShowTheirTextsWhole() {
   ShowOpenFileDialog(nullptr, request);
   QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
   QVERIFY2(cut_places.isEmpty(), qPrintable(cut_places.join("; ")));
+}
+
+void OpenFileDialogTest::executablesOnlyListsTheFilesThatMayRun_data() {
+  QTest::addColumn<bool>("executables_only");
+  QTest::addColumn<QStringList>("listed");
+  QTest::newRow("every file") << false << QStringList{"bin", "notes.txt", "VIEW.EXE", "viewer"};
+  // A name that says .EXE does not make a program; the executable bit does.
+  QTest::newRow("executables only") << true << QStringList{"bin", "viewer"};
+}
+
+void OpenFileDialogTest::executablesOnlyListsTheFilesThatMayRun() {
+  QFETCH(bool, executables_only);
+  QFETCH(QStringList, listed);
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "bin");
+  for (const char* name : {"viewer", "notes.txt", "VIEW.EXE"})
+    std::ofstream(dir / name) << "#!/bin/sh\n";
+  std::filesystem::permissions(dir / "viewer", std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  OpenFileRequest request;
+  request.start = QString::fromStdString((dir / "viewer").string());
+  request.name_filters = {"EXE(*.EXE) (*)"};
+  request.executables_only = executables_only;
+
+  QStringList shown;
+  test::WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+    auto* view = test::Child<QListView>(dialog, file_dialog_part::kListView);
+    QVERIFY(view->model());
+    (void)QTest::qWaitFor(
+        [&] { return view->model()->rowCount(view->rootIndex()) == listed.size(); }, 3000);
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+      shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    }
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  ShowOpenFileDialog(nullptr, request);
+  shown.sort(Qt::CaseInsensitive);
+  QCOMPARE(shown.join(QChar(0x7c)), listed.join(QChar(0x7c)));
 }
 
 QTEST_MAIN(OpenFileDialogTest)

@@ -8,9 +8,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -60,6 +62,16 @@ bool TicksAreWholeNumbers(QChartView* view, Qt::Orientation orientation) {
   return false;
 }
 
+// The texts the chart shows: its labels that are drawn, whole.
+QStringList ShownTexts(QChartView* view) {
+  QStringList shown;
+  for (QGraphicsItem* item : view->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text && text->isVisible()) shown << text->toPlainText();
+  }
+  return shown;
+}
+
 QStringList Categories(QChartView* view, Qt::Orientation orientation) {
   for (QAbstractAxis* axis : view->chart()->axes(orientation)) {
     if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) return categories->categories();
@@ -80,6 +92,7 @@ class StatisticsWindowTest : public QObject, private test::MainWindowFixture {
 
   void showsTheTablesCountsAndFollowsIt();
   void longSpansAreLabelledByYear();
+  void atItsOpeningSizeEveryForumIsNamedAndItFitsTheScreen();
 
  private:
   void Fill(const std::vector<std::array<std::u16string, 3>>& rows) {
@@ -138,6 +151,31 @@ void StatisticsWindowTest::longSpansAreLabelledByYear() {
   QCOMPARE(values.back(), 2.0);
   QCOMPARE(Categories(months, Qt::Horizontal),
            (QStringList{"1995", "1996", "1997", "1998", "1999"}));
+}
+
+// Fifteen forums, the most the chart shows: none of their names is left
+// out for want of room, and the window opens inside the screen's area.
+void StatisticsWindowTest::atItsOpeningSizeEveryForumIsNamedAndItFitsTheScreen() {
+  std::vector<std::array<std::u16string, 3>> rows;
+  QStringList forums;
+  for (int f = 1; f <= static_cast<int>(kTopForums); ++f) {
+    const QString name = QStringLiteral("ＦＯＲＵＭ%1").arg(f, 2, 10, QChar('0'));
+    forums << name;
+    for (int n = 0; n < f; ++n) rows.push_back({u"96/11/02", name.toStdU16String(), u"1"});
+  }
+  Fill(rows);
+  StatisticsWindow* stats = Open();
+  QVERIFY(QTest::qWaitForWindowExposed(stats));
+  const QRect area = stats->screen()->availableGeometry();
+  QTRY_VERIFY(area.contains(stats->frameGeometry()));
+  auto* chart = test::Child<QChartView>(stats, statistics_control::kForumChart);
+  QTest::qWait(50);  // the chart lays out its axes on its own turn
+  const QStringList shown = ShownTexts(chart);
+  QStringList missing;
+  for (const QString& forum : forums) {
+    if (!shown.contains(forum)) missing << forum;
+  }
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ') + " / " + shown.join('|')));
 }
 
 QTEST_MAIN(StatisticsWindowTest)

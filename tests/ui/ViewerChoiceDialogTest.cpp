@@ -49,6 +49,7 @@ class ViewerChoiceDialogTest : public QObject {
   test::RecordingUserInterface ui_;
   std::vector<std::optional<QString>> answers_;
   std::vector<QString> browse_starts_;
+  OpenFileRequest last_request_;
   ViewerChoiceDialog* dialog_ = nullptr;
 };
 
@@ -69,6 +70,7 @@ ViewerChoiceDialog* ViewerChoiceDialogTest::Make() {
   dialog_ = new ViewerChoiceDialog(nullptr, *state_, ui_,
                                    [this](QWidget*, const OpenFileRequest& request) {
                                      browse_starts_.push_back(request.start);
+                                     last_request_ = request;
                                      std::optional<QString> answer;
                                      if (!answers_.empty()) {
                                        answer = answers_.front();
@@ -118,6 +120,9 @@ void ViewerChoiceDialogTest::browseThenOkStoresTheProgram() {
   answers_ = {QString("/opt/my tools/view er")};
   Get<QPushButton>(viewer_choice_control::kBrowseButton)->click();
   QCOMPARE(Get<QLabel>(viewer_choice_control::kProgramLabel)->text(), "/opt/my tools/view er");
+  // The design's caption, over the files that may run.
+  QCOMPARE(last_request_.name_filters, QStringList{"EXE(*.EXE) (*)"});
+  QVERIFY(last_request_.executables_only);
   Get<QPushButton>(viewer_choice_control::kOkButton)->click();
   QCOMPARE(dialog_->result(), QDialog::Accepted);
   QCOMPARE(state_->external_viewer, u"/opt/my tools/view er");

@@ -2,10 +2,12 @@
 // through the edit box, "終了(&X)", and what reaches the disk.
 #include <sys/stat.h>
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,12 +17,14 @@
 #include <vector>
 
 #include "app/archive/CompressDialog.h"
+#include "app/common/ScreenUnits.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/MainWindowControls.h"
 #include "app/settings/FontSetup.h"
 #include "app/start/ZovekaProgram.h"
 #include "common/FileIo.h"
 #include "common/SettingKeys.h"
+#include "common/SettingRules.h"
 #include "common/Text.h"
 #include "program/Commands.h"
 #include "support/FileBytes.h"
@@ -128,6 +132,37 @@ class ZovekaProgramTest : public QObject {
     const auto viewers = program.main_window()->findChildren<QMainWindow*>();
     QCOMPARE(viewers.size(), 1);
     test::Child<QAction>(program.main_window(), ObjectName(Command::kExit))->trigger();
+  }
+
+  // A placement stored on a larger (or unscaled) screen: the window opens
+  // inside the available area, status bar and all, and what reaches the
+  // settings at the end is the stored placement, not the one cut to fit.
+  void aPlacementFromALargerScreenIsFittedAndKeptAsStored() {
+    test::TempDir dir;
+    const auto prog = dir / "prog";
+    std::filesystem::create_directories(prog);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::u16string left = NumberText(ToTwips(area.width() / 2));
+    const std::u16string width = NumberText(ToTwips(area.width()) * 2);
+    const std::u16string height = NumberText(ToTwips(area.height()) * 2);
+    {
+      Settings settings(dir / "PELUMIRA.INI");
+      QVERIFY(settings.Write(setting::kLeft, left).ok());
+      QVERIFY(settings.Write(setting::kTop, u" 300").ok());
+      QVERIFY(settings.Write(setting::kWidth, width).ok());
+      QVERIFY(settings.Write(setting::kHeight, height).ok());
+    }
+    ZovekaProgram program(dir / "PELUMIRA.INI", prog);
+    program.Start();
+    MainWindow* window = program.main_window();
+    QVERIFY(window);
+    QTRY_VERIFY(area.contains(window->frameGeometry()));
+    test::Child<QAction>(window, ObjectName(Command::kExit))->trigger();
+    Settings settings(dir / "PELUMIRA.INI");
+    QCOMPARE(settings.Read(setting::kLeft), left.substr(1));
+    QCOMPARE(settings.Read(setting::kTop), std::u16string(u"300"));
+    QCOMPARE(settings.Read(setting::kWidth), width.substr(1));
+    QCOMPARE(settings.Read(setting::kHeight), height.substr(1));
   }
 
   void editAndExitWritesTheHistoryInTheChosenStyle() {

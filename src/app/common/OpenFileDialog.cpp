@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
@@ -56,6 +57,21 @@ void FitDetailColumns(QFileDialog& dialog) {
   fit->start();
 }
 
+// The directories, to go through, and the files the user may run. (The
+// model's own executable filter would hide the directories too.)
+class ExecutablesOnly : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  [[nodiscard]] bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files) return true;
+    const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+    return info.isDir() || info.isExecutable();
+  }
+};
+
 }  // namespace
 
 QStringList NameFilters(const std::vector<FileFilter>& filters) {
@@ -78,6 +94,7 @@ std::optional<QString> ShowOpenFileDialog(QWidget* parent, const OpenFileRequest
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(request.name_filters);
+  if (request.executables_only) dialog.setProxyModel(new ExecutablesOnly(&dialog));
   if (!request.start.isEmpty()) {
     const QFileInfo start(request.start);
     dialog.setDirectory(start.absolutePath());

@@ -30,6 +30,8 @@ struct OpenFileRequest {
   // A file, or a directory and a pattern ("/home/u/logs/*.LOG").
   QString start;
   QStringList name_filters;  // as QFileDialog takes them
+  // Lists only the files the user may run (and the directories).
+  bool executables_only = false;
 };
 
 // Shows the dialog; the chosen file, nothing on Cancel.

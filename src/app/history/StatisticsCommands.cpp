@@ -1,6 +1,7 @@
 #include "app/history/StatisticsCommands.h"
 
 #include "app/common/ScreenPlacement.h"
+#include "app/common/WindowFit.h"
 #include "app/history/StatisticsWindow.h"
 #include "app/mainwindow/MainWindow.h"
 #include "history/Statistics.h"
@@ -23,8 +24,15 @@ void StatisticsCommands::OpenStatistics() {
     statistics_ = new StatisticsWindow([this] { return CountDownloads(context_.state.table); },
                                        &context_.window);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
-    // It opens over the window whose table it counts.
-    CentreOver(statistics_, &context_.window);
+    // It opens over the window whose table it counts, inside the screen's
+    // available area with the frame the main window has (again with its
+    // own, once it has one).
+    MainWindow& main = context_.window;
+    const QSize frame = main.frameGeometry().size() - main.size();
+    const QRect area = AvailableAreaAt(main.frameGeometry().center());
+    if (!area.isEmpty()) statistics_->resize(statistics_->size().boundedTo(area.size() - frame));
+    CentreOver(statistics_, &main);
+    (new WindowFit(statistics_))->Placed(frame);
   }
   statistics_->show();
   statistics_->raise();

@@ -10,6 +10,7 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -25,11 +26,24 @@ namespace {
 // labelled by years.
 constexpr std::size_t kMonthsLabelledOneByOne = 24;
 
+// Room a horizontal bar chart needs for `bars` bars with their names
+// readable: two lines of the axis font a bar (a label takes its line and
+// the margins of its text item), beside the title, the count axis below and
+// the chart's margins. With less, the chart cuts every name to "...".
+int BarChartHeight(const QChart& chart, const QAbstractAxis& names, int bars) {
+  const int line = QFontMetrics(names.labelsFont()).height();
+  const int title = QFontMetrics(chart.titleFont()).height();
+  const QMargins margins = chart.margins();
+  return bars * line * 2 + title + 2 * line + margins.top() + margins.bottom() + 40;
+}
+
+constexpr int kChartMinimumHeight = 260;
+
 QChartView* MakeChartView(const char* name, QWidget* parent) {
   auto* view = new QChartView(parent);
   view->setObjectName(name);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumHeight(260);
+  view->setMinimumHeight(kChartMinimumHeight);
   return view;
 }
 
@@ -65,17 +79,34 @@ StatisticsWindow::StatisticsWindow(std::function<DownloadStatistics()> count, QW
   buttons->addStretch();
   buttons->addWidget(refresh_button_);
   buttons->addWidget(close_button_);
+  // The counts scroll when the screen has no room for the charts at the
+  // size their labels need; the buttons stay in view.
+  auto* counts = new QWidget;
+  auto* counts_layout = new QVBoxLayout(counts);
+  counts_layout->setContentsMargins(0, 0, 0, 0);
+  counts_layout->addWidget(totals_label_);
+  counts_layout->addWidget(apart_label_);
+  counts_layout->addWidget(month_chart_, 1);
+  counts_layout->addWidget(forum_chart_, 1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(counts);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(totals_label_);
-  layout->addWidget(apart_label_);
-  layout->addWidget(month_chart_, 1);
-  layout->addWidget(forum_chart_, 1);
+  layout->addWidget(scroll, 1);
   layout->addLayout(buttons);
-  resize(760, 720);
 
   connect(refresh_button_, &QPushButton::clicked, this, &StatisticsWindow::Refresh);
   connect(close_button_, &QPushButton::clicked, this, &QWidget::close);
   Refresh();
+  // Tall enough for every chart's labels, if the screen has the room
+  // (StatisticsCommands fits it into the screen).
+  const QSize counts_size = counts->minimumSizeHint();
+  const QSize buttons_size = buttons->sizeHint();
+  const QMargins m = layout->contentsMargins();
+  resize(QSize(760, 720).expandedTo(
+      {counts_size.width() + m.left() + m.right(),
+       counts_size.height() + buttons_size.height() + layout->spacing() + m.top() + m.bottom()}));
 }
 
 void StatisticsWindow::Refresh() {
@@ -158,6 +189,10 @@ void StatisticsWindow::ShowForums() {
   QValueAxis* counts = CountAxis(top);
   chart->addAxis(counts, Qt::AlignBottom);
   series->attachAxis(counts);
+
+  forum_chart_->setMinimumHeight(
+      std::max(kChartMinimumHeight,
+               BarChartHeight(*chart, *axis, static_cast<int>(shown_.top_forums.size()))));
 
   QChart* old = forum_chart_->chart();
   forum_chart_->setChart(chart);

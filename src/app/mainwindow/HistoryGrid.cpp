@@ -267,9 +267,11 @@ void HistoryGrid::OnSectionResized(int section, int /*old_size*/, int new_size) 
 void HistoryGrid::ReportRowsInView() {
   // The table counts the header row among the rows in view.
   const int row_height = verticalHeader()->defaultSectionSize();
-  if (row_height > 0) {
-    table().SetRowsInView(static_cast<double>(viewport()->height()) / row_height + 1.0);
-  }
+  if (row_height <= 0) return;
+  const double before = table().RowsInView();
+  table().SetRowsInView(static_cast<double>(viewport()->height()) / row_height + 1.0);
+  // Only what the user sees grows: a hidden view's size says nothing yet.
+  if (isVisible()) ShowRecordsInGrownView(table(), before);
 }
 
 void HistoryGrid::PushTopRow() {

@@ -4,6 +4,7 @@
 
 #include "app/common/QtUserInterface.h"
 #include "app/common/ScreenUnits.h"
+#include "app/common/WindowFit.h"
 #include "app/mainwindow/CellEditBox.h"
 #include "app/mainwindow/CommandTable.h"
 #include "app/mainwindow/HistoryGrid.h"
@@ -35,7 +36,8 @@ MainWindow::MainWindow(AppState& state, UserInterface* ui, std::unique_ptr<QtUse
       own_ui_(std::move(own_ui)),
       ui_(ui ? ui : own_ui_.get()),
       state_(state),
-      model_(new HistoryTableModel(state_.table, this)) {
+      model_(new HistoryTableModel(state_.table, this)),
+      fit_(new WindowFit(this)) {
   setObjectName(control::kMainWindow);
   setWindowTitle(ToQString(msg::kHistoryWindowTitle));
   setWindowIcon(ProgramIcon());

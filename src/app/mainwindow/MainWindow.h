@@ -44,6 +44,7 @@ class SearchDisplay;
 class SearchPanels;
 class StatusPanels;
 class UserInterface;
+class WindowFit;
 
 class MainWindow;
 
@@ -103,7 +104,7 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // MainWindowPort (MainWindowPlacement.cpp and below). Placement is in
   // twips; the position is the frame's, the size the window's own.
   TwipsRect ScreenTwips() const override;
-  void PlaceWindow(const TwipsRect& rect) override;
+  void PlaceWindow(const FittedPlacement& placement) override;
   TwipsRect WindowPlacement() const override;
   bool WindowMaximized() const override;
   void MaximizeWindow() override;
@@ -137,7 +138,6 @@ class MainWindow : public QMainWindow, public MainWindowPort {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,8 +175,8 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // The frame's position before the window was maximised.
   QPoint normal_frame_position_;
   // The stored placement and where it was put (MainWindowPlacement.cpp).
-  std::optional<FittedPlacement> placement_;
-  bool fit_frame_on_show_ = false;
+  std::optional<TwipsRect> stored_placement_;
+  WindowFit* fit_;
 
   std::function<void()> on_close_;
   std::vector<std::function<void()>> close_with_window_;

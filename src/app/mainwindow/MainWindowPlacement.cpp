@@ -1,10 +1,7 @@
 // What start-up and shut-down ask of the main window: its placement in
 // twips, the table's focus and a directory to rescue the history into.
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
-
 #include "app/common/ScreenUnits.h"
+#include "app/common/WindowFit.h"
 #include "app/mainwindow/HistoryGrid.h"
 #include "app/mainwindow/MainWindow.h"
 
@@ -14,51 +11,21 @@ TwipsRect MainWindow::ScreenTwips() const {
   return {0, 0, ScreenWidthTwips(), ScreenHeightTwips()};
 }
 
-namespace {
-
-// The available area (panels left out) of the screen a placement starts on.
-TwipsRect AvailableTwips(const TwipsRect& rect) {
-  const QScreen* screen =
-      QGuiApplication::screenAt(QPoint(ToPixels(rect.left), ToPixels(rect.top)));
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? ToTwips(screen->availableGeometry()) : rect;
-}
-
-}  // namespace
-
 // A stored placement is fitted into the screen's available area: a scaled
 // or smaller screen would leave the window, its status bar too, hanging
-// off it. The frame is not known before the window is shown; the first
-// show fits it again with its frame.
-void MainWindow::PlaceWindow(const TwipsRect& rect) {
-  const TwipsRect fitted = KeepInsideArea(rect, FrameSize{}, AvailableTwips(rect));
+// off it. The frame is not known before the window is shown; the window is
+// fitted again once it is framed (WindowFit).
+void MainWindow::PlaceWindow(const FittedPlacement& placement) {
+  const TwipsRect& rect = placement.placed;
+  const QRect area = AvailableAreaAt(QPoint(ToPixels(rect.left), ToPixels(rect.top)));
+  const TwipsRect fitted = area.isEmpty() ? rect : KeepInsideArea(rect, FrameSize{}, ToTwips(area));
   move(ToPixels(fitted.left), ToPixels(fitted.top));
   // Also when the window is then shown maximised, before any move event.
   normal_frame_position_ = QPoint(ToPixels(fitted.left), ToPixels(fitted.top));
   // A size below the minimum is corrected by the resize rule.
   resize(ToPixels(fitted.width), ToPixels(fitted.height));
-  placement_ =
-      FittedPlacement{rect, {ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())}};
-  fit_frame_on_show_ = true;
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!fit_frame_on_show_) return;
-  fit_frame_on_show_ = false;
-  // Once the window manager has framed it.
-  QTimer::singleShot(0, this, [this] {
-    if (isMaximized() || isMinimized() || !placement_) return;
-    const QSize frame = frameGeometry().size() - size();
-    const TwipsRect now{ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())};
-    if (now != placement_->placed) return;  // moved or resized meanwhile
-    const TwipsRect fitted =
-        KeepInsideArea(now, {ToTwips(frame.width()), ToTwips(frame.height())}, AvailableTwips(now));
-    if (fitted == now) return;
-    move(ToPixels(fitted.left), ToPixels(fitted.top));
-    resize(ToPixels(fitted.width), ToPixels(fitted.height));
-    placement_->placed = {ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())};
-  });
+  stored_placement_ = placement.stored;
+  fit_->Placed();
 }
 
 TwipsRect MainWindow::WindowPlacement() const {
@@ -72,7 +39,8 @@ TwipsRect MainWindow::WindowPlacement() const {
     now = {ToTwips(normal_frame_position_.x()), ToTwips(normal_frame_position_.y()),
            ToTwips(normal.width()), ToTwips(normal.height())};
   }
-  return placement_ ? PlacementToKeep(*placement_, now) : now;
+  if (!stored_placement_ || !fit_->HasPlacement()) return now;
+  return PlacementToKeep({*stored_placement_, ToTwips(fit_->placed())}, now);
 }
 
 bool MainWindow::WindowMaximized() const { return isMaximized(); }

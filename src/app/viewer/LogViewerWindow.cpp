@@ -17,6 +17,7 @@
 #include "app/common/FindTextDialog.h"
 #include "app/common/FontColorDialog.h"
 #include "app/common/ScreenUnits.h"
+#include "app/common/WindowFit.h"
 #include "app/viewer/LogView.h"
 #include "common/CommonTexts.h"
 #include "common/FontTexts.h"
@@ -60,7 +61,8 @@ LogViewerWindow::LogViewerWindow(const ViewerContext& context,
       context_(context),
       find_text_(start ? start->text : context.find->text),
       first_hit_(start ? start->selection : std::nullopt),
-      font_(DefaultLogFont()) {
+      font_(DefaultLogFont()),
+      fit_(new WindowFit(this)) {
   setObjectName(viewer_control::kWindow);
   CreateControls();
 }
@@ -164,9 +166,14 @@ bool LogViewerWindow::LoadMember(const LogInArchive& log) {
 bool LogViewerWindow::Load(const std::function<std::optional<ViewerLogBytes>()>& read_log,
                            std::u16string_view title) {
   const int step = context_.cascade->Next();
-  const TwipsRect place = ReadViewerPlacement(*context_.settings, step, Desktop());
-  move(ToPixels(place.left), ToPixels(place.top));
-  resize(ToPixels(place.width), ToPixels(place.height));
+  const ViewerDesktop desktop = Desktop();
+  const FittedPlacement place = ReadViewerPlacement(*context_.settings, step, desktop);
+  move(ToPixels(place.placed.left), ToPixels(place.placed.top));
+  resize(ToPixels(place.placed.width), ToPixels(place.placed.height));
+  // The frame is the main window's until the window has its own (a
+  // maximised main window's may have no border at all).
+  stored_placement_ = place.stored;
+  fit_->Placed(QSize(ToPixels(desktop.frame.width), ToPixels(desktop.frame.height)));
 
   std::optional<ViewerLogBytes> read = read_log();
   if (!read) return false;
@@ -321,8 +328,12 @@ bool LogViewerWindow::event(QEvent* event) {
 }
 
 void LogViewerWindow::closeEvent(QCloseEvent* event) {
+  // What the user left as it was placed keeps its stored value.
+  const TwipsRect now{ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())};
   WriteViewerPlacement(*context_.settings,
-                       {ToTwips(x()), ToTwips(y()), ToTwips(width()), ToTwips(height())});
+                       fit_->HasPlacement()
+                           ? PlacementToKeep({stored_placement_, ToTwips(fit_->placed())}, now)
+                           : now);
   event->accept();
 }
 

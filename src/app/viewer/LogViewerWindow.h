@@ -25,6 +25,7 @@ class Settings;
 class UserInterface;
 struct FindState;
 class LogView;
+class WindowFit;
 
 // Qt object names of the window's parts, by which tests find them.
 namespace viewer_control {
@@ -123,6 +124,9 @@ class LogViewerWindow : public QMainWindow {
   // The stored background's colour number; none for the palette's base.
   std::optional<std::int64_t> back_color_;
   std::int64_t color_dialog_start_ = 0;
+  // The stored placement and where the window was put, fitted.
+  TwipsRect stored_placement_;
+  WindowFit* fit_;
 
   QToolBar* toolbar_ = nullptr;
   LogView* text_ = nullptr;  // the log's text, as decoded: CR LF as one line break

@@ -109,7 +109,10 @@ void ViewerChoiceDialog::Browse() {
   // leaves the label as it was.
   OpenFileRequest request;
   request.start = program_->text();
+  // The caption names the programs of the design's desktop; here a program
+  // is a file with the executable bit, whatever its name.
   request.name_filters = {ToQString(msg::kViewerBrowseFilter) + " (*)"};
+  request.executables_only = true;
   if (const std::optional<QString> chosen = browse_(this, request)) program_->setText(*chosen);
 }
 

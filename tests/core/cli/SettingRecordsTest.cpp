@@ -65,7 +65,7 @@ struct Records {
 
   explicit Records(const Settings& s) {
     search_path = ReadSearchPathSetting(s);
-    placement = ReadMainWindowPlacement(s, 19200, 14400);
+    placement = ReadMainWindowPlacement(s, 19200, 14400).stored;
     SetUpColumns(s, table);
     converted = ReadHistoryConverted(s);
     appearance_stored = ReadTableAppearance(s, appearance);
@@ -77,7 +77,7 @@ struct Records {
     search_requested = ReadSearchRequested(s);
     maximized = ReadMainWindowMaximized(s);
     archive = ReadArchiveSettings(s);
-    viewer_placement = ReadViewerPlacement(s, 1, kDesktop);
+    viewer_placement = ReadViewerPlacement(s, 1, kDesktop).placed;
     viewer_font = ReadLogSheetFont(s);
   }
 

@@ -183,6 +183,25 @@ TEST(StartUpShutDown, StoredSettingsComeBack) {
   EXPECT_EQ(p.Read(setting::kFontSize), u"10.2");
 }
 
+// A placement stored on a larger (or unscaled) screen opens cut to this
+// one, and what the user leaves as it opened goes back as it was stored: a
+// later start on the larger screen finds it again.
+TEST(StartUpShutDown, WhatTheScreenCutIsSavedAsStored) {
+  Program p;  // a screen of 19200 x 14400 twips
+  p.Write(setting::kLeft, u" 30000");
+  p.Write(setting::kTop, u"-300");
+  p.Write(setting::kWidth, u" 28800");
+  p.Write(setting::kHeight, u" 21600");
+  p.StartUp();
+  EXPECT_EQ(p.window.placement, (TwipsRect{0, 0, 19200, 14400}));
+  p.window.placement.height = 9000;  // the user made it lower
+  p.ShutDown();
+  EXPECT_EQ(p.Read(setting::kLeft), u"30000");
+  EXPECT_EQ(p.Read(setting::kTop), u"0");  // below 0 is no place to keep
+  EXPECT_EQ(p.Read(setting::kWidth), u"28800");
+  EXPECT_EQ(p.Read(setting::kHeight), u"9000");
+}
+
 TEST(StartUpShutDown, AMaximisedWindowComesBackMaximisedOverItsOwnPlacement) {
   Program p;
   p.Write(setting::kLeft, u" 1500");

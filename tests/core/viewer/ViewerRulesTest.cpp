@@ -178,15 +178,32 @@ TEST(ViewerPlacement, WrittenAtCloseReadAtTheNextOpening) {
             std::string::npos)
       << file;
   const ViewerDesktop desktop{kW, kH, kMainWindow, {0, 0, kW, kH}, {}};
-  EXPECT_EQ(ReadViewerPlacement(settings, 2, desktop), (TwipsRect{1800, 580, 9000, 7000}));
+  EXPECT_EQ(ReadViewerPlacement(settings, 2, desktop).placed, (TwipsRect{1800, 580, 9000, 7000}));
   // The stored place lets the fifth cascade's status bar fall below the
   // panel at the bottom: the window moves up into the area.
   const ViewerDesktop with_panel{kW, kH, kMainWindow, {0, 0, kW, kH - 600}, {120, 450}};
   ASSERT_TRUE(WriteViewerPlacement(settings, {1000, 2000, 9000, 8000}).ok());
-  EXPECT_EQ(ReadViewerPlacement(settings, 5, with_panel),
-            (TwipsRect{3000, kH - 600 - 8450, 9000, 8000}));
+  const FittedPlacement fifth = ReadViewerPlacement(settings, 5, with_panel);
+  EXPECT_EQ(fifth.placed, (TwipsRect{3000, kH - 600 - 8450, 9000, 8000}));
+  // Left as it opened, it is saved where the rule put it, before the fit.
+  EXPECT_EQ(fifth.stored, (TwipsRect{3000, 3500, 9000, 8000}));
   // The main window's placement is another record.
   EXPECT_EQ(settings.Read(setting::kLeft), u"");
+}
+
+// Stored on a larger (or unscaled) screen: the window opens cut to this
+// one, and keeps the stored lengths to save while the user leaves them.
+TEST(ViewerPlacement, LengthsBeyondTheScreenAreKeptUncut) {
+  test::TempDir dir;
+  Settings settings(dir / "PELUMIRA.INI");
+  ASSERT_TRUE(WriteViewerPlacement(settings, {1000, 900, kW * 2, kH + 1}).ok());
+  const ViewerDesktop desktop{kW, kH, kMainWindow, {0, 0, kW, kH - 600}, {120, 450}};
+  const FittedPlacement opened = ReadViewerPlacement(settings, 1, desktop);
+  EXPECT_EQ(opened.placed, (TwipsRect{0, 0, kW - 120, kH - 600 - 450}));
+  EXPECT_EQ(opened.stored, (TwipsRect{1400, 1200, kW * 2, kH + 1}));
+  // A negative length is no size to keep: the rule's stands.
+  ASSERT_TRUE(WriteViewerPlacement(settings, {1000, 900, -5, 7000}).ok());
+  EXPECT_EQ(ReadViewerPlacement(settings, 1, desktop).stored.width, kW);
 }
 
 TEST(LogSheetFont, EachStoredEntryCountsOnItsOwn) {
