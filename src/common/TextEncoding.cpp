@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include <string.h>  // memrchr
+#include <string.h>  // memrchr NOLINT(modernize-deprecated-headers)
 
 #if defined(__SSE2__)
 #include <immintrin.h>
