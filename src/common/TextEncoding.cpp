@@ -8,11 +8,14 @@
 #include <cstring>
 #include <memory>
 
+#include <string.h>  // memrchr NOLINT(modernize-deprecated-headers)
+
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
 #include "common/EncodingConverters.h"
+#include "common/EncodingLines.h"
 
 namespace zvk {
 
@@ -24,45 +27,12 @@ namespace {
 constexpr std::size_t kWindow = std::size_t{16} * 1024;
 
 using encoding::Cp932Writer;
+using encoding::FirstHighByte;
+using encoding::HasIso2022Escape;
+using encoding::HasLinesOfOtherEncodings;
+using encoding::LineEnds;
 
 bool StartsWithBom(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF"); }
-
-// Index of the first byte of 0x80 or more, or bytes.size().
-std::size_t FirstHighByte(std::string_view bytes) {
-  const char* p = bytes.data();
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p + i, 8);
-    if (const std::uint64_t high = word & 0x8080808080808080ULL) {
-      if constexpr (std::endian::native == std::endian::little) {
-        return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
-      }
-      break;
-    }
-  }
-  for (; i < n; ++i) {
-    if (static_cast<unsigned char>(p[i]) >= 0x80) return i;
-  }
-  return n;
-}
-
-// ESC $ @, ESC $ B, ESC $ ( Q (two-byte sets), ESC ( I (katakana) at
-// bytes[i], an ESC.
-bool IsJisEscapeAt(std::string_view bytes, std::size_t i) {
-  const std::string_view rest = bytes.substr(i + 1);
-  return rest.starts_with("$@") || rest.starts_with("$B") || rest.starts_with("$(") ||
-         rest.starts_with("(I");
-}
-
-bool HasIso2022Escape(std::string_view bytes) {
-  for (std::size_t i = bytes.find('\x1B'); i != std::string_view::npos;
-       i = bytes.find('\x1B', i + 1)) {
-    if (IsJisEscapeAt(bytes, i)) return true;
-  }
-  return false;
-}
 
 // Valid UTF-8 holding at least one character of more than one byte; a
 // sequence cut by the end of the window counts as valid.
@@ -153,305 +123,108 @@ std::string UchardetName(std::string_view bytes) {
   return name ? name : "";
 }
 
-// Strict checks of one line, for the texts that mix encodings. Unlike the
-// checks of detection's window, a sequence cut by the line's end is no
-// character.
-struct Utf8Shape {
-  bool valid = true;
-  bool three_bytes = false;  // holds a character of three bytes or more
-  bool multibyte = false;
+// Where detection judges a text from: its first byte of 0x80 or more within
+// the first window, else its first escape there (ISO-2022-JP is 7-bit
+// throughout), else the first of either after the window; bytes.size() when
+// there is none. `past_first_window`: the bytes follow a first window (and
+// more) that held neither.
+std::size_t JudgedFrom(std::string_view bytes, bool past_first_window) {
+  std::size_t after = 0;
+  if (!past_first_window) {
+    const std::string_view first = bytes.substr(0, kWindow);
+    const std::size_t high = FirstHighByte(first);
+    if (high < first.size()) return high;
+    const std::size_t esc = first.find('\x1B');
+    if (esc != std::string_view::npos) return esc;
+    if (bytes.size() <= kWindow) return bytes.size();
+    after = kWindow;
+  }
+  const std::size_t high = after + FirstHighByte(bytes.substr(after));
+  return std::min(high, bytes.find('\x1B', after));
+}
+
+struct EncodingOfWindow {
+  TextEncoding encoding = TextEncoding::kCp932;
+  bool lines_to_judge = false;  // a CP932 text whose lines may be of other encodings
 };
 
-Utf8Shape Utf8ShapeOf(std::string_view line) {
-  Utf8Shape shape;
-  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-  const std::size_t n = line.size();
-  for (std::size_t i = FirstHighByte(line); i < n;) {
-    const unsigned b = p[i];
-    if (b < 0x80) {
-      ++i;
-      continue;
+// The encoding of the window that begins where detection judges from.
+EncodingOfWindow JudgeWindow(std::string_view window) {
+  if (FirstHighByte(window) == window.size()) {
+    if (HasIso2022Escape(window) && UchardetName(window) == "ISO-2022-JP") {
+      return {TextEncoding::kIso2022Jp, false};
     }
-    std::size_t length = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
-      shape.valid = false;
-      return shape;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned c = i + k < n ? p[i + k] : 0;
-      if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) {
-        shape.valid = false;
-        return shape;
-      }
-    }
-    shape.multibyte = true;
-    shape.three_bytes = shape.three_bytes || length >= 3;
-    i += length;
+    return {};
   }
-  return shape;
+  // The library is asked only when the bytes could be the encoding at all:
+  // a CP932 log breaks the rules of UTF-8 and of EUC-JP within its first
+  // few Japanese characters, so it is told apart without it.
+  EncodingOfWindow judged;
+  if (IsUtf8WithMultibyte(window)) {
+    if (UchardetName(window) == "UTF-8") judged.encoding = TextEncoding::kUtf8;
+  } else if (IsEucJpWithMultibyte(window)) {
+    if (UchardetName(window) == "EUC-JP") judged.encoding = TextEncoding::kEucJp;
+  }
+  judged.lines_to_judge = judged.encoding == TextEncoding::kCp932;
+  return judged;
 }
 
-bool IsCp932Lead(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-bool IsValidCp932(std::string_view line) {
-  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-  const std::size_t n = line.size();
-  for (std::size_t i = FirstHighByte(line); i < n;) {
-    const unsigned b = p[i];
-    if (IsCp932Lead(b)) {
-      const unsigned c = i + 1 < n ? p[i + 1] : 0;
-      if (c < 0x40 || c == 0x7F || c > 0xFC) return false;
-      i += 2;
-    } else if (b == 0x80 || b == 0xA0 || b > 0xFC) {
-      return false;
-    } else {
-      ++i;
-    }
-  }
-  return true;
-}
-
-bool IsValidEucJp(std::string_view line) {
-  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-  const std::size_t n = line.size();
-  auto in = [&](std::size_t i, unsigned lo, unsigned hi) {
-    return i < n && p[i] >= lo && p[i] <= hi;
-  };
-  for (std::size_t i = FirstHighByte(line); i < n;) {
-    const unsigned b = p[i];
-    if (b < 0x80) {
-      ++i;
-    } else if ((in(i, 0xA1, 0xFE) && in(i + 1, 0xA1, 0xFE)) ||
-               (b == 0x8E && in(i + 1, 0xA1, 0xDF))) {  // a pair, or half-width katakana
-      i += 2;
-    } else if (b == 0x8F && in(i + 1, 0xA1, 0xFE) && in(i + 2, 0xA1, 0xFE)) {
-      i += 3;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Where the lines of a text end, found forward only: the next CR and the
-// next LF are remembered, so a text of CR lines costs no search for an LF
-// per line.
-class LineEnds {
- public:
-  explicit LineEnds(std::string_view bytes) : bytes_(bytes) {}
-
-  // The index after the end of the line that holds bytes[at] (its CR, LF
-  // or CR LF), or the text's size; `at` never goes back.
-  std::size_t EndOfLineAt(std::size_t at) {
-    const std::size_t cr = Next(next_cr_, '\r', at);
-    const std::size_t lf = Next(next_lf_, '\n', at);
-    if (lf < cr) return lf + 1;
-    if (cr == bytes_.size()) return cr;
-    return cr + 1 < bytes_.size() && bytes_[cr + 1] == '\n' ? cr + 2 : cr + 1;
-  }
-
- private:
-  std::size_t Next(std::size_t& cached, char c, std::size_t at) const {
-    if (cached == kUnknown || (cached < at && cached != bytes_.size())) {
-      const void* hit = std::memchr(bytes_.data() + at, c, bytes_.size() - at);
-      cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data())
-                   : bytes_.size();
-    }
-    return cached;
-  }
-
-  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-  std::string_view bytes_;
-  std::size_t next_cr_ = kUnknown;
-  std::size_t next_lf_ = kUnknown;
+// A run of lines of one encoding in a mixed text, which a text read in
+// pieces carries from piece to piece.
+struct LineRun {
+  TextEncoding encoding = TextEncoding::kCp932;
+  bool going_on = false;  // some of its bytes are converted already
+  encoding::Iso2022JpState iso;
 };
-
-// The start of the line that holds bytes[at], not before `floor`.
-std::size_t StartOfLineAt(std::string_view bytes, std::size_t at, std::size_t floor) {
-  for (std::size_t i = at; i > floor; --i) {
-    if (bytes[i - 1] == '\n' || bytes[i - 1] == '\r') return i;
-  }
-  return floor;
-}
-
-// A line of UTF-8 or of ISO-2022-JP, in a text taken for CP932.
-bool IsLineOfOtherEncoding(std::string_view line) {
-  if (FirstHighByte(line) == line.size()) return HasIso2022Escape(line);
-  const Utf8Shape utf8 = Utf8ShapeOf(line);
-  return utf8.valid && utf8.three_bytes;
-}
-
-// What a part of UTF-8 or ISO-2022-JP cannot do without and CP932 all but
-// never holds: an ESC, or two kana (or CJK punctuation marks) of UTF-8 in a
-// row, E3 xx xx E3 (in CP932, a kanji whose second byte is E3 before a kanji
-// of the second level, two characters later). A line of UTF-8 without two
-// kana in a row goes unnoticed, but no part of a log is made of such lines
-// only: the screens' texts are written in kana.
-bool IsSuspect(std::string_view bytes, std::size_t i) {
-  const auto at = [&](std::size_t k) {
-    return i + k < bytes.size() ? static_cast<unsigned char>(bytes[i + k]) : 0;
-  };
-  return at(0) == 0x1B || (at(0) == 0xE3 && at(3) == 0xE3);
-}
-
-// The bits of the suspects among the 64 bytes at p + i of the first such
-// block from `i` on that holds one, and that block's `i`; `i` reaches
-// `end` (p[0..end + 66] readable) when none does.
-struct Suspects {
-  std::size_t at;
-  std::uint64_t mask;
-};
-using FindSuspects = Suspects (*)(const char* p, std::size_t i, std::size_t end);
-
-#if defined(__SSE2__)
-Suspects FindSuspectsSse2(const char* p, std::size_t i, std::size_t end) {
-  const __m128i esc = _mm_set1_epi8(0x1B);
-  const __m128i e3 = _mm_set1_epi8(static_cast<char>(0xE3));
-  for (; i < end; i += 64) {
-    std::uint64_t mask = 0;
-    for (int k = 0; k < 64; k += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k));
-      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k + 3));
-      const __m128i hits = _mm_or_si128(
-          _mm_cmpeq_epi8(v, esc), _mm_and_si128(_mm_cmpeq_epi8(v, e3), _mm_cmpeq_epi8(w, e3)));
-      mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << k;
-    }
-    if (mask != 0) return {i, mask};
-  }
-  return {end, 0};
-}
-
-#if defined(__GNUC__)
-__attribute__((target("avx2"))) inline std::uint64_t Suspects32Avx2(const char* p) {
-  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 3));
-  const __m256i e3 = _mm256_set1_epi8(static_cast<char>(0xE3));
-  return static_cast<std::uint32_t>(_mm256_movemask_epi8(
-      _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(0x1B)),
-                      _mm256_and_si256(_mm256_cmpeq_epi8(v, e3), _mm256_cmpeq_epi8(w, e3)))));
-}
-
-__attribute__((target("avx2"))) Suspects FindSuspectsAvx2(const char* p, std::size_t i,
-                                                          std::size_t end) {
-  for (; i < end; i += 64) {
-    const std::uint64_t mask = Suspects32Avx2(p + i) | (Suspects32Avx2(p + i + 32) << 32);
-    if (mask != 0) return {i, mask};
-  }
-  return {end, 0};
-}
-#endif
-
-FindSuspects ChooseFindSuspects() {
-#if defined(__GNUC__)
-  if (__builtin_cpu_supports("avx2")) return FindSuspectsAvx2;
-#endif
-  return FindSuspectsSse2;
-}
-#endif
-
-// Whether a text taken for CP932 holds a line of UTF-8 or of ISO-2022-JP.
-// The bytes are read once, sixteen at a time, for what such a line cannot
-// do without; only the lines where that stands are judged, each once.
-bool HasLinesOfOtherEncodings(std::string_view bytes) {
-  LineEnds ends(bytes);
-  std::size_t judged = 0;  // the lines before it are judged
-  // Whether the candidate at `at` is in a line of another encoding; a line
-  // judged CP932 moves `judged` past it.
-  const auto judge = [&](std::size_t at) {
-    if (at < judged) return false;
-    if (bytes[at] == '\x1B' && !IsJisEscapeAt(bytes, at)) return false;  // a terminal's
-    const std::size_t start = StartOfLineAt(bytes, at, judged);
-    const std::size_t end = ends.EndOfLineAt(at);
-    if (IsLineOfOtherEncoding(bytes.substr(start, end - start))) return true;
-    judged = end;
-    return false;
-  };
-  std::size_t i = 0;
-  const std::size_t n = bytes.size();
-#if defined(__SSE2__)
-  // Most logs hold no suspect at all: the blocks are searched with no call
-  // and one branch each.
-  static const FindSuspects find = ChooseFindSuspects();
-  const std::size_t blocks_end = n >= 67 ? (n - 67) / 64 * 64 + 64 : 0;  // p[..end + 66]
-  while (i < blocks_end) {
-    const Suspects found = find(bytes.data(), std::max(i, judged / 64 * 64), blocks_end);
-    i = found.at + 64;
-    for (std::uint64_t mask = found.mask; mask != 0; mask &= mask - 1) {
-      if (judge(found.at + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
-    }
-  }
-  i = std::min(i, blocks_end);
-#endif
-  for (i = std::max(i, judged); i < n; ++i) {
-    if (IsSuspect(bytes, i) && judge(i)) return true;
-  }
-  return false;
-}
 
 // Converts `bytes` as `encoding` alone; false where a byte is no character
-// of it.
-bool ConvertAs(std::string_view bytes, TextEncoding encoding, Cp932Writer& writer) {
+// of it. `iso` is where ISO-2022-JP stands before the bytes; `run_start`:
+// the bytes begin a run of the encoding (a BOM there is left out).
+bool ConvertAs(std::string_view bytes, TextEncoding encoding, Cp932Writer& writer,
+               encoding::Iso2022JpState& iso, bool run_start = true) {
   switch (encoding) {
     case TextEncoding::kCp932:
       writer.Bytes(bytes);
       return true;
     case TextEncoding::kUtf8:
     case TextEncoding::kUtf8Bom:
-      if (StartsWithBom(bytes)) bytes.remove_prefix(3);
+      if (run_start && StartsWithBom(bytes)) bytes.remove_prefix(3);
       return encoding::ConvertUtf8(bytes, writer);
     case TextEncoding::kEucJp:
       return encoding::ConvertEucJp(bytes, writer);
     case TextEncoding::kIso2022Jp:
-      return encoding::ConvertIso2022Jp(bytes, writer);
+      return encoding::ConvertIso2022Jp(bytes, writer, iso);
   }
   return true;
 }
 
-bool HasSuspects(std::string_view bytes) {
-  std::size_t i = 0;
-  const std::size_t n = bytes.size();
-#if defined(__SSE2__)
-  static const FindSuspects find = ChooseFindSuspects();
-  const std::size_t blocks_end = n >= 67 ? (n - 67) / 64 * 64 + 64 : 0;
-  if (find(bytes.data(), 0, blocks_end).mask != 0) return true;
-  i = blocks_end;
-#endif
-  for (; i < n; ++i) {
-    if (IsSuspect(bytes, i)) return true;
-  }
-  return false;
-}
-
 // Lines of each encoding as LineEncoding judges them, each run of lines of
-// one encoding converted by its converter.
-void ConvertByLine(std::string_view bytes, TextEncoding own, Cp932Writer& writer) {
-  if (StartsWithBom(bytes)) bytes.remove_prefix(3);
+// one encoding converted by its converter; a run goes on into the next
+// piece while its encoding does.
+void ConvertByLine(std::string_view bytes, TextEncoding own, Cp932Writer& writer, LineRun& run,
+                   bool text_start) {
+  if (text_start) {
+    if (StartsWithBom(bytes)) bytes.remove_prefix(3);
+    run = LineRun{own, false, {}};
+  }
   LineEnds ends(bytes);
   std::size_t run_start = 0;
-  TextEncoding run_encoding = own;
+  const auto flush = [&](std::size_t end) {
+    const std::string_view part = bytes.substr(run_start, end - run_start);
+    ConvertAs(part, run.encoding, writer, run.iso, !run.going_on);
+    run.going_on = run.going_on || !part.empty();
+  };
   for (std::size_t start = 0; start < bytes.size();) {
     const std::size_t end = ends.EndOfLineAt(start);
     const TextEncoding line = LineEncoding(bytes.substr(start, end - start), own);
-    if (line != run_encoding) {
-      ConvertAs(bytes.substr(run_start, start - run_start), run_encoding, writer);
+    if (line != run.encoding) {
+      flush(start);
+      run = LineRun{line, false, {}};
       run_start = start;
-      run_encoding = line;
     }
     start = end;
   }
-  ConvertAs(bytes.substr(run_start), run_encoding, writer);
+  flush(bytes.size());
 }
 
 }  // namespace
@@ -470,8 +243,6 @@ LineEnd DetectLineEnd(std::string_view bytes) {
   return LineEnd::kLf;
 }
 
-bool MayHoldOtherEncodings(std::string_view piece) { return HasSuspects(piece); }
-
 TextForm DetectTextForm(std::string_view bytes) { return DetectTextForm(bytes, true); }
 
 TextForm DetectTextForm(std::string_view bytes, bool may_hold_other_encodings) {
@@ -481,57 +252,12 @@ TextForm DetectTextForm(std::string_view bytes, bool may_hold_other_encodings) {
     form.encoding = TextEncoding::kUtf8Bom;
     return form;
   }
-  // A start of ASCII alone says nothing: judge from the first byte that is
-  // not (or the first escape, for ISO-2022-JP, which is 7-bit throughout).
-  std::size_t from = FirstHighByte(bytes.substr(0, kWindow));
-  if (from == std::min(bytes.size(), kWindow)) {
-    const std::size_t esc = bytes.substr(0, kWindow).find('\x1B');
-    if (esc != std::string_view::npos) {
-      from = esc;
-    } else if (bytes.size() > kWindow) {
-      from = kWindow + FirstHighByte(bytes.substr(kWindow));
-      const std::size_t later_esc = bytes.find('\x1B', kWindow);
-      if (later_esc < from) from = later_esc;
-    }
-  }
+  const std::size_t from = JudgedFrom(bytes, false);
   if (from >= bytes.size()) return form;  // ASCII alone: CP932
-  const std::string_view window = bytes.substr(from, kWindow);
-
-  if (FirstHighByte(window) == window.size()) {
-    if (HasIso2022Escape(window) && UchardetName(window) == "ISO-2022-JP") {
-      form.encoding = TextEncoding::kIso2022Jp;
-    }
-    return form;
-  }
-  // The library is asked only when the bytes could be the encoding at all:
-  // a CP932 log breaks the rules of UTF-8 and of EUC-JP within its first
-  // few Japanese characters, so it is told apart without it.
-  if (IsUtf8WithMultibyte(window)) {
-    if (UchardetName(window) == "UTF-8") form.encoding = TextEncoding::kUtf8;
-  } else if (IsEucJpWithMultibyte(window)) {
-    if (UchardetName(window) == "EUC-JP") form.encoding = TextEncoding::kEucJp;
-  }
-  form.mixed = form.encoding == TextEncoding::kCp932 && may_hold_other_encodings &&
-               HasLinesOfOtherEncodings(bytes);
+  const EncodingOfWindow judged = JudgeWindow(bytes.substr(from, kWindow));
+  form.encoding = judged.encoding;
+  form.mixed = judged.lines_to_judge && may_hold_other_encodings && HasLinesOfOtherEncodings(bytes);
   return form;
-}
-
-TextEncoding LineEncoding(std::string_view line, TextEncoding text_encoding) {
-  const bool utf8_text =
-      text_encoding == TextEncoding::kUtf8 || text_encoding == TextEncoding::kUtf8Bom;
-  if (FirstHighByte(line) == line.size()) {
-    if (text_encoding == TextEncoding::kIso2022Jp || HasIso2022Escape(line)) {
-      return TextEncoding::kIso2022Jp;
-    }
-    return text_encoding;  // ASCII reads alike in each
-  }
-  const Utf8Shape utf8 = Utf8ShapeOf(line);
-  if (utf8.valid && (utf8.three_bytes || (utf8_text && utf8.multibyte))) {
-    return utf8_text ? text_encoding : TextEncoding::kUtf8;
-  }
-  if (text_encoding == TextEncoding::kEucJp && IsValidEucJp(line)) return TextEncoding::kEucJp;
-  if (IsValidCp932(line)) return TextEncoding::kCp932;
-  return text_encoding;
 }
 
 std::optional<TextEncoding> EncodingNamed(std::string_view name) {
@@ -581,9 +307,11 @@ std::u16string_view LineEndDisplayName(LineEnd line_end) {
 std::size_t ConvertToCp932CrLf(std::string_view bytes, TextForm form, char* out) {
   Cp932Writer writer(out, form.line_end);
   if (form.mixed) {
-    ConvertByLine(bytes, form.encoding, writer);
+    LineRun run;
+    ConvertByLine(bytes, form.encoding, writer, run, true);
   } else {
-    ConvertAs(bytes, form.encoding, writer);
+    encoding::Iso2022JpState iso;
+    ConvertAs(bytes, form.encoding, writer, iso);
   }
   return writer.Finish();
 }
@@ -591,10 +319,147 @@ std::size_t ConvertToCp932CrLf(std::string_view bytes, TextForm form, char* out)
 std::size_t ConvertDetectedToCp932CrLf(std::string_view bytes, TextForm& form, char* out) {
   if (!form.mixed) {
     Cp932Writer writer(out, form.line_end);
-    if (ConvertAs(bytes, form.encoding, writer)) return writer.Finish();
+    encoding::Iso2022JpState iso;
+    if (ConvertAs(bytes, form.encoding, writer, iso)) return writer.Finish();
     form.mixed = true;  // read again, by line
   }
   return ConvertToCp932CrLf(bytes, form, out);
+}
+
+namespace {
+
+// A piece of ASCII alone taken while the form is not known is at most
+// this long: a text whose first Japanese character comes late is not held
+// up to it.
+constexpr std::size_t kAsciiPiece = std::size_t{1} << 20;
+// How far back from what is read a piece's end is looked for inside a line.
+constexpr std::size_t kCutReach = std::size_t{64} << 10;
+
+// Whether a piece may end before bytes[p] inside a line: the byte there
+// starts a character in any state of the encoding, and the byte before it
+// ends one (no pair, sequence or escape is cut, no CR parted from its LF).
+bool MayEndBefore(std::string_view bytes, std::size_t p, TextEncoding encoding) {
+  const auto b = static_cast<unsigned char>(bytes[p]);
+  const auto before = static_cast<unsigned char>(bytes[p - 1]);
+  if (b == '\n' || b == '\r' || before == '\r') return false;
+  switch (encoding) {
+    case TextEncoding::kCp932:
+      return b < 0x40 && !(before >= 0x81 && before <= 0x9F) && before < 0xE0;
+    case TextEncoding::kUtf8:
+    case TextEncoding::kUtf8Bom:
+    case TextEncoding::kEucJp:
+      return b < 0x80 && before < 0x80;
+    case TextEncoding::kIso2022Jp:
+      return b <= 0x20 && before <= 0x20 && before != 0x1B;
+  }
+  return false;
+}
+
+}  // namespace
+
+struct Cp932CrLfReading::State {
+  encoding::Iso2022JpState iso;
+  LineRun run;
+};
+
+Cp932CrLfReading::Cp932CrLfReading(std::optional<TextEncoding> forced)
+    : forced_(forced), state_(std::make_unique<State>()) {}
+
+Cp932CrLfReading::~Cp932CrLfReading() = default;
+
+void Cp932CrLfReading::Restart() {
+  restart_ = false;
+  text_start_ = true;
+  *state_ = State{};
+}
+
+std::size_t Cp932CrLfReading::NextPiece(std::string_view bytes, bool at_end) {
+  ascii_piece_ = false;
+  if (stage_ == Stage::kLineEnd) {
+    // One more byte than the window, as DetectLineEnd reads.
+    if (!at_end && bytes.size() <= kWindow) return 0;
+    form_.line_end = DetectLineEnd(bytes);
+    stage_ = Stage::kEncoding;
+    if (forced_) {
+      form_.encoding = *forced_;
+      stage_ = Stage::kKnown;
+    } else if (!past_first_window_ && StartsWithBom(bytes)) {
+      form_.encoding = TextEncoding::kUtf8Bom;
+      stage_ = Stage::kKnown;
+    }
+  }
+  if (stage_ == Stage::kEncoding) {
+    const std::size_t from = JudgedFrom(bytes, past_first_window_);
+    if (from >= bytes.size() && !at_end) {
+      if (bytes.size() < kAsciiPiece) return 0;
+      // ASCII alone so far: the same bytes in every encoding.
+      ascii_piece_ = true;
+      const std::size_t end = PieceEnd(bytes, false);
+      // The text's first window lies in it, as the judging from here takes.
+      if (end <= kWindow) {
+        ascii_piece_ = false;
+        return 0;
+      }
+      past_first_window_ = true;
+      return end;
+    }
+    if (from < bytes.size() && !at_end && bytes.size() - from < kWindow) return 0;
+    if (from < bytes.size()) {
+      const EncodingOfWindow judged = JudgeWindow(bytes.substr(from, kWindow));
+      form_.encoding = judged.encoding;
+      lines_to_judge_ = judged.lines_to_judge;
+    }
+    stage_ = Stage::kKnown;
+  }
+  return PieceEnd(bytes, at_end);
+}
+
+std::size_t Cp932CrLfReading::PieceEnd(std::string_view bytes, bool at_end) const {
+  if (at_end) return bytes.size();
+  // After the last line end whose line end is known: an LF, or a CR with
+  // a byte other than an LF after it.
+  std::size_t end = 0;
+  if (const void* lf = ::memrchr(bytes.data(), '\n', bytes.size())) {
+    end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+  }
+  if (bytes.size() >= 2) {
+    const std::string_view before_last = bytes.substr(0, bytes.size() - 1);
+    if (const void* cr = ::memrchr(before_last.data(), '\r', before_last.size())) {
+      const auto at = static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data());
+      if (bytes[at + 1] != '\n') end = std::max(end, at + 1);
+    }
+  }
+  if (end != 0 || form_.mixed || bytes.size() < 2) return end;
+  const TextEncoding encoding = ascii_piece_ ? TextEncoding::kCp932 : form_.encoding;
+  const std::size_t lowest = bytes.size() > kCutReach ? bytes.size() - kCutReach : 1;
+  for (std::size_t p = bytes.size() - 1; p >= lowest; --p) {
+    if (MayEndBefore(bytes, p, encoding)) return p;
+  }
+  return 0;
+}
+
+std::string_view Cp932CrLfReading::Convert(std::string_view piece, char* room) {
+  const bool text_start = text_start_;
+  text_start_ = false;
+  if (ascii_piece_ || (form_.encoding == TextEncoding::kCp932 && !form_.mixed)) {
+    if (lines_to_judge_ && encoding::HasSuspects(piece) && HasLinesOfOtherEncodings(piece)) {
+      form_.mixed = true;
+      restart_ = true;
+      return {};
+    }
+    if (form_.line_end == LineEnd::kCrLf) return piece;
+  }
+  Cp932Writer writer(room, form_.line_end);
+  if (form_.mixed) {
+    ConvertByLine(piece, form_.encoding, writer, state_->run, text_start);
+  } else if (!ConvertAs(piece, ascii_piece_ ? TextEncoding::kCp932 : form_.encoding, writer,
+                        state_->iso, text_start) &&
+             !forced_) {
+    form_.mixed = true;  // read again, by line
+    restart_ = true;
+    return {};
+  }
+  return {room, writer.Finish()};
 }
 
 std::string ToCp932CrLf(std::string_view bytes, TextForm form) {

@@ -3,6 +3,8 @@
 // to, and reading such a file as its CP932 CR LF form: the form every
 // byte-level search and the viewer work on.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +102,54 @@ std::size_t ConvertDetectedToCp932CrLf(std::string_view bytes, TextForm& form, c
 
 // The same into a string.
 std::string ToCp932CrLf(std::string_view bytes, TextForm form);
+
+// A text read in pieces (a log searched as it is read, so that it is never
+// held whole) converted piece by piece into the same CP932 CR LF bytes as
+// ConvertDetectedToCp932CrLf gives for the whole, or ConvertToCp932CrLf
+// with a forced encoding. Each piece ends where a character ends in both
+// forms: after a line end where the piece holds one, else (a line longer
+// than what is read) before a byte that starts a character in any state
+// of the encoding; a mixed text's pieces end after line ends only.
+class Cp932CrLfReading {
+ public:
+  explicit Cp932CrLfReading(std::optional<TextEncoding> forced = std::nullopt);
+  ~Cp932CrLfReading();
+  Cp932CrLfReading(const Cp932CrLfReading&) = delete;
+  Cp932CrLfReading& operator=(const Cp932CrLfReading&) = delete;
+
+  // How many bytes of `bytes` (what is read of the text after the pieces
+  // taken) the next piece takes; 0 when more must be read first, to tell
+  // the form or to end a piece, or when `at_end` (the text ends with
+  // `bytes`) and `bytes` is empty.
+  std::size_t NextPiece(std::string_view bytes, bool at_end);
+  // The piece NextPiece gave as CP932 CR LF: the piece itself when it
+  // needs no conversion, else converted into `room`, which has
+  // Cp932CrLfCapacity(piece.size()) bytes. Nothing, and restart() set, when
+  // the piece shows that the text mixes encodings: it is then read again
+  // from its start, its form mixed.
+  std::string_view Convert(std::string_view piece, char* room);
+  bool restart() const { return restart_; }
+  // Back to the text's start, the form kept.
+  void Restart();
+  // How the text was written, as far as the pieces taken tell.
+  const TextForm& form() const { return form_; }
+
+ private:
+  enum class Stage : std::uint8_t { kLineEnd, kEncoding, kKnown };
+  std::size_t PieceEnd(std::string_view bytes, bool at_end) const;
+
+  std::optional<TextEncoding> forced_;
+  TextForm form_;
+  Stage stage_ = Stage::kLineEnd;
+  bool past_first_window_ = false;  // ASCII pieces taken before the form was known
+  bool ascii_piece_ = false;        // the piece taken is one of them
+  bool lines_to_judge_ = false;     // CP932: each piece is read for lines of others
+  bool text_start_ = true;
+  bool restart_ = false;
+  // Where the converters stand between pieces.
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // A text read whole as its CP932 CR LF form: detected, then converted (or,
 // in CP932 CR LF already, the bytes themselves).

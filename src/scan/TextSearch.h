@@ -35,6 +35,8 @@ class TextSearch {
   // `from`.
   std::optional<ByteSpan> Find(std::string_view bytes, std::size_t from = 0) const;
   bool FoundIn(std::string_view bytes) const { return Find(bytes).has_value(); }
+  // The most bytes an occurrence takes: two a character.
+  std::size_t LongestSpan() const { return 2 * needle_.size(); }
 
  private:
   enum class Way {

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "scan/LogBytes.h"
 #include "scan/LogFiles.h"
+#include "scan/LogPieces.h"
 #include "scan/TextSearch.h"
 #include "viewer/LogSearchTexts.h"
 
@@ -144,7 +145,9 @@ LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search
                             std::optional<TextEncoding> encoding) {
   LogSearchOutcome outcome;
   const TextSearch search(search_string);
-  LogBytes log(encoding);
+  LogBytes log(encoding);  // members of archives, which are in memory
+  LogPieces pieces(encoding);
+  bool found = false;
   const int logs_count = static_cast<int>(logs.names.size());
   const int count = logs.count();
   for (int j = 1; j <= count; ++j) {
@@ -160,10 +163,10 @@ LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search
         outcome.stopped = true;
         break;
       }
-    } else if (const FileStatus read = log.Read(ToPath(path)); !read.ok()) {
+    } else if (const FileStatus read = pieces.Holds(ToPath(path), search, found); !read.ok()) {
       ++outcome.unreadable;
       observer.LogUnreadable(path, read);
-    } else if (!search_string.empty() && search.FoundIn(log.bytes())) {
+    } else if (!search_string.empty() && found) {
       ++outcome.hits;
       observer.LogMatched(name, path);
     }

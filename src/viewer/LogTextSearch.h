@@ -106,7 +106,7 @@ struct LogSearchOutcome {
   std::u16string ResultText() const { return LogSearchResultText(hits, unreadable); }
 };
 
-// Reads each log whole, one after another, and tells which hold
+// Reads each log in pieces, one after another, and tells which hold
 // `search_string` in their decoded text (exactly: letter case counts, the log
 // text is never converted; an empty string is found in no log); then the
 // members of each archive, read into memory one at a time, as logs. The

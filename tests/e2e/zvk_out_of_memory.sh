@@ -37,10 +37,11 @@ done
 rm "$work/save/logdata.zvk"
 
 printf 'needle\r\n' > "$work/logs/small.LOG"
+# grep reads a log in pieces: the big log is searched within the limit.
 z_limited grep needle "$work/logs/*.LOG" >"$work/out" 2>"$work/err"; rc=$?
-check "grep: an unreadable log exits 2" 2 "$rc"
-check "grep: the big log named" 1 "$(grep -c "big.LOG.*$too_large" "$work/err")"
-check "grep: the logs after it still searched" "$work/logs/small.LOG" "$(cat "$work/out")"
+check "grep: the big log searched too, exits 0" 0 "$rc"
+check "grep: nothing told" "" "$(cat "$work/err")"
+check "grep: the log that holds it listed" "$work/logs/small.LOG" "$(cat "$work/out")"
 
 z_limited lzh a "$work/arc.lzh" "$work/logs/small.LOG" "$big" >"$work/out" 2>"$work/err"; rc=$?
 check "lzh a: exits 1" 1 "$rc"
