@@ -92,9 +92,12 @@ class HelpFormatter : public CLI::FormatterBase {
     std::string text;
     std::string_view prefix = usage::kUsageHeading;
     const std::string usage_lines = Usage(command);
+    // Another form of the command after "or:"; a line that starts with a
+    // blank goes on with the one before it.
     for (const std::string_view line : SplitAt(usage_lines, '\n')) {
-      text += std::string(prefix) + std::string(line) + '\n';
-      prefix = "       ";
+      text += std::string(line.starts_with(' ') ? std::string_view("       ") : prefix) +
+              std::string(line) + '\n';
+      prefix = usage::kUsageOr;
     }
     text += '\n' + Indented(command->get_description(), 0);
     text += '\n' + std::string(usage::kOptionsHeading) + '\n';
@@ -272,7 +275,7 @@ std::string CommandPath(const std::vector<const CLI::App*>& commands) {
 
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
   std::string filled;
-  auto arg = args.begin();
+  const auto* arg = args.begin();
   for (std::size_t at = 0;;) {
     const std::size_t mark = text.find("{}", at);
     if (mark == std::string_view::npos || arg == args.end()) {
@@ -333,8 +336,9 @@ std::optional<std::string> NearestWord(std::string_view word,
 }
 
 std::string ConflictText(const std::vector<const CLI::App*>& commands) {
-  for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
-    for (const CLI::Option* option : (*command)->get_options()) {
+  // The verb's own first, then those of zvk.
+  for (std::size_t i = commands.size(); i-- > 0;) {
+    for (const CLI::Option* option : commands[i]->get_options()) {
       if (option->count() == 0) continue;
       for (const CLI::Option* other : option->get_excludes()) {
         if (other->count() > 0) {

@@ -12,7 +12,7 @@ namespace zvk::cli::usage {
 // --- zvk itself ---
 inline constexpr std::string_view kZvkUsage =
     "zvk [--ini PATH] VERB [ARGS]\n"
-    "zvk VERB --help";
+    "zvk VERB --help";  // a line of its own: another form
 inline constexpr std::string_view kZvkAbout =
     "Reads and writes the files of ZOVEKA without a window. zvk VERB --help shows the help of "
     "one verb.";
@@ -33,6 +33,7 @@ inline constexpr std::string_view kZvkFooter =
 
 // Headings of the help.
 inline constexpr std::string_view kUsageHeading = "Usage: ";
+inline constexpr std::string_view kUsageOr = "   or: ";  // as wide as the heading
 inline constexpr std::string_view kOptionsHeading = "Options:";
 inline constexpr std::string_view kVerbsHeading = "Verbs:";
 inline constexpr std::string_view kActionsHeading = "Actions:";
@@ -99,7 +100,7 @@ inline constexpr std::string_view kScanYes =
 // --- grep ---
 inline constexpr std::string_view kGrepUsage =
     "zvk grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT\n"
-    "         [DIR | DIR/PATTERN | LOG... | -]";
+    "  [DIR | DIR/PATTERN | LOG... | -]";  // a blank first: the same line goes on
 inline constexpr std::string_view kGrepAbout =
     "Print the logs whose text holds TEXT, one path a line, sorted by name: the logs of the "
     "search directory in the settings (when none is set, the current directory's files, and "

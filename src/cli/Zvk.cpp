@@ -72,7 +72,7 @@ std::string ParseErrorText(const CLI::App& root, const CLI::ParseError& error) {
 
 InputRead ReadStandardInput() {
   InputRead input;
-  const std::filesystem::path shown(std::string(usage::kStandardInput));
+  const std::filesystem::path shown{std::string(usage::kStandardInput)};
   struct stat st {};
   if (::fstat(STDIN_FILENO, &st) != 0) {
     input.status = FileStatus::FromErrno(errno, shown);
