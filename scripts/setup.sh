@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev liblhasa-dev lhasa 7zip libarchive-tools
   libuchardet-dev nkf
+  libcli11-dev
   libxcb1-dev file
   xvfb xauth x11-utils imagemagick xdotool openbox trayer
   fonts-ipafont-gothic fonts-ipafont-mincho

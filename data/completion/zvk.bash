@@ -30,11 +30,11 @@ _zvk() {
         COMPREPLY=($(compgen -W 'history stats extract scan grep settings lzh' -- "$cur"))
         return
       fi ;;
-    history) options='--json --csv --raw' ;;
-    stats) options='--json' ;;
-    extract) options='--json --encoding' ;;
-    scan) options='--forced --yes' ;;
-    grep) options='--pattern-mode --encoding --no-archives' ;;
+    history) options='--json --csv --raw --where --help' ;;
+    stats) options='--json --help' ;;
+    extract) options='--json --encoding --help' ;;
+    scan) options='--forced --yes --help' ;;
+    grep) options='--pattern-mode --encoding --no-archives --help' ;;
     settings)
       if [[ -z $sub ]]; then
         COMPREPLY=($(compgen -W 'get set' -- "$cur"))

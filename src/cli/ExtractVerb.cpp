@@ -1,10 +1,14 @@
 // zvk extract [--json] [--encoding NAME] LOG...
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <new>
 #include <ostream>
 
+#include "cli/CommandLine.h"
 #include "cli/FileFailures.h"
 #include "cli/Json.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
@@ -64,50 +68,50 @@ class ExtractPrinter : public SilentUserInterface, public NullScanDisplay {
   const HistoryTable& table_;
 };
 
-}  // namespace
-
-int RunExtract(const Invocation& inv) {
-  bool as_json = false;
-  bool options_done = false;
-  std::optional<TextEncoding> encoding;
+struct ExtractRequest {
+  bool json = false;
+  std::string encoding_name;
+  CLI::Option* encoding = nullptr;
   std::vector<std::string> logs;
-  for (std::size_t i = 0; i < inv.args.size(); ++i) {
-    const std::string& a = inv.args[i];
-    if (const EncodingOption option =
-            options_done ? EncodingOption{} : ReadEncodingOption(inv.args, &i);
-        option.matched) {
-      if (!option.error.empty()) return UsageError(inv.err, "extract: " + option.error);
-      encoding = option.encoding;
-    } else if (!options_done && a == "--json") {
-      as_json = true;
-    } else if (!options_done && a == "--") {
-      options_done = true;
-    } else if (!options_done && a.size() > 1 && a[0] == '-') {
-      return UsageError(inv.err, "extract: unknown option '" + a + "'");
-    } else {
-      logs.push_back(a);
-    }
+};
+
+int RunExtract(const Invocation& inv, const ExtractRequest& request) {
+  const bool as_json = request.json;
+  std::optional<TextEncoding> encoding;
+  if (!ReadEncodingOption(inv, "extract", *request.encoding, request.encoding_name, &encoding)) {
+    return kExitUsage;
   }
-  if (logs.empty()) return UsageError(inv.err, "extract: no log given");
+  if (request.logs.empty())
+    return UsageError(inv.err, "extract: " + std::string(usage::kNoLogGiven));
 
   int status = kExitOk;
   LogBytes buffer(encoding);  // one for all the logs, never zero-filled
-  for (const std::string& log : logs) {
+  for (const std::string& log : request.logs) {
+    const bool standard_input = IsStandardInput(log);
     // Each log as if into an empty table, so the record limit is per log.
     HistoryTable table;
-    ExtractPrinter printer(inv, as_json, log, table);
+    ExtractPrinter printer(inv, as_json, standard_input ? std::string(usage::kStandardInput) : log,
+                           table);
     const std::filesystem::path path(log);
     // A log too large for the memory is told as a read failure of that
     // log; the others are still read.
     try {
-      const FileStatus read = buffer.Read(path);
-      if (!read.ok()) {
-        printer.PrintMessage(msg::kTitleCaution, FailureReason(read));
+      std::u16string timestamp;
+      InputRead input;
+      if (standard_input) {
+        input = inv.input();
+        if (input.status.ok()) buffer.Take(input.bytes);
+        timestamp = input.timestamp;
+      } else {
+        input.status = buffer.Read(path);
+        timestamp = FileTimestampText(path).value_or(u"");
+      }
+      if (!input.status.ok()) {
+        printer.PrintMessage(msg::kTitleCaution, FailureReason(input.status));
         status = kExitFailure;
         continue;
       }
-      ExtractDownloadRecords(buffer.bytes(), FileTimestampText(path).value_or(u""), table, printer,
-                             printer);
+      ExtractDownloadRecords(buffer.bytes(), timestamp, table, printer, printer);
     } catch (const std::bad_alloc&) {
       printer.PrintMessage(msg::kTitleCaution, FailureReason(OutOfMemory(path)));
       status = kExitFailure;
@@ -116,11 +120,17 @@ int RunExtract(const Invocation& inv) {
   return status;
 }
 
-const Verb kExtractVerb{
-    "extract", RunExtract,
-    "  extract [--json] [--encoding NAME] LOG...\n"
-    "                                print the download records found in communication\n"
-    "                                logs, each log as if into an empty table; messages go\n"
-    "                                to stderr as LOG: TITLE: TEXT (with --json, to stdout)\n"};
+}  // namespace
+
+VerbRun DeclareExtract(CLI::App& zvk) {
+  CLI::App* command = AddCommand(zvk, "extract", usage::kExtractUsage, usage::kExtractAbout);
+  auto request = std::make_shared<ExtractRequest>();
+  command->add_flag("--json", request->json, std::string(usage::kExtractJson));
+  request->encoding = AddEncodingOption(*command, &request->encoding_name);
+  command->add_option("LOG", request->logs, std::string(usage::kExtractLogs));
+  return [request](const Invocation& inv) { return RunExtract(inv, *request); };
+}
+
+const Verb kExtractVerb{"extract", DeclareExtract};
 
 }  // namespace zvk::cli

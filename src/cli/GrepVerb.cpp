@@ -1,19 +1,26 @@
-// zvk grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT [DIR/PATTERN]: the
-// string search across logs of the search window, without the window.
+// zvk grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT
+//          [DIR | DIR/PATTERN | LOG... | -]: the string search across logs of
+// the search window, without the window.
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <system_error>
 
 #include "archive/ArchiveError.h"
+#include "cli/CommandLine.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "scan/LogBytes.h"
 #include "scan/LogFiles.h"
+#include "scan/TextSearch.h"
 #include "viewer/FindState.h"
 #include "viewer/LogSearchTexts.h"
 #include "viewer/LogTextSearch.h"
@@ -111,55 +118,92 @@ SearchFolder FolderOfArgument(std::u16string_view arg) {
   return {CurrentDirectory(), std::u16string(arg)};
 }
 
-}  // namespace
-
-int RunGrep(const Invocation& inv) {
-  FindState find;
-  std::vector<std::u16string> operands;
-  bool options_done = false;
-  std::optional<TextEncoding> encoding;
-  ArchiveMembers members = ArchiveMembers::kSearched;
-  for (std::size_t i = 0; i < inv.args.size(); ++i) {
-    const std::string& a = inv.args[i];
-    if (const EncodingOption option =
-            options_done ? EncodingOption{} : ReadEncodingOption(inv.args, &i);
-        option.matched) {
-      if (!option.error.empty()) return UsageError(inv.err, "grep: " + option.error);
-      encoding = option.encoding;
-    } else if (!options_done && a == "--pattern-mode") {
-      find.mode = FindMode::kPattern;
-    } else if (!options_done && a == "--no-archives") {
-      members = ArchiveMembers::kLeftOut;
-    } else if (!options_done && a == "--") {
-      options_done = true;
-    } else if (!options_done && a.size() > 1 && a[0] == '-') {
-      return UsageError(inv.err, "grep: unknown option '" + a + "'");
+// The logs given one by one (as the shell expands DIR/*.LOG), in their
+// order, each named as given; with kSearched, the LZH archives among them
+// after them, every member of each.
+LogsToSearch GivenLogs(const std::vector<std::u16string>& paths, ArchiveMembers members) {
+  LogsToSearch logs;
+  logs.pattern = u"*";
+  for (const std::u16string& path : paths) {
+    if (members == ArchiveMembers::kSearched && IsArchiveName(path)) {
+      logs.archives.push_back(path);
     } else {
-      operands.push_back(FromUtf8(a));
+      logs.names.push_back(path);
     }
   }
-  if (operands.empty() || operands.size() > 2) {
-    return UsageError(inv.err, "grep: give TEXT and at most one DIR or DIR/PATTERN");
-  }
-  find.text = operands[0];
-  if (find.text.empty()) return UsageError(inv.err, "grep: the search text is empty");
+  return logs;
+}
 
-  SearchFolder folder;
-  if (operands.size() == 2) {
-    folder = FolderOfArgument(operands[1]);
+// Standard input, searched as a log; told as one.
+int GrepStandardInput(const Invocation& inv, std::u16string_view search_string,
+                      std::optional<TextEncoding> encoding) {
+  const InputRead input = inv.input();
+  if (!input.status.ok()) {
+    inv.err << FailureLine(msg::kLogNotRead, input.status);
+    return kExitUsage;
+  }
+  LogBytes log(encoding);
+  log.Take(input.bytes);
+  if (!TextSearch(search_string).FoundIn(log.bytes())) return kExitFailure;
+  inv.out << usage::kStandardInput << '\n';
+  return kExitOk;
+}
+
+struct GrepRequest {
+  bool pattern_mode = false;
+  bool no_archives = false;
+  std::string encoding_name;
+  CLI::Option* encoding = nullptr;
+  std::vector<std::string> operands;
+};
+
+int RunGrep(const Invocation& inv, const GrepRequest& request) {
+  FindState find;
+  if (request.pattern_mode) find.mode = FindMode::kPattern;
+  const ArchiveMembers members =
+      request.no_archives ? ArchiveMembers::kLeftOut : ArchiveMembers::kSearched;
+  std::optional<TextEncoding> encoding;
+  if (!ReadEncodingOption(inv, "grep", *request.encoding, request.encoding_name, &encoding)) {
+    return kExitUsage;
+  }
+  std::vector<std::u16string> operands;
+  for (const std::string& a : request.operands) operands.push_back(FromUtf8(a));
+  if (operands.empty())
+    return UsageError(inv.err, "grep: " + std::string(usage::kGrepOperandCount));
+  find.text = operands[0];
+  if (find.text.empty()) return UsageError(inv.err, "grep: " + std::string(usage::kGrepEmptyText));
+  const std::vector<std::u16string> given(operands.begin() + 1, operands.end());
+  if (given.size() == 1 && IsStandardInput(request.operands[1])) {
+    return GrepStandardInput(inv, find.SearchString(), encoding);
+  }
+
+  LogsToSearch logs;
+  if (given.size() > 1) {
+    if (std::any_of(request.operands.begin() + 1, request.operands.end(), IsStandardInput)) {
+      return UsageError(inv.err, "grep: " + std::string(usage::kGrepStandardInputAlone));
+    }
+    logs = GivenLogs(given, members);
   } else {
-    const Settings settings(inv.ini_path);
-    if (const FileStatus readable = settings.Check(); !readable.ok()) {
-      inv.err << FailureLine(msg::kSettingsNotRead, readable);
+    SearchFolder folder;
+    if (given.size() == 1) {
+      folder = FolderOfArgument(given[0]);
+    } else {
+      const Settings settings(inv.ini_path);
+      if (const FileStatus readable = settings.Check(); !readable.ok()) {
+        inv.err << FailureLine(msg::kSettingsNotRead, readable);
+        return kExitUsage;
+      }
+      const std::u16string search_path = ReadSearchPathSetting(settings);
+      if (!SplitSearchPath(search_path)) {
+        inv.err << "zvk: grep: " << usage::kGrepNoSearchDirectory << "\n";
+      }
+      folder = FolderOfSearchPath(search_path, CurrentDirectory());
+    }
+    logs = ListLogsToSearch(folder, members);
+    if (!logs.status.ok()) {
+      inv.err << FailureLine(msg::kLogDirectoryNotRead, logs.status);
       return kExitUsage;
     }
-    folder = FolderOfSearchPath(ReadSearchPathSetting(settings), CurrentDirectory());
-  }
-
-  const LogsToSearch logs = ListLogsToSearch(folder, members);
-  if (!logs.status.ok()) {
-    inv.err << FailureLine(msg::kLogDirectoryNotRead, logs.status);
-    return kExitUsage;
   }
   GrepPrinter printer(inv);
   const LogSearchOutcome outcome = SearchEveryLog(logs, find.SearchString(), encoding, printer);
@@ -167,24 +211,18 @@ int RunGrep(const Invocation& inv) {
   return outcome.hits > 0 ? kExitOk : kExitFailure;
 }
 
-const Verb kGrepVerb{
-    "grep", RunGrep,
-    "  grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT [DIR | DIR/PATTERN]\n"
-    "                                print the logs whose text holds TEXT, one path a line,\n"
-    "                                sorted by name: the logs of the search directory in the\n"
-    "                                settings, or every file of DIR, or DIR's files matching\n"
-    "                                PATTERN (letter case ignored); then the members of the\n"
-    "                                directory's LZH archives (*.LZH, any letter case) whose\n"
-    "                                names match PATTERN, read in memory, each printed as\n"
-    "                                DIR/ARC.LZH:MEMBER.LOG (--no-archives leaves them out, and\n"
-    "                                an archive PATTERN matches is then searched as a file);\n"
-    "                                --pattern-mode upper-cases TEXT (a-z and full-width ａ-ｚ),\n"
-    "                                never the logs; exit 0 with hits, 1 without, 2 on an error\n"
-    "                                (an unreadable log, damaged archive or member is reported\n"
-    "                                and passed over)\n"
-    "  A log's encoding (Shift-JIS/CP932, UTF-8 with or without BOM, EUC-JP, ISO-2022-JP)\n"
-    "  and line ends (CR LF, LF, CR) are detected and it is read as its CP932 CR LF form;\n"
-    "  --encoding NAME (CP932, UTF-8, EUC-JP or ISO-2022-JP) reads every log given in that\n"
-    "  encoding instead (line ends are still detected)\n"};
+}  // namespace
+
+VerbRun DeclareGrep(CLI::App& zvk) {
+  CLI::App* command = AddCommand(zvk, "grep", usage::kGrepUsage, usage::kGrepAbout);
+  auto request = std::make_shared<GrepRequest>();
+  command->add_flag("--pattern-mode", request->pattern_mode, std::string(usage::kGrepPatternMode));
+  request->encoding = AddEncodingOption(*command, &request->encoding_name);
+  command->add_flag("--no-archives", request->no_archives, std::string(usage::kGrepNoArchives));
+  command->add_option("TEXT", request->operands, std::string(usage::kGrepOperands));
+  return [request](const Invocation& inv) { return RunGrep(inv, *request); };
+}
+
+const Verb kGrepVerb{"grep", DeclareGrep};
 
 }  // namespace zvk::cli

@@ -41,14 +41,13 @@ class NoteOnStderr : public SilentUserInterface {
   std::ostream& err_;
 };
 
-std::optional<LoadedHistory> Load(const Invocation& inv, const Settings& settings,
-                                  const std::filesystem::path& file) {
-  const ReadResult read = ReadWholeFile(file);
-  if (!read.status.ok()) {
-    inv.err << "zvk: " << PathFailure(read.status) << "\n";
-    return std::nullopt;
-  }
-  const std::u16string text = cp932::Decode(read.bytes);
+// `save_dir`: where the main history's written order is kept; none for
+// one read from standard input.
+std::optional<LoadedHistory> Parse(const Invocation& inv, const Settings& settings,
+                                   const std::filesystem::path& file,
+                                   const std::optional<std::filesystem::path>& save_dir,
+                                   const std::string& bytes) {
+  const std::u16string text = cp932::Decode(bytes);
   // The captions ZOVEKA shows now: a split file's fields go under them.
   HistoryTable table;
   SetUpColumns(settings, table);
@@ -64,7 +63,7 @@ std::optional<LoadedHistory> Load(const Invocation& inv, const Settings& setting
   }
   // A main history: read in the order it was written in, as ZOVEKA reads it.
   NoteOnStderr ui(inv.err);
-  ReadInWrittenOrder(table, file.parent_path(), read.bytes, ui);
+  if (save_dir) ReadInWrittenOrder(table, *save_dir, bytes, ui);
   LoadedHistory loaded{table.Columns(), {}};
   if (!lines.empty()) {
     // Parsing already gives what the table would hold after loading.
@@ -73,11 +72,36 @@ std::optional<LoadedHistory> Load(const Invocation& inv, const Settings& setting
   return loaded;
 }
 
+std::optional<LoadedHistory> Load(const Invocation& inv, const Settings& settings,
+                                  const std::filesystem::path& file, bool by_default) {
+  if (IsStandardInput(file.native())) {
+    const InputRead input = inv.input();
+    if (!input.status.ok()) {
+      inv.err << "zvk: " << PathFailure(input.status) << "\n";
+      return std::nullopt;
+    }
+    return Parse(inv, settings, file, std::nullopt, input.bytes);
+  }
+  const ReadResult read = ReadWholeFile(file);
+  if (by_default && read.status.IsNotFound()) {
+    // No history yet: nothing downloaded.
+    HistoryTable table;
+    SetUpColumns(settings, table);
+    return LoadedHistory{table.Columns(), {}};
+  }
+  if (!read.status.ok()) {
+    inv.err << "zvk: " << PathFailure(read.status) << "\n";
+    return std::nullopt;
+  }
+  return Parse(inv, settings, file, file.parent_path(), read.bytes);
+}
+
 }  // namespace
 
 std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
                                          std::optional<std::filesystem::path> file) {
   const Settings settings(inv.ini_path);
+  const bool by_default = !file;
   if (!file) {
     const std::u16string setting = ReadSaveDirSetting(settings);
     std::filesystem::path save_dir;
@@ -92,7 +116,7 @@ std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
   }
   // A file too large for the memory is told as one that cannot be read.
   try {
-    return Load(inv, settings, *file);
+    return Load(inv, settings, *file, by_default);
   } catch (const std::bad_alloc&) {
     inv.err << "zvk: " << PathFailure(OutOfMemory(*file)) << "\n";
     return std::nullopt;

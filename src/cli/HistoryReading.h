@@ -16,10 +16,12 @@ struct LoadedHistory {
   std::vector<RecordTexts> records;
 };
 
-// `file`, or the main history file of the save directory in the settings.
-// A split file's fields (one with a header, or named *.DLO) are put under
-// the current captions as ZOVEKA does when it reads one. A file that cannot
-// be read gives zvk's error line on inv.err and nothing.
+// `file` ("-": standard input), or the main history file of the save
+// directory in the settings: while there is none (a new user's empty data
+// directory), no records. A split file's fields (one with a header, or named
+// *.DLO) are put under the current captions as ZOVEKA does when it reads
+// one. A file that cannot be read gives zvk's error line on inv.err and
+// nothing.
 std::optional<LoadedHistory> LoadHistory(const Invocation& inv,
                                          std::optional<std::filesystem::path> file);
 

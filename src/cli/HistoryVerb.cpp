@@ -1,10 +1,14 @@
-// zvk history [--json|--csv [--raw]] [--where] [FILE]
+// zvk history [--json | --csv [--raw]] [--where] [FILE | -]
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
+#include "cli/CommandLine.h"
 #include "cli/FileFailures.h"
 #include "cli/HistoryReading.h"
 #include "cli/Json.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "cli/Zvk.h"
 #include "common/Settings.h"
 #include "common/Text.h"
@@ -89,34 +93,24 @@ std::optional<Where> WhereOf(RecordLogFinder& finder, const ColumnLayout& column
   return Where{found->member ? ArchivedLogPath(*found->member) : found->path, found->line};
 }
 
-}  // namespace
-
-int RunHistory(const Invocation& inv) {
-  Output output = Output::kPlain;
+// What the command line said.
+struct HistoryRequest {
+  bool json = false;
+  bool csv = false;
   bool raw = false;
   bool where = false;
+  std::vector<std::string> files;
+};
+
+int RunHistory(const Invocation& inv, const HistoryRequest& request) {
+  if (request.files.size() > 1) {
+    return UsageError(inv.err, "history: " + std::string(usage::kMoreThanOneFile));
+  }
+  const Output output = request.json ? Output::kJson : request.csv ? Output::kCsv : Output::kPlain;
+  const bool raw = request.raw;
+  const bool where = request.where;
   std::optional<std::filesystem::path> file;
-  for (const std::string& a : inv.args) {
-    if (a == "--json") {
-      output = Output::kJson;
-    } else if (a == "--csv") {
-      output = Output::kCsv;
-    } else if (a == "--raw") {
-      raw = true;
-    } else if (a == "--where") {
-      where = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return UsageError(inv.err, "history: unknown option '" + a + "'");
-    } else if (!file) {
-      file = a;
-    } else {
-      return UsageError(inv.err, "history: more than one file given");
-    }
-  }
-  if (raw && output != Output::kCsv) return UsageError(inv.err, "history: --raw goes with --csv");
-  if (where && output == Output::kCsv) {
-    return UsageError(inv.err, "history: --where goes without --csv");
-  }
+  if (!request.files.empty()) file = request.files.front();
   const std::optional<LoadedHistory> loaded = LoadHistory(inv, file);
   if (!loaded) return kExitFailure;
   const ColumnLayout& columns = loaded->columns;
@@ -152,27 +146,20 @@ int RunHistory(const Invocation& inv) {
   return kExitOk;
 }
 
-const Verb kHistoryVerb{
-    "history", RunHistory,
-    "  history [--json|--csv [--raw]] [FILE]\n"
-    "                                print the records of a history file (default: the\n"
-    "                                main history file of the save directory in the settings);\n"
-    "                                a split file (.DLO) comes out under the current column\n"
-    "                                captions; --csv prints CSV (UTF-8, RFC 4180) with a\n"
-    "                                header row of those captions, and a cell that starts with\n"
-    "                                = + - @ TAB or CR gets a ' in front so that a spreadsheet\n"
-    "                                does not run it as a formula (--raw: no ')\n"
-    "  history --where [--json] [FILE]\n"
-    "                                the same, each record followed by a ninth TAB-separated\n"
-    "                                field: where a double-click on it opens its log, as\n"
-    "                                PATH:LINE (DIR/ARC.LZH:MEMBER:LINE for a log packed into\n"
-    "                                an archive of the search directory in the settings), LINE\n"
-    "                                the 1-based line of the selected text; empty when no log\n"
-    "                                of its date holds it. The log is the first of the record's\n"
-    "                                date whose downloads give the record (listed logs, then\n"
-    "                                archived ones), else the first holding its data name; the\n"
-    "                                data name is selected where that download happened (its\n"
-    "                                data-name line). With --json: \"where\": {\"log\": PATH,\n"
-    "                                \"line\": LINE} or null\n"};
+}  // namespace
+
+VerbRun DeclareHistory(CLI::App& zvk) {
+  CLI::App* command = AddCommand(zvk, "history", usage::kHistoryUsage, usage::kHistoryAbout);
+  auto request = std::make_shared<HistoryRequest>();
+  CLI::Option* json = command->add_flag("--json", request->json, std::string(usage::kHistoryJson));
+  CLI::Option* csv = command->add_flag("--csv", request->csv, std::string(usage::kHistoryCsv));
+  csv->excludes(json);
+  command->add_flag("--raw", request->raw, std::string(usage::kHistoryRaw))->needs(csv);
+  command->add_flag("--where", request->where, std::string(usage::kHistoryWhere))->excludes(csv);
+  command->add_option("FILE", request->files, std::string(usage::kHistoryFile));
+  return [request](const Invocation& inv) { return RunHistory(inv, *request); };
+}
+
+const Verb kHistoryVerb{"history", DeclareHistory};
 
 }  // namespace zvk::cli

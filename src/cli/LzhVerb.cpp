@@ -1,13 +1,17 @@
 // zvk lzh a ARCHIVE FILE... | e [--overwrite] [--force] ARCHIVE DESTDIR | l ARCHIVE
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <ostream>
 
 #include "archive/ArchiveWriter.h"
 #include "archive/Extract.h"
 #include "archive/PackQueue.h"
+#include "cli/CommandLine.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/Text.h"
@@ -61,8 +65,8 @@ const char* KindWord(lzh::MemberKind kind) {
 // A file whose name the archive cannot hold (no Shift-JIS form) is named,
 // left out and makes the exit status 1; the others are packed. When every
 // file is such, the packing's own failure says so.
-int Add(const Invocation& inv) {
-  const std::vector<std::filesystem::path> given(inv.args.begin() + 2, inv.args.end());
+int Add(const Invocation& inv, const std::vector<std::string>& names) {
+  const std::vector<std::filesystem::path> given(names.begin() + 1, names.end());
   std::vector<std::filesystem::path> files;
   std::vector<std::filesystem::path> unnamed;
   for (const std::filesystem::path& file : given) {
@@ -76,7 +80,7 @@ int Add(const Invocation& inv) {
     inv.err << "zvk: lzh: not packed, its name has no Shift-JIS form: " << TerminalPath(file)
             << "\n";
   }
-  const std::filesystem::path archive = lzh::ArchivePathFor(inv.args[1]);
+  const std::filesystem::path archive = lzh::ArchivePathFor(names[0]);
   lzh::ArchiveLocking locking;
   locking.waiting.waiting_long = [&] {
     inv.err << "zvk: lzh: waiting for another program writing " << TerminalText(FromPath(archive))
@@ -121,8 +125,8 @@ int Extract(const Invocation& inv, const std::vector<std::string>& names, bool o
   return result.ok() && !kept ? kExitOk : kExitFailure;
 }
 
-int List(const Invocation& inv) {
-  const lzh::ListResult result = lzh::ListArchive(inv.args[1]);
+int List(const Invocation& inv, const std::string& archive) {
+  const lzh::ListResult result = lzh::ListArchive(archive);
   for (const lzh::MemberInfo& m : result.members) {
     char crc[8];
     std::snprintf(crc, sizeof(crc), "%04X", static_cast<unsigned>(m.crc));
@@ -140,62 +144,44 @@ int List(const Invocation& inv) {
   return result.ok() ? kExitOk : Failed(inv, result.error);
 }
 
-}  // namespace
+struct LzhRequest {
+  CLI::App* add = nullptr;
+  CLI::App* extract = nullptr;
+  bool overwrite = false;
+  bool force = false;
+  std::vector<std::string> names;
+};
 
-int RunLzh(const Invocation& inv) {
-  const std::vector<std::string>& a = inv.args;
-  if (a.empty()) return UsageError(inv.err, "lzh: a, e or l expected");
-  if (a[0] == "a") {
-    if (a.size() < 3) return UsageError(inv.err, "lzh a: ARCHIVE and at least one FILE expected");
-    return Add(inv);
+int RunLzh(const Invocation& inv, const LzhRequest& request) {
+  const std::vector<std::string>& names = request.names;
+  if (request.add->parsed()) {
+    if (names.size() < 2) return UsageError(inv.err, std::string(usage::kLzhAddWords));
+    return Add(inv, names);
   }
-  if (a[0] == "e") {
-    bool overwrite = false;
-    bool force = false;
-    bool options_done = false;
-    std::vector<std::string> names;
-    for (std::size_t i = 1; i < a.size(); ++i) {
-      if (!options_done && a[i] == "--overwrite") {
-        overwrite = true;
-      } else if (!options_done && a[i] == "--force") {
-        force = true;
-      } else if (!options_done && a[i] == "--") {
-        options_done = true;
-      } else if (!options_done && a[i].size() > 1 && a[i][0] == '-') {
-        return UsageError(inv.err, "lzh e: unknown option '" + a[i] + "'");
-      } else {
-        names.push_back(a[i]);
-      }
-    }
-    if (names.size() != 2) return UsageError(inv.err, "lzh e: ARCHIVE and DESTDIR expected");
-    return Extract(inv, names, overwrite, force);
+  if (request.extract->parsed()) {
+    if (names.size() != 2) return UsageError(inv.err, std::string(usage::kLzhExtractWords));
+    return Extract(inv, names, request.overwrite, request.force);
   }
-  if (a[0] == "l") {
-    if (a.size() != 2) return UsageError(inv.err, "lzh l: one ARCHIVE expected");
-    return List(inv);
-  }
-  return UsageError(inv.err, "lzh: unknown command '" + a[0] + "'");
+  if (names.size() != 1) return UsageError(inv.err, std::string(usage::kLzhListWords));
+  return List(inv, names[0]);
 }
 
-const Verb kLzhVerb{
-    "lzh", RunLzh,
-    "  lzh a ARCHIVE FILE...         pack FILEs into the LZH archive ARCHIVE (\".LZH\" is\n"
-    "                                added when it has no extension); a member of the same\n"
-    "                                name is replaced; names are stored in Shift-JIS (a\n"
-    "                                Shift-JIS name as its bytes): a FILE whose name has\n"
-    "                                no Shift-JIS form is named on stderr and left out\n"
-    "                                (exit status 1)\n"
-    "  lzh e [--overwrite] [--force] ARCHIVE DESTDIR\n"
-    "                                extract every file of ARCHIVE into DESTDIR, without\n"
-    "                                the directories stored with them; a file already in\n"
-    "                                DESTDIR under a member's name (or written by an earlier\n"
-    "                                member of that name) is kept, named on stderr, and the\n"
-    "                                exit status is 1; --overwrite replaces it (a symbolic\n"
-    "                                link there is replaced by the file, never followed);\n"
-    "                                a member that would unpack to more than 10000 times\n"
-    "                                its packed size is not extracted (exit status 1)\n"
-    "                                unless --force is given\n"
-    "  lzh l ARCHIVE                 list ARCHIVE: name, size, packed size, method, time,\n"
-    "                                CRC (TAB-separated)\n"};
+}  // namespace
+
+VerbRun DeclareLzh(CLI::App& zvk) {
+  CLI::App* command = AddCommand(zvk, "lzh", usage::kLzhUsage, usage::kLzhAbout);
+  auto request = std::make_shared<LzhRequest>();
+  request->add = AddCommand(*command, "a", usage::kLzhAddUsage, usage::kLzhAddAbout);
+  request->add->add_option("ARCHIVE", request->names);
+  request->extract = AddCommand(*command, "e", usage::kLzhExtractUsage, usage::kLzhExtractAbout);
+  request->extract->add_flag("--overwrite", request->overwrite, std::string(usage::kLzhOverwrite));
+  request->extract->add_flag("--force", request->force, std::string(usage::kLzhForce));
+  request->extract->add_option("ARCHIVE", request->names);
+  CLI::App* list = AddCommand(*command, "l", usage::kLzhListUsage, usage::kLzhListAbout);
+  list->add_option("ARCHIVE", request->names);
+  return [request](const Invocation& inv) { return RunLzh(inv, *request); };
+}
+
+const Verb kLzhVerb{"lzh", DeclareLzh};
 
 }  // namespace zvk::cli

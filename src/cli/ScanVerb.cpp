@@ -1,12 +1,16 @@
 // zvk scan [--forced] [--yes]: the search run of ZOVEKA without a window, on
 // the same settings, history file and ReadFile.zvk.
+#include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <optional>
 
 #include "cli/CliTexts.h"
+#include "cli/CommandLine.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/InstanceLock.h"
@@ -68,20 +72,14 @@ std::u16string_view LoadFailure(const AppState& state) {
   return state.read.history ? msg::kSearchedLogReadFailed : msg::kHistoryReadFailed;
 }
 
-}  // namespace
-
-int RunScan(const Invocation& inv) {
+struct ScanRequest {
   bool forced = false;
   bool yes = false;
-  for (const std::string& a : inv.args) {
-    if (a == "--forced") {
-      forced = true;
-    } else if (a == "--yes") {
-      yes = true;
-    } else {
-      return UsageError(inv.err, "scan: unknown argument '" + a + "'");
-    }
-  }
+};
+
+int RunScan(const Invocation& inv, const ScanRequest& request) {
+  const bool forced = request.forced;
+  const bool yes = request.yes;
   // ZOVEKA would write its own copy of the history over the result; held
   // for the whole run so that it cannot start meanwhile either. This lock
   // finds a ZOVEKA of the same session only; the history's own lock, taken
@@ -178,11 +176,16 @@ int RunScan(const Invocation& inv) {
              : kExitFailure;
 }
 
-const Verb kScanVerb{
-    "scan", RunScan,
-    "  scan [--forced] [--yes]       run ZOVEKA's search on its search directory and write\n"
-    "                                the history, ReadFile.zvk and the date of the search;\n"
-    "                                --forced reads every log again; questions are answered\n"
-    "                                Cancel unless --yes; refused while ZOVEKA runs\n"};
+}  // namespace
+
+VerbRun DeclareScan(CLI::App& zvk) {
+  CLI::App* command = AddCommand(zvk, "scan", usage::kScanUsage, usage::kScanAbout);
+  auto request = std::make_shared<ScanRequest>();
+  command->add_flag("--forced", request->forced, std::string(usage::kScanForced));
+  command->add_flag("--yes", request->yes, std::string(usage::kScanYes));
+  return [request](const Invocation& inv) { return RunScan(inv, *request); };
+}
+
+const Verb kScanVerb{"scan", DeclareScan};
 
 }  // namespace zvk::cli

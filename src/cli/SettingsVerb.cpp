@@ -1,14 +1,18 @@
 // zvk settings get SECTION ENTRY | zvk settings set [--raw] SECTION ENTRY VALUE
 // zvk settings get File SaveDir --resolved: the directory the setting means.
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "cli/Zvk.h"
 #include "common/CommonTexts.h"
 #include "common/ProgramPaths.h"
@@ -133,27 +137,31 @@ std::optional<std::string> RefusalOf(std::u16string_view section, std::u16string
   return std::nullopt;
 }
 
-}  // namespace
+struct SettingsRequest {
+  CLI::App* get = nullptr;
+  CLI::App* set = nullptr;
+  bool resolved = false;
+  bool raw = false;
+  std::vector<std::string> words;
+};
 
-int RunSettings(const Invocation& inv) {
-  const auto& a = inv.args;
-  if (a.empty()) return UsageError(inv.err, "settings: say get or set");
+int RunSettings(const Invocation& inv, const SettingsRequest& request) {
   Settings settings(inv.ini_path);
   auto failed = [&](const FileStatus& st) {
     inv.err << "zvk: " << PathFailure({st.kind, st.sys_errno, settings.Path()}) << "\n";
     return kExitFailure;
   };
-  if (a[0] == "get") {
-    const bool resolved = a.size() == 4 && a[3] == "--resolved";
-    if (a.size() != 3 && !resolved) return UsageError(inv.err, "settings get SECTION ENTRY");
-    const std::u16string section = FromUtf8(a[1]);
-    const std::u16string entry = FromUtf8(a[2]);
+  const std::vector<std::string>& words = request.words;
+  if (request.get->parsed()) {
+    if (words.size() != 2) return UsageError(inv.err, std::string(usage::kSettingsGetWords));
+    const std::u16string section = FromUtf8(words[0]);
+    const std::u16string entry = FromUtf8(words[1]);
     // A missing file holds no entry; one that cannot be read is an error.
     if (FileStatus st = settings.Check(); !st.ok()) return failed(st);
-    if (resolved) {
+    if (request.resolved) {
       if (!EqualsIgnoringAsciiCase(section, setting::kSaveDir.section) ||
           !EqualsIgnoringAsciiCase(entry, setting::kSaveDir.entry)) {
-        return UsageError(inv.err, "--resolved is for File SaveDir only");
+        return UsageError(inv.err, std::string(usage::kResolvedIsForSaveDir));
       }
       const std::u16string setting = ReadSaveDirSetting(settings);
       const auto dir = IsProgramDirectorySetting(setting)
@@ -165,38 +173,34 @@ int RunSettings(const Invocation& inv) {
     inv.out << TerminalText(settings.Read(setting::Named(section, entry))) << "\n";
     return kExitOk;
   }
-  if (a[0] == "set") {
-    std::vector<std::string> words(a.begin() + 1, a.end());
-    const bool raw = words.size() == 4 && (words.front() == "--raw" || words.back() == "--raw");
-    if (raw) words.erase(words.front() == "--raw" ? words.begin() : words.end() - 1);
-    if (words.size() != 3) return UsageError(inv.err, "settings set [--raw] SECTION ENTRY VALUE");
-    const std::u16string section = FromUtf8(words[0]);
-    const std::u16string entry = FromUtf8(words[1]);
-    const std::u16string value = FromUtf8(words[2]);
-    if (!raw) {
-      if (const auto refusal = RefusalOf(section, entry, value)) {
-        return UsageError(inv.err, "settings set: " + *refusal);
-      }
+  if (words.size() != 3) return UsageError(inv.err, std::string(usage::kSettingsSetWords));
+  const std::u16string section = FromUtf8(words[0]);
+  const std::u16string entry = FromUtf8(words[1]);
+  const std::u16string value = FromUtf8(words[2]);
+  if (!request.raw) {
+    if (const auto refusal = RefusalOf(section, entry, value)) {
+      return UsageError(inv.err, "settings set: " + *refusal);
     }
-    FileStatus st = settings.Write(setting::Named(section, entry), value);
-    if (!st.ok()) return failed(st);
-    return kExitOk;
   }
-  return UsageError(inv.err, "settings: unknown action '" + a[0] + "'");
+  FileStatus st = settings.Write(setting::Named(section, entry), value);
+  if (!st.ok()) return failed(st);
+  return kExitOk;
 }
 
-const Verb kSettingsVerb{
-    "settings", RunSettings,
-    "  settings get SECTION ENTRY    print a setting as the programs read it\n"
-    "  settings get File SaveDir --resolved\n"
-    "                                print the directory the history files are in: \"Original\"\n"
-    "                                is the program's directory, or ~/.local/share/zoveka\n"
-    "                                ($XDG_DATA_HOME/zoveka) for installed programs and when\n"
-    "                                the user cannot write there\n"
-    "  settings set [--raw] SECTION ENTRY VALUE\n"
-    "                                write a setting as the programs write it; an entry the\n"
-    "                                programs do not use, or a value they would not read as\n"
-    "                                the entry's (a number where one is due, one of its\n"
-    "                                words), is refused (exit 2) unless --raw is given\n"};
+}  // namespace
+
+VerbRun DeclareSettings(CLI::App& zvk) {
+  CLI::App* command = AddCommand(zvk, "settings", usage::kSettingsUsage, usage::kSettingsAbout);
+  auto request = std::make_shared<SettingsRequest>();
+  request->get = AddCommand(*command, "get", usage::kSettingsGetUsage, usage::kSettingsGetAbout);
+  request->get->add_flag("--resolved", request->resolved, std::string(usage::kSettingsResolved));
+  request->get->add_option("SECTION", request->words);
+  request->set = AddCommand(*command, "set", usage::kSettingsSetUsage, usage::kSettingsSetAbout);
+  request->set->add_flag("--raw", request->raw, std::string(usage::kSettingsRaw));
+  request->set->add_option("SECTION", request->words);
+  return [request](const Invocation& inv) { return RunSettings(inv, *request); };
+}
+
+const Verb kSettingsVerb{"settings", DeclareSettings};
 
 }  // namespace zvk::cli

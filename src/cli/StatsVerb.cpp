@@ -1,11 +1,15 @@
-// zvk stats [--json] [FILE]
+// zvk stats [--json] [FILE | -]
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/HistoryReading.h"
 #include "cli/Json.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "cli/Zvk.h"
 #include "common/Text.h"
 #include "history/Statistics.h"
@@ -52,22 +56,18 @@ void PrintJson(std::ostream& out, const DownloadStatistics& s) {
   out << "]}\n";
 }
 
-}  // namespace
+struct StatsRequest {
+  bool json = false;
+  std::vector<std::string> files;
+};
 
-int RunStats(const Invocation& inv) {
-  bool as_json = false;
-  std::optional<std::filesystem::path> file;
-  for (const std::string& a : inv.args) {
-    if (a == "--json") {
-      as_json = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return UsageError(inv.err, "stats: unknown option '" + a + "'");
-    } else if (!file) {
-      file = a;
-    } else {
-      return UsageError(inv.err, "stats: more than one file given");
-    }
+int RunStats(const Invocation& inv, const StatsRequest& request) {
+  if (request.files.size() > 1) {
+    return UsageError(inv.err, "stats: " + std::string(usage::kMoreThanOneFile));
   }
+  const bool as_json = request.json;
+  std::optional<std::filesystem::path> file;
+  if (!request.files.empty()) file = request.files.front();
   const std::optional<LoadedHistory> loaded = LoadHistory(inv, file);
   if (!loaded) return kExitFailure;
   const DownloadStatistics stats = CountDownloads(loaded->records, loaded->columns);
@@ -79,11 +79,16 @@ int RunStats(const Invocation& inv) {
   return kExitOk;
 }
 
-const Verb kStatsVerb{
-    "stats", RunStats,
-    "  stats [--json] [FILE]         count a history file (default as for history): records,\n"
-    "                                forums, total File Size, downloads per month over the\n"
-    "                                span of the DL dates and of the 15 busiest forums;\n"
-    "                                dates and sizes that do not read are counted apart\n"};
+}  // namespace
+
+VerbRun DeclareStats(CLI::App& zvk) {
+  CLI::App* command = AddCommand(zvk, "stats", usage::kStatsUsage, usage::kStatsAbout);
+  auto request = std::make_shared<StatsRequest>();
+  command->add_flag("--json", request->json, std::string(usage::kStatsJson));
+  command->add_option("FILE", request->files, std::string(usage::kHistoryFile));
+  return [request](const Invocation& inv) { return RunStats(inv, *request); };
+}
+
+const Verb kStatsVerb{"stats", DeclareStats};
 
 }  // namespace zvk::cli

@@ -1,53 +1,31 @@
 #include "cli/Zvk.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <ostream>
 
 #include "cli/CliTexts.h"
+#include "cli/CommandLine.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
+#include "cli/UsageTexts.h"
 #include "common/Settings.h"
 #include "common/Text.h"
 #include "common/Version.h"
+#include "scan/LogFiles.h"
 
 namespace zvk::cli {
 
 namespace {
 
-constexpr const char* kHelpHead =
-    "Usage: zvk [--ini PATH] VERB [ARGS]\n"
-    "\n"
-    "Reads and writes the files of ZOVEKA without a window.\n"
-    "\n"
-    "Verbs:\n";
-
-constexpr const char* kHelpTail =
-    "\n"
-    "Options:\n"
-    "  --ini PATH   use PATH as the settings file instead of ~/.config/PELUMIRA.INI\n"
-    "  --help       show this text\n"
-    "  --version    show the version and the licence (also -V)\n"
-    "\n"
-    "Text from files (names, fields, cells, values, file names in messages) never reaches\n"
-    "the terminal raw: a backslash is printed as \\\\, TAB as \\t, LF as \\n, CR as \\r and\n"
-    "any other control character (U+0000-U+001F, U+007F-U+009F) as \\xHH (e.g. ESC as\n"
-    "\\x1b); so TABs and line ends in the output are always zvk's own. JSON output\n"
-    "escapes them as JSON does (\\u001b).\n"
-    "\n"
-    "Exit status: 0 on success, 1 when a file cannot be read or written (standard output\n"
-    "too; scan: also when the search did not run to its end; lzh: also when an archive is\n"
-    "damaged or a member cannot be extracted or was kept), 2 on a usage error.\n";
-
 // The verbs in the order --help lists them.
 constexpr const Verb* kVerbs[] = {&kHistoryVerb, &kStatsVerb,    &kExtractVerb, &kScanVerb,
                                   &kGrepVerb,    &kSettingsVerb, &kLzhVerb};
-
-std::string Help() {
-  std::string text = kHelpHead;
-  for (const Verb* verb : kVerbs) text += verb->help;
-  return text + kHelpTail;
-}
 
 // What a verb printed must have reached standard output: a write that
 // failed there (a full disk, a closed terminal) fails the run, as any other
@@ -67,91 +45,136 @@ int CheckOutput(std::ostream& out, std::ostream& err, int code) {
   return code == kExitOk ? kExitFailure : code;
 }
 
-int RunVerb(const std::string& verb, const Invocation& inv) {
-  for (const Verb* known : kVerbs) {
-    if (known->name == verb) return known->run(inv);
+// The usage error a parse error of the parser makes, named by the command
+// it came in.
+std::string ParseErrorText(const CLI::App& root, const CLI::ParseError& error) {
+  const std::vector<const CLI::App*> commands = ParsedCommands(root);
+  std::string text;
+  if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr ||
+      dynamic_cast<const CLI::RequiresError*>(&error) != nullptr) {
+    text = ConflictText(commands);
+  } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    // "--encoding: 1 required NAME missing": an option without its value.
+    const std::string what = error.what();
+    const std::string option = what.substr(0, what.find(':'));
+    if (option == "--encoding") {
+      text = Fill(usage::kEncodingNeedsName, {kEncodingNames});
+    } else if (option == "--ini") {
+      text = usage::kIniNeedsPath;
+    }
   }
-  return UsageError(inv.err, "unknown verb '" + verb + "'");
+  if (text.empty()) text = Fill(usage::kBadArguments, {error.what()});
+  const std::string path = CommandPath(commands);
+  return path.empty() ? text : path + ": " + text;
 }
 
 }  // namespace
 
+InputRead ReadStandardInput() {
+  InputRead input;
+  const std::filesystem::path shown{std::string(usage::kStandardInput)};
+  struct stat st {};
+  if (::fstat(STDIN_FILENO, &st) != 0) {
+    input.status = FileStatus::FromErrno(errno, shown);
+    return input;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    input.status = FileStatus::NotRegularFile(shown, true);
+    return input;
+  }
+  if (S_ISREG(st.st_mode)) {
+    input.timestamp = FileTimestampText("/dev/stdin").value_or(u"");
+  }
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      input.status = FileStatus::FromErrno(errno, shown);
+      input.bytes.clear();
+      return input;
+    }
+    if (n == 0) return input;
+    input.bytes.append(block, static_cast<std::size_t>(n));
+  }
+}
+
 int UsageError(std::ostream& err, const std::string& text) {
   // It may quote an argument, and an argument may be a file's name.
-  err << "zvk: " << TerminalText(FromUtf8(text)) << "\n(see zvk --help)\n";
+  err << "zvk: " << TerminalText(FromUtf8(text)) << "\n" << usage::kSeeHelp << "\n";
   return kExitUsage;
 }
 
-EncodingOption ReadEncodingOption(const std::vector<std::string>& args, std::size_t* i) {
-  EncodingOption option;
-  const std::string& a = args[*i];
-  std::string name;
-  if (a == "--encoding") {
-    option.matched = true;
-    if (*i + 1 >= args.size()) {
-      option.error = "--encoding needs a name (" + std::string(kEncodingNames) + ")";
-      return option;
-    }
-    name = args[++*i];
-  } else if (a.starts_with("--encoding=")) {
-    option.matched = true;
-    name = a.substr(11);
-  } else {
-    return option;
-  }
-  option.encoding = EncodingNamed(name);
-  if (!option.encoding) {
-    option.error = "unknown encoding '" + name + "' (" + std::string(kEncodingNames) + ")";
-  }
-  return option;
+CLI::Option* AddEncodingOption(CLI::App& command, std::string* name) {
+  return command.add_option("--encoding", *name, std::string(usage::kEncodingOption))
+      ->type_name("NAME")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+bool ReadEncodingOption(const Invocation& inv, std::string_view verb, const CLI::Option& option,
+                        const std::string& name, std::optional<TextEncoding>* encoding) {
+  if (option.count() == 0) return true;
+  *encoding = EncodingNamed(name);
+  if (*encoding) return true;
+  UsageError(inv.err,
+             std::string(verb) + ": " + Fill(usage::kUnknownEncoding, {name, kEncodingNames}));
+  return false;
 }
 
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-        std::optional<std::filesystem::path> default_ini) {
-  std::filesystem::path ini = default_ini ? *default_ini : DefaultSettingsPath();
-  std::vector<std::string> rest;
-  std::string verb;
-  bool options_done = false;  // after "--" every word goes to the verb as it is
-  for (std::size_t i = 0; i < argv.size(); ++i) {
-    const std::string& a = argv[i];
-    if (options_done) {
-      if (verb.empty()) {
-        verb = a;
-      } else {
-        rest.push_back(a);
-      }
-      continue;
-    }
-    if (a == "--") {
-      options_done = true;
-      if (!verb.empty()) rest.push_back(a);
-      continue;
-    }
-    if (a == "--help" || a == "-h") {
-      out << Help();
-      return CheckOutput(out, err, kExitOk);
-    }
-    if (verb.empty() && (a == "--version" || a == "-V")) {
-      out << VersionText("zvk");
-      return CheckOutput(out, err, kExitOk);
-    }
-    if (a == "--ini") {
-      if (i + 1 >= argv.size()) return UsageError(err, "--ini needs a path");
-      ini = argv[++i];
-    } else if (a.rfind("--ini=", 0) == 0) {
-      ini = a.substr(6);
-    } else if (verb.empty() && !(a.size() > 1 && a[0] == '-')) {
-      verb = a;
-    } else {
-      rest.push_back(a);
-    }
+        std::optional<std::filesystem::path> default_ini, InputReader input) {
+  if (!input) input = ReadStandardInput;
+  const std::unique_ptr<CLI::App> root =
+      NewRootCommand(usage::kZvkUsage, usage::kZvkAbout, usage::kZvkFooter);
+  std::string ini_text;
+  CLI::Option* ini_option = root->add_option("--ini", ini_text, std::string(usage::kIniOption))
+                                ->type_name("PATH")
+                                ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  bool version = false;
+  root->add_flag("-V,--version", version, std::string(usage::kVersionOption));
+  std::vector<std::pair<const CLI::App*, VerbRun>> runs;
+  for (const Verb* verb : kVerbs) {
+    VerbRun run = verb->declare(*root);
+    runs.emplace_back(root->get_subcommand(std::string(verb->name)), std::move(run));
   }
-  if (verb.empty()) return UsageError(err, "no verb given");
-  Invocation inv{rest, ini, out, err};
+
+  std::vector<std::string> reversed(argv.rbegin(), argv.rend());
+  try {
+    root->parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << root->help();
+    return CheckOutput(out, err, kExitOk);
+  } catch (const CLI::ParseError& error) {
+    return UsageError(err, ParseErrorText(*root, error));
+  }
+  if (version) {
+    out << VersionText("zvk");
+    return CheckOutput(out, err, kExitOk);
+  }
+  const std::vector<const CLI::App*> commands = ParsedCommands(*root);
+  if (const std::optional<std::string> left = LeftOverWord(commands)) {
+    const std::string path = CommandPath(commands);
+    return UsageError(err, path.empty() ? *left : path + ": " + *left);
+  }
+  if (commands.size() == 1) return UsageError(err, std::string(usage::kNoVerb));
+  // A verb of actions needs one.
+  if (const auto actions = commands.back()->get_subcommands([](const CLI::App*) { return true; });
+      !actions.empty()) {
+    std::string names;
+    for (const CLI::App* action : actions)
+      names += (names.empty() ? "" : ", ") + action->get_name();
+    return UsageError(err, CommandPath(commands) + ": " + Fill(usage::kNoAction, {names}));
+  }
+  const std::filesystem::path ini = ini_option->count() > 0 ? std::filesystem::path(ini_text)
+                                    : default_ini           ? *default_ini
+                                                            : DefaultSettingsPath();
+  const Invocation inv{ini, out, err, input};
+  const auto verb =
+      std::find_if(runs.begin(), runs.end(), [&](const auto& r) { return r.first == commands[1]; });
   // The verbs tell a file too large for the memory as that file's failure;
   // anything else that runs out of memory still ends with a message.
   try {
-    return CheckOutput(out, err, RunVerb(verb, inv));
+    return CheckOutput(out, err, verb->second(inv));
   } catch (const std::bad_alloc&) {
     err << "zvk: " << ToUtf8(msg::kOutOfMemory) << "\n";
     return kExitFailure;

@@ -2,13 +2,20 @@
 // The zvk command: verbs for scripts and batch use, on the same files and
 // with the same code as the programs.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/FileStatus.h"
 #include "common/TextEncoding.h"
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
 
 namespace zvk::cli {
 
@@ -16,25 +23,42 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-// What every verb gets: its own arguments (verb and global options removed),
-// the settings file to use, and where to write.
+// What "-" reads: the whole of standard input, and the timestamp text of
+// the file it is when it is one (empty for a pipe or a terminal).
+struct InputRead {
+  FileStatus status;
+  std::string bytes;
+  std::u16string timestamp;
+};
+using InputReader = std::function<InputRead()>;
+// Standard input of the process.
+InputRead ReadStandardInput();
+
+// What every verb gets besides the values of its options and operands: the
+// settings file to use, where to write, and what "-" reads.
 struct Invocation {
-  std::vector<std::string> args;
   std::filesystem::path ini_path;
   std::ostream& out;
   std::ostream& err;
+  const InputReader& input;
 };
 
-// Runs zvk with argv[1..]; returns the exit status.
+// Runs zvk with argv[1..]; returns the exit status. `input` is what "-"
+// reads (standard input when none is given).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-        std::optional<std::filesystem::path> default_ini = std::nullopt);
+        std::optional<std::filesystem::path> default_ini = std::nullopt,
+        InputReader input = nullptr);
 
-// A verb: its name, what runs it, and its lines of `zvk --help`, written
-// beside the verb.
+// What runs a verb once the command line is parsed: it holds the values
+// its options and operands were parsed into.
+using VerbRun = std::function<int(const Invocation& inv)>;
+
+// A verb: its name, and what declares its command (AddCommand: usage lines,
+// description, options and operands with their help) on zvk's parser and
+// gives back what runs it.
 struct Verb {
   std::string_view name;
-  int (*run)(const Invocation& inv);
-  std::string_view help;
+  VerbRun (*declare)(CLI::App& zvk);
 };
 extern const Verb kHistoryVerb;
 extern const Verb kStatsVerb;
@@ -44,25 +68,26 @@ extern const Verb kGrepVerb;
 extern const Verb kSettingsVerb;
 extern const Verb kLzhVerb;
 
-int RunHistory(const Invocation& inv);
-int RunSettings(const Invocation& inv);
-int RunExtract(const Invocation& inv);
-int RunScan(const Invocation& inv);
-int RunLzh(const Invocation& inv);
-int RunStats(const Invocation& inv);
-int RunGrep(const Invocation& inv);
+VerbRun DeclareHistory(CLI::App& zvk);
+VerbRun DeclareSettings(CLI::App& zvk);
+VerbRun DeclareExtract(CLI::App& zvk);
+VerbRun DeclareScan(CLI::App& zvk);
+VerbRun DeclareLzh(CLI::App& zvk);
+VerbRun DeclareStats(CLI::App& zvk);
+VerbRun DeclareGrep(CLI::App& zvk);
 
 // "zvk: <text>" on err, then the exit status for a usage error.
 int UsageError(std::ostream& err, const std::string& text);
 
-// The option "--encoding NAME" (or "--encoding=NAME") at args[*i], which
-// then moves to its last word. `matched` is false for any other argument;
-// `error` is set for a missing or unknown name.
-struct EncodingOption {
-  bool matched = false;
-  std::optional<TextEncoding> encoding;
-  std::string error;
-};
-EncodingOption ReadEncodingOption(const std::vector<std::string>& args, std::size_t* i);
+// The encoding that --encoding names (nothing when it was not given); a
+// name no encoding has is a usage error of `verb`, told on inv.err (false).
+bool ReadEncodingOption(const Invocation& inv, std::string_view verb, const CLI::Option& option,
+                        const std::string& name, std::optional<TextEncoding>* encoding);
+
+// The --encoding NAME option of a verb.
+CLI::Option* AddEncodingOption(CLI::App& command, std::string* name);
+
+// A history file, a log, or "-" for standard input.
+inline bool IsStandardInput(std::string_view operand) { return operand == "-"; }
 
 }  // namespace zvk::cli

@@ -104,8 +104,8 @@ check "the user's own settings file" yes \
 check "Original is the user's data directory there" "$data" \
   "$(uz settings get File SaveDir --resolved)"
 check "the stored setting stays as it was" "" "$(uz settings get File SaveDir)"
-uz history >/dev/null 2>"$work/user-history.err"
-check "zvk history as the user before any history: nothing found" 1 $?
+out=$(uz history 2>"$work/user-history.err"); st=$?
+check "zvk history as the user before any history: an empty history, exit 0" "0:" "$st:$out"
 check "and nothing copied by reading" no "$([ -e "$data/logdata.zvk" ] && echo yes || echo no)"
 uz scan 2>"$work/user-scan.err"; check "zvk scan as the user exits 0" 0 $?
 check "it copies nothing of root's" 0 "$(grep -c "「$data」" "$work/user-scan.err")"

@@ -73,6 +73,20 @@ check "history --where: no log, an empty ninth field" "$(printf 'note\t')" \
   "$("$zvk" history --where | cut -f6,9)"
 "$zvk" history --where --csv >/dev/null 2>&1; check "history --where --csv exits 2" 2 $?
 
+# The real binary on a pipe and on what a shell expands: "-" reads standard
+# input, several logs are searched one by one, a verb's help is its own.
+example="$(dirname "$0")/../fixtures/extract/worked_example.log"
+check "cat LOG | zvk extract -" "$("$zvk" extract "$example" | cut -f2-)" \
+  "$(cat "$example" | "$zvk" extract - | cut -f2-)"
+check "zvk extract - < LOG: the file's date" "$("$zvk" extract "$example")" "$("$zvk" extract - < "$example")"
+mkdir -p "$work/many"
+printf 'hello\r\n' > "$work/many/1.LOG"; printf 'bye\r\n' > "$work/many/2.LOG"; printf 'hello\r\n' > "$work/many/3.LOG"
+check "grep TEXT DIR/*.LOG expanded by the shell" "$(printf '%s\n' "$work/many/1.LOG" "$work/many/3.LOG")" \
+  "$("$zvk" grep hello "$work"/many/*.LOG)"
+"$zvk" history --csv --json >/dev/null 2>&1; check "history --csv --json exits 2" 2 $?
+check "zvk grep --help is grep's" "Usage: zvk grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT" \
+  "$("$zvk" grep --help | head -n 1)"
+
 # Standard output that cannot take what a verb prints fails the verb: a
 # message on stderr, exit 1. A reader that stops early (head) ends zvk by
 # SIGPIPE, without a word.

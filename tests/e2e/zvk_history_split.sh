@@ -57,5 +57,5 @@ printf '"a\tb"\r\n' > "$work/logdata.zvk"
 check "main history in CSV" "$(printf '%s\r\n' 'データ名,DL年月日,フォーラム名,Lib No,製作者 ID,備　考,DL FileName,File Size' 'a,b,,,,,,')" \
 "$("$zvk" history --csv "$work/logdata.zvk")"
 
-"$zvk" history --csv --json "$work/none.DLO" >/dev/null 2>&1; check "missing split file exits 1" 1 $?
+"$zvk" history --json "$work/none.DLO" >/dev/null 2>&1; check "missing split file exits 1" 1 $?
 exit $fail
