@@ -7,8 +7,11 @@
 #include "cli/CliTexts.h"
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
+#include "common/Language.h"
+#include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/Translation.h"
 #include "common/Version.h"
 
 namespace zvk::cli {
@@ -26,6 +29,9 @@ constexpr const char* kHelpTail =
     "\n"
     "Options:\n"
     "  --ini PATH   use PATH as the settings file instead of ~/.config/PELUMIRA.INI\n"
+    "  --language LANGUAGE\n"
+    "               write messages in ja (Japanese) or en (English); without it\n"
+    "               [File] Language of the settings file, else the locale decides\n"
     "  --help       show this text\n"
     "  --version    show the version and the licence (also -V)\n"
     "\n"
@@ -107,8 +113,9 @@ EncodingOption ReadEncodingOption(const std::vector<std::string>& args, std::siz
 }
 
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-        std::optional<std::filesystem::path> default_ini) {
+        std::optional<std::filesystem::path> default_ini, bool choose_language) {
   std::filesystem::path ini = default_ini ? *default_ini : DefaultSettingsPath();
+  std::optional<Language> language;
   std::vector<std::string> rest;
   std::string verb;
   bool options_done = false;  // after "--" every word goes to the verb as it is
@@ -135,6 +142,15 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
       out << VersionText("zvk");
       return CheckOutput(out, err, kExitOk);
     }
+    if (verb.empty() && (a == "--language" || a.starts_with("--language="))) {
+      if (a == "--language" && i + 1 >= argv.size()) {
+        return UsageError(err, "--language needs ja or en");
+      }
+      const std::string word = a == "--language" ? argv[++i] : a.substr(11);
+      language = LanguageFromWord(FromUtf8(word));
+      if (!language) return UsageError(err, "--language takes ja or en, not '" + word + "'");
+      continue;
+    }
     if (a == "--ini") {
       if (i + 1 >= argv.size()) return UsageError(err, "--ini needs a path");
       ini = argv[++i];
@@ -147,6 +163,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
     }
   }
   if (verb.empty()) return UsageError(err, "no verb given");
+  if (choose_language) UseLanguageFrom(LanguageForStart(language, ini), ProgramDirectory());
   Invocation inv{rest, ini, out, err};
   // The verbs tell a file too large for the memory as that file's failure;
   // anything else that runs out of memory still ends with a message.

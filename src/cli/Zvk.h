@@ -25,9 +25,13 @@ struct Invocation {
   std::ostream& err;
 };
 
-// Runs zvk with argv[1..]; returns the exit status.
+// Runs zvk with argv[1..]; returns the exit status. With `choose_language`
+// (the program's main) it first puts in force the language of --language,
+// the settings file or the locale; without it (tests run in-process) the
+// language in force stays as it is, and --language is only checked.
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-        std::optional<std::filesystem::path> default_ini = std::nullopt);
+        std::optional<std::filesystem::path> default_ini = std::nullopt,
+        bool choose_language = false);
 
 // A verb: its name, what runs it, and its lines of `zvk --help`, written
 // beside the verb.
