@@ -667,6 +667,42 @@ Overwrite it?</translation>
         <source>検索文字はありません。</source>
         <translation>The text was not found.</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>DL年月日</source>
+        <translation>DL date</translation>
+    </message>
+    <message>
+        <source>データ名</source>
+        <translation>Data name</translation>
+    </message>
+    <message>
+        <source>フォーラム名</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Lib No</source>
+        <translation>Lib No</translation>
+    </message>
+    <message>
+        <source>製作者 ID</source>
+        <translation>Author ID</translation>
+    </message>
+    <message>
+        <source>備&#x3000;考</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>DL FileName</source>
+        <translation>DL file name</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>File size</translation>
+    </message>
 </context>
 <context>
     <name>LogSearchTexts</name>

@@ -23,6 +23,24 @@ inline constexpr std::array<std::u16string_view, 9> kHeaderText = {
     u"No",        u"DL年月日", u"データ名",    u"フォーラム名", u"Lib No",
     u"製作者 ID", u"備　考",   u"DL FileName", u"File Size",
 };
+// The captions above are data: [ColItem] stores them and split files are
+// headed by them, in Japanese whatever the language. What the grid and the
+// column dialog show of them, in the language in force:
+inline constexpr std::array<Text, 9> kHeaderShown = {
+    ZVK_TEXT("HistoryTexts", "No"),        ZVK_TEXT("HistoryTexts", "DL年月日"),
+    ZVK_TEXT("HistoryTexts", "データ名"),  ZVK_TEXT("HistoryTexts", "フォーラム名"),
+    ZVK_TEXT("HistoryTexts", "Lib No"),    ZVK_TEXT("HistoryTexts", "製作者 ID"),
+    ZVK_TEXT("HistoryTexts", "備　考"),    ZVK_TEXT("HistoryTexts", "DL FileName"),
+    ZVK_TEXT("HistoryTexts", "File Size"),
+};
+// The shown caption of a stored one; a caption of none of the fields is
+// shown as it is.
+inline std::u16string_view ShownCaption(std::u16string_view stored) {
+  for (std::size_t f = 0; f < kHeaderText.size(); ++f) {
+    if (kHeaderText[f] == stored) return kHeaderShown[f];
+  }
+  return stored;
+}
 inline constexpr Text kHistorySaveFailed =
     ZVK_TEXT("HistoryTexts", "履歴ファイルを保存できませんでした。");
 inline constexpr Text kHistoryReadFailed =
