@@ -29,8 +29,8 @@ enum QmField : unsigned char {
 class QmReader {
  public:
   explicit QmReader(std::string_view bytes) : bytes_(bytes) {}
-  bool AtEnd() const { return at_ >= bytes_.size(); }
-  bool Failed() const { return failed_; }
+  [[nodiscard]] bool AtEnd() const { return at_ >= bytes_.size(); }
+  [[nodiscard]] bool Failed() const { return failed_; }
   unsigned char Byte() {
     if (at_ + 1 > bytes_.size()) return Fail(), 0;
     return static_cast<unsigned char>(bytes_[at_++]);
@@ -81,7 +81,7 @@ bool ReadMessages(std::string_view block, TranslationTable::Catalogues& messages
           break;
         case kTranslation: {
           const std::uint32_t length = in.Number();
-          if (length == 0xFFFFFFFFu) break;  // no translation
+          if (length == 0xFFFFFFFFU) break;  // no translation
           const std::u16string text = FromUtf16Be(in.Bytes(length));
           if (!translation) translation = text;  // the first of a plural's forms
           break;
