@@ -21,7 +21,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick xdotool openbox trayer
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-qpa-plugins
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools
   clang-14 libclang-rt-14-dev clang-format clang-tidy
   dpkg-dev help2man lintian rpm appstream desktop-file-utils bash-completion
 )

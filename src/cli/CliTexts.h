@@ -3,19 +3,21 @@
 // the messages of the shared code come from the subsystems' catalogues).
 #include <string_view>
 
+#include "common/Translation.h"
+
 namespace zvk::msg {
 
 // Why a file could not be read, where the shared message would mislead.
-inline constexpr std::u16string_view kNotDirectoryOnPath =
-    u"パスの途中にディレクトリでないものがあります。";
-inline constexpr std::u16string_view kTooManyLinks =
-    u"シンボリックリンクが循環しているか、多すぎます。";
-inline constexpr std::u16string_view kPathTooLong = u"パスが長すぎます。";
-inline constexpr std::u16string_view kIsDirectory = u"ファイルではなくディレクトリです。";
-inline constexpr std::u16string_view kTooLargeForMemory =
-    u"ファイルが大きすぎて、メモリに読み込めません。";
+inline constexpr Text kNotDirectoryOnPath =
+    ZVK_TEXT("CliTexts", "パスの途中にディレクトリでないものがあります。");
+inline constexpr Text kTooManyLinks =
+    ZVK_TEXT("CliTexts", "シンボリックリンクが循環しているか、多すぎます。");
+inline constexpr Text kPathTooLong = ZVK_TEXT("CliTexts", "パスが長すぎます。");
+inline constexpr Text kIsDirectory = ZVK_TEXT("CliTexts", "ファイルではなくディレクトリです。");
+inline constexpr Text kTooLargeForMemory =
+    ZVK_TEXT("CliTexts", "ファイルが大きすぎて、メモリに読み込めません。");
 // Memory ran out elsewhere than in reading a file.
-inline constexpr std::u16string_view kOutOfMemory = u"メモリが足りません。";
+inline constexpr Text kOutOfMemory = ZVK_TEXT("CliTexts", "メモリが足りません。");
 
 // zvk scan while ZOVEKA runs.
 inline constexpr std::string_view kZovekaRunning =

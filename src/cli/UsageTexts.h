@@ -18,6 +18,10 @@ inline constexpr std::string_view kZvkAbout =
     "one verb.";
 inline constexpr std::string_view kIniOption =
     "use PATH as the settings file instead of ~/.config/PELUMIRA.INI";
+inline constexpr std::string_view kLanguageOption =
+    "write messages in ja (Japanese) or en (English); without it [File] Language of the "
+    "settings file, else the locale decides";
+inline constexpr std::string_view kLanguageWords = "--language takes ja or en, not '{}'";
 inline constexpr std::string_view kHelpOption = "show this text";
 inline constexpr std::string_view kVersionOption = "show the version and the licence";
 inline constexpr std::string_view kZvkFooter =

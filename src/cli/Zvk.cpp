@@ -14,8 +14,11 @@
 #include "cli/FileFailures.h"
 #include "cli/TerminalText.h"
 #include "cli/UsageTexts.h"
+#include "common/Language.h"
+#include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/Translation.h"
 #include "common/Version.h"
 #include "scan/LogFiles.h"
 
@@ -122,7 +125,8 @@ bool ReadEncodingOption(const Invocation& inv, std::string_view verb, const CLI:
 }
 
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-        std::optional<std::filesystem::path> default_ini, InputReader input) {
+        std::optional<std::filesystem::path> default_ini, InputReader input,
+        bool choose_language) {
   if (!input) input = ReadStandardInput;
   const std::unique_ptr<CLI::App> root =
       NewRootCommand(usage::kZvkUsage, usage::kZvkAbout, usage::kZvkFooter);
@@ -130,6 +134,11 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   CLI::Option* ini_option = root->add_option("--ini", ini_text, std::string(usage::kIniOption))
                                 ->type_name("PATH")
                                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  std::string language_word;
+  CLI::Option* language_option =
+      root->add_option("--language", language_word, std::string(usage::kLanguageOption))
+          ->type_name("LANGUAGE")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   bool version = false;
   root->add_flag("-V,--version", version, std::string(usage::kVersionOption));
   std::vector<std::pair<const CLI::App*, VerbRun>> runs;
@@ -146,6 +155,11 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
     return CheckOutput(out, err, kExitOk);
   } catch (const CLI::ParseError& error) {
     return UsageError(err, ParseErrorText(*root, error));
+  }
+  std::optional<Language> language;
+  if (language_option->count() > 0) {
+    language = LanguageFromWord(FromUtf8(language_word));
+    if (!language) return UsageError(err, Fill(usage::kLanguageWords, {language_word}));
   }
   if (version) {
     out << VersionText("zvk");
@@ -168,6 +182,7 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
   const std::filesystem::path ini = ini_option->count() > 0 ? std::filesystem::path(ini_text)
                                     : default_ini           ? *default_ini
                                                             : DefaultSettingsPath();
+  if (choose_language) UseLanguageFrom(LanguageForStart(language, ini), ProgramDirectory());
   const Invocation inv{ini, out, err, input};
   const auto verb =
       std::find_if(runs.begin(), runs.end(), [&](const auto& r) { return r.first == commands[1]; });

@@ -44,10 +44,13 @@ struct Invocation {
 };
 
 // Runs zvk with argv[1..]; returns the exit status. `input` is what "-"
-// reads (standard input when none is given).
+// reads (standard input when none is given). With `choose_language` (the
+// program's main) it first puts in force the language of --language, the
+// settings file or the locale; without it (tests run in-process) the
+// language in force stays as it is, and --language is only checked.
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
         std::optional<std::filesystem::path> default_ini = std::nullopt,
-        InputReader input = nullptr);
+        InputReader input = nullptr, bool choose_language = false);
 
 // What runs a verb once the command line is parsed: it holds the values
 // its options and operands were parsed into.

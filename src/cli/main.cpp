@@ -59,5 +59,5 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> args(argv + 1, argv + argc);
   StandardOutput output;
   std::ostream out(&output);
-  return zvk::cli::Run(args, out, std::cerr);
+  return zvk::cli::Run(args, out, std::cerr, std::nullopt, nullptr, true);
 }

@@ -6,18 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "common/Translation.h"
+
 #include "common/FileStatus.h"
 
 namespace zvk::msg {
 
 // Titles in use.
-inline constexpr std::u16string_view kTitleCaution = u"注意";
-inline constexpr std::u16string_view kTitleCautionSpaced = u"注 意";
-inline constexpr std::u16string_view kTitleConfirmSpaced = u"確 認";
-inline constexpr std::u16string_view kTitleConfirm = u"確認";
-inline constexpr std::u16string_view kTitleError = u"エラー";
-inline constexpr std::u16string_view kTitleMessage = u"メッセージ";
-inline constexpr std::u16string_view kTitleSearchDone = u"検索終了";
+inline constexpr Text kTitleCaution = ZVK_TEXT("CommonTexts", "注意");
+inline constexpr Text kTitleCautionSpaced = ZVK_TEXT("CommonTexts", "注 意");
+inline constexpr Text kTitleConfirmSpaced = ZVK_TEXT("CommonTexts", "確 認");
+inline constexpr Text kTitleConfirm = ZVK_TEXT("CommonTexts", "確認");
+inline constexpr Text kTitleError = ZVK_TEXT("CommonTexts", "エラー");
+inline constexpr Text kTitleMessage = ZVK_TEXT("CommonTexts", "メッセージ");
+inline constexpr Text kTitleSearchDone = ZVK_TEXT("CommonTexts", "検索終了");
 
 // The credit line of both programs' windows (ZOVEKA's splash and version
 // windows, VESKORA's interval dialog).
@@ -30,33 +32,36 @@ inline constexpr std::u16string_view kLicenceNotice =
     u"There is NO WARRANTY, to the extent permitted by law.";
 
 // The answers of UserInterface::AskOverwrite.
-inline constexpr std::u16string_view kAnswerOverwrite = u"上書き";
-inline constexpr std::u16string_view kAnswerSkip = u"スキップ";
-inline constexpr std::u16string_view kAnswerOverwriteAll = u"すべて上書き";
-inline constexpr std::u16string_view kAnswerCancel = u"中止";
+inline constexpr Text kAnswerOverwrite = ZVK_TEXT("CommonTexts", "上書き");
+inline constexpr Text kAnswerSkip = ZVK_TEXT("CommonTexts", "スキップ");
+inline constexpr Text kAnswerOverwriteAll = ZVK_TEXT("CommonTexts", "すべて上書き");
+inline constexpr Text kAnswerCancel = ZVK_TEXT("CommonTexts", "中止");
 
 // The shared error-to-message mapping.
-inline constexpr std::u16string_view kFileNotFound = u"指定されたファイルが見つかりません。";
-inline constexpr std::u16string_view kDeviceIo = u"デバイスＩ／Ｏエラーです。";
-inline constexpr std::u16string_view kCheckDisk = u"ディスクを確認して下さい。";
-inline constexpr std::u16string_view kFileInUse =
-    u"このファイルは使用中です.ファイルを覗いていませんか？";
+inline constexpr Text kFileNotFound =
+    ZVK_TEXT("CommonTexts", "指定されたファイルが見つかりません。");
+inline constexpr Text kDeviceIo = ZVK_TEXT("CommonTexts", "デバイスＩ／Ｏエラーです。");
+inline constexpr Text kCheckDisk = ZVK_TEXT("CommonTexts", "ディスクを確認して下さい。");
+inline constexpr Text kFileInUse =
+    ZVK_TEXT("CommonTexts", "このファイルは使用中です.ファイルを覗いていませんか？");
 // Beyond the four shared texts: a character that Shift-JIS cannot hold.
-inline constexpr std::u16string_view kUnencodable =
-    u"Shift-JIS で表せない文字が含まれているため書き込めません。";
-inline constexpr std::u16string_view kUnexpected = u"予期されないエラーが発生しました。";
+inline constexpr Text kUnencodable =
+    ZVK_TEXT("CommonTexts", "Shift-JIS で表せない文字が含まれているため書き込めません。");
+inline constexpr Text kUnexpected = ZVK_TEXT("CommonTexts", "予期されないエラーが発生しました。");
 // A directory, a device or a FIFO where a file is to be read or packed.
-inline constexpr std::u16string_view kNotRegularFile = u"通常のファイルではありません。";
+inline constexpr Text kNotRegularFile = ZVK_TEXT("CommonTexts", "通常のファイルではありません。");
 
 // Our own texts: the settings file could not be written or read.
-inline constexpr std::u16string_view kSettingsNotWritten = u"設定ファイルに書き込めませんでした。";
-inline constexpr std::u16string_view kSettingsNotRead = u"設定ファイルを読み込めませんでした。";
+inline constexpr Text kSettingsNotWritten =
+    ZVK_TEXT("CommonTexts", "設定ファイルに書き込めませんでした。");
+inline constexpr Text kSettingsNotRead =
+    ZVK_TEXT("CommonTexts", "設定ファイルを読み込めませんでした。");
 
 // Our own texts: the single-instance lock could not be tried.
-inline constexpr std::u16string_view kInstanceLockFailed =
-    u"二重起動を防ぐロックファイルを開けませんでした。";
-inline constexpr std::u16string_view kInstanceLockUnsafe =
-    u"二重起動を防ぐロックファイルの場所が、自分だけのものではないため使えません。";
+inline constexpr Text kInstanceLockFailed =
+    ZVK_TEXT("CommonTexts", "二重起動を防ぐロックファイルを開けませんでした。");
+inline constexpr Text kInstanceLockUnsafe = ZVK_TEXT(
+    "CommonTexts", "二重起動を防ぐロックファイルの場所が、自分だけのものではないため使えません。");
 
 // The message for a failed file operation, by kind. kOther gives kUnexpected.
 std::u16string_view ForError(ErrorKind kind);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/ColorNumber.h"
+#include "common/Translation.h"
 
 namespace zvk {
 
@@ -32,7 +33,7 @@ struct FontChoice {
 struct FontStyle {
   bool bold = false;
   bool italic = false;
-  std::u16string_view name;
+  Text name;
 };
 std::span<const FontStyle> FontStyles();
 // The position of bold / italic in FontStyles().
@@ -49,7 +50,7 @@ std::optional<double> FontSizeFromText(std::u16string_view text);
 // The sixteen colours of the colour list, in its order.
 struct NamedColor {
   Rgb rgb;
-  std::u16string_view name;
+  Text name;
 };
 std::span<const NamedColor> NamedColors();
 // The position in NamedColors() of the colour `number` stands for; nothing

@@ -17,6 +17,10 @@ inline constexpr std::u16string_view kLzhSection = u"LZH";
 inline constexpr std::u16string_view kDispLogSection = u"DispLOG";
 inline constexpr std::u16string_view kLogSheetFontSection = u"LogSheetFont";
 
+// --- Every program (src/common) ---
+// The language of the windows and messages, "ja" or "en": common/Language.h.
+inline constexpr SettingKey kLanguage{kFileSection, u"Language"};
+
 // --- The history (src/history) ---
 // Layout the history file is written in: history/SaveStyle.h.
 inline constexpr SettingKey kSaveStyle{kFileSection, u"SaveStyle"};
@@ -102,7 +106,7 @@ inline constexpr std::array kAllKeys = {
     &kFontUnderline,    &kFontStrikethru, &kFontForeColor, &kFontBkColor,    &kLzhDispSet,
     &kLzhAfterLzh,      &kViewerLeft,     &kViewerTop,     &kViewerWidth,    &kViewerHeight,
     &kLogFontName,      &kLogFontSize,    &kLogFontBold,   &kLogFontItalic,  &kLogFontUnderline,
-    &kLogFontForeColor, &kLogBkColor,     &kMaximized,
+    &kLogFontForeColor, &kLogBkColor,     &kMaximized,     &kLanguage,
 };
 
 // The key of the named entry, names compared without regard to ASCII case;

@@ -4,6 +4,8 @@
 // (common/CommonTexts.h).
 #include <string_view>
 
+#include "common/Translation.h"
+
 #include "common/CommonTexts.h"
 
 namespace zvk::msg {
@@ -14,35 +16,38 @@ inline constexpr std::string_view kVeskoraUsageDescription =
     "every few days.";
 
 // The icon's tooltip (half-width katakana, as the program always showed it).
-inline constexpr std::u16string_view kTrayTip = u"ﾎﾛｸﾓ";
+inline constexpr Text kTrayTip = ZVK_TEXT("MonitorTexts", "ﾎﾛｸﾓ");
 
 // The hidden window and its popup menu.
-inline constexpr std::u16string_view kMonitorWindowTitle = u"view";
-inline constexpr std::u16string_view kPopupMenuTitle = u"ポップアップ";
-inline constexpr std::u16string_view kMenuCallHistory = u"「履歴」の呼出し";
-inline constexpr std::u16string_view kMenuSetInterval = u"監視間隔の設定";
-inline constexpr std::u16string_view kMenuExit = u"終了";
+inline constexpr Text kMonitorWindowTitle = ZVK_TEXT("MonitorTexts", "view");
+inline constexpr Text kPopupMenuTitle = ZVK_TEXT("MonitorTexts", "ポップアップ");
+inline constexpr Text kMenuCallHistory = ZVK_TEXT("MonitorTexts", "「履歴」の呼出し");
+inline constexpr Text kMenuSetInterval = ZVK_TEXT("MonitorTexts", "監視間隔の設定");
+inline constexpr Text kMenuExit = ZVK_TEXT("MonitorTexts", "終了");
 
 // The interval dialog.
-inline constexpr std::u16string_view kIntervalDialogTitle = u"履歴の監視";
-inline constexpr std::u16string_view kIntervalDialogHeading = u"ホロクモ　Ｗｉｎ　３２";
-inline constexpr std::u16string_view kIntervalLabel = u"起動間隔";
-inline constexpr std::u16string_view kIntervalUnit = u"日毎";
-inline constexpr std::u16string_view kIntervalOk = u"Ｏ　　　Ｋ";
-inline constexpr std::u16string_view kIntervalCancel = u"Ｃａｎｎｃｅｌ";
+inline constexpr Text kIntervalDialogTitle = ZVK_TEXT("MonitorTexts", "履歴の監視");
+inline constexpr Text kIntervalDialogHeading = ZVK_TEXT("MonitorTexts", "ホロクモ　Ｗｉｎ　３２");
+inline constexpr Text kIntervalLabel = ZVK_TEXT("MonitorTexts", "起動間隔");
+inline constexpr Text kIntervalUnit = ZVK_TEXT("MonitorTexts", "日毎");
+inline constexpr Text kIntervalOk = ZVK_TEXT("MonitorTexts", "Ｏ　　　Ｋ");
+inline constexpr Text kIntervalCancel = ZVK_TEXT("MonitorTexts", "Ｃａｎｎｃｅｌ");
 // Our own: the check box that writes or removes the login start entry.
-inline constexpr std::u16string_view kStartAtLogin = u"ログイン時にこのプログラムを起動する";
+inline constexpr Text kStartAtLogin =
+    ZVK_TEXT("MonitorTexts", "ログイン時にこのプログラムを起動する");
 
 // ZOVEKA could not be started.
-inline constexpr std::u16string_view kMainProgramMissing = u"ZOVEKA.EXE を確認できません。";
+inline constexpr Text kMainProgramMissing =
+    ZVK_TEXT("MonitorTexts", "ZOVEKA.EXE を確認できません。");
 
 // Our own: the desktop has no notification area. Also written to stderr.
-inline constexpr std::u16string_view kNoNotificationArea =
-    u"通知領域（システムトレイ）が見つかりません。\n"
-    u"起動時の確認だけを行い、常駐せずに終了します。";
+inline constexpr Text kNoNotificationArea =
+    ZVK_TEXT("MonitorTexts",
+             "通知領域（システムトレイ）が見つかりません。\n"
+             "起動時の確認だけを行い、常駐せずに終了します。");
 // Our own: the login start entry could not be written or removed.
-inline constexpr std::u16string_view kLoginEntryNotWritten =
-    u"ログイン時の起動の設定を書き込めませんでした。";
+inline constexpr Text kLoginEntryNotWritten =
+    ZVK_TEXT("MonitorTexts", "ログイン時の起動の設定を書き込めませんでした。");
 
 // The login start entry (the same names as the installed menu entry).
 inline constexpr std::u16string_view kDesktopMonitorName = u"ホロクモ監視";

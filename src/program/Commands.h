@@ -14,6 +14,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/Translation.h"
 #include "history/SaveStyle.h"
 #include "history/Sort.h"
 
@@ -104,7 +105,7 @@ struct CommandEntry {
   Command command;
   const char* object_name;
   // Empty for the command without a menu entry.
-  std::u16string_view caption;
+  Text caption;
   // As QKeySequence reads it; empty for none.
   std::string_view shortcut = {};
   MarkGroup group = MarkGroup::kNone;
@@ -116,41 +117,41 @@ inline constexpr char kLogTextSearchName[] = "mojisearch";
 // In the order of Command.
 // clang-format off
 inline constexpr CommandEntry kCommandEntries[] = {
-    {Command::kChooseSearchDirectory, "mnuSetDir", u"検索ファィルのディレクトリィー指定(&K)"},
-    {Command::kChooseTargetLog, "mnuSetFile", u"検索ファイルの指定(&S)"},
-    {Command::kClearSearchDirectory, "mnuDelDir", u"ディレクトリィー指定の解除(&T)"},
-    {Command::kClearTargetLog, "mnuDelFile", u"ファイル指定の解除(&D)"},
-    {Command::kSplitOffHistory, "mnuSave", u"履歴の分割保存(&H)"},
-    {Command::kReadHistory, "mnuRead", u"履歴の読込み(&R)"},
-    {Command::kChooseOriginalSaveStyle, "mnuHowtoSave0", u"オリジナル(&O)", {}, MarkGroup::kSaveStyle},
-    {Command::kChooseCsvSaveStyle, "mnuHowtoSave1", u"CＳＶ型保存(&V)", {}, MarkGroup::kSaveStyle},
-    {Command::kChooseSaveDirectory, "mnuSaveDir", u"保存先の指定(&N)"},
-    {Command::kCompressFiles, "mnuLZH", u"ファイルの圧縮(&L)"},
-    {Command::kExtractArchive, "mnuUNLZH", u"圧縮ファイルの解凍(&Z)"},
-    {Command::kExit, "mnuEnd", u"終了(&X)", "Ctrl+Q"},
-    {Command::kUndo, "mnuUndo", u"元に戻す(&U)", "Ctrl+Z"},
-    {Command::kDeleteSelection, "mnuDel", u"削除(&X)", "Ctrl+X"},
-    {Command::kCopySelection, "mnuCopy", u"コピー(&C)", "Ctrl+C"},
-    {Command::kPasteIntoSelection, "mnuPaste", u"貼付け(&P)", "Ctrl+V"},
-    {Command::kDeleteAllRecords, "mnuAllDel", u"全データの削除(&A)"},
-    {Command::kSearch, "mnuLook0", u"ダウンロードファイルの検索(&S)"},
-    {Command::kForcedSearch, "mnuLook1", u"ダウンロードファィルの強制検索(&H)"},
-    {Command::kSearchLogsForText, "mnuMojiSearch", u"ログファイル中の文字列検索(&M)"},
-    {Command::kViewLog, "mnuView", u"ログファイルの表示(&L)"},
-    {Command::kChooseLogViewer, "mnuRoguVuwer", u"ログビュワーの設定(&R)"},
-    {Command::kSortByDate, "mnuSortKind0", u"日付順(&D)", {}, MarkGroup::kSortKind},
-    {Command::kSortByDataName, "mnuSortKind1", u"データ名(&F)", {}, MarkGroup::kSortKind},
-    {Command::kSortByForum, "mnuSortKind2", u"フォーラム名(&R)", {}, MarkGroup::kSortKind},
-    {Command::kSortByAuthor, "mnuSortKind3", u"作者(&P)", {}, MarkGroup::kSortKind},
-    {Command::kSortAscending, "mnuSortUD0", u"昇順(&U)", {}, MarkGroup::kSortOrder},
-    {Command::kSortDescending, "mnuSortUD1", u"降順(&D)", {}, MarkGroup::kSortOrder},
-    {Command::kChooseFont, "mnuFont", u"文字(&M)"},
-    {Command::kChooseBackgroundColor, "mnuHaikei", u"背景色(&H)"},
-    {Command::kChangeColumnOrder, "mnuChangeCol", u"表示位置の変更(&C)"},
-    {Command::kFindInHistory, "mnuRirekiSerach", u"検索(履歴データの）（&K）", "Ctrl+F"},
-    {Command::kShowStatistics, "mnuStatistics", u"統計(&T)"},
-    {Command::kShowHelpContents, "mnuMokuji", u"目次(&M)", "F1"},
-    {Command::kShowVersion, "mnuVerson", u"バージョン情報(&A)"},
+    {Command::kChooseSearchDirectory, "mnuSetDir", ZVK_TEXT("Commands", "検索ファィルのディレクトリィー指定(&K)")},
+    {Command::kChooseTargetLog, "mnuSetFile", ZVK_TEXT("Commands", "検索ファイルの指定(&S)")},
+    {Command::kClearSearchDirectory, "mnuDelDir", ZVK_TEXT("Commands", "ディレクトリィー指定の解除(&T)")},
+    {Command::kClearTargetLog, "mnuDelFile", ZVK_TEXT("Commands", "ファイル指定の解除(&D)")},
+    {Command::kSplitOffHistory, "mnuSave", ZVK_TEXT("Commands", "履歴の分割保存(&H)")},
+    {Command::kReadHistory, "mnuRead", ZVK_TEXT("Commands", "履歴の読込み(&R)")},
+    {Command::kChooseOriginalSaveStyle, "mnuHowtoSave0", ZVK_TEXT("Commands", "オリジナル(&O)"), {}, MarkGroup::kSaveStyle},
+    {Command::kChooseCsvSaveStyle, "mnuHowtoSave1", ZVK_TEXT("Commands", "CＳＶ型保存(&V)"), {}, MarkGroup::kSaveStyle},
+    {Command::kChooseSaveDirectory, "mnuSaveDir", ZVK_TEXT("Commands", "保存先の指定(&N)")},
+    {Command::kCompressFiles, "mnuLZH", ZVK_TEXT("Commands", "ファイルの圧縮(&L)")},
+    {Command::kExtractArchive, "mnuUNLZH", ZVK_TEXT("Commands", "圧縮ファイルの解凍(&Z)")},
+    {Command::kExit, "mnuEnd", ZVK_TEXT("Commands", "終了(&X)"), "Ctrl+Q"},
+    {Command::kUndo, "mnuUndo", ZVK_TEXT("Commands", "元に戻す(&U)"), "Ctrl+Z"},
+    {Command::kDeleteSelection, "mnuDel", ZVK_TEXT("Commands", "削除(&X)"), "Ctrl+X"},
+    {Command::kCopySelection, "mnuCopy", ZVK_TEXT("Commands", "コピー(&C)"), "Ctrl+C"},
+    {Command::kPasteIntoSelection, "mnuPaste", ZVK_TEXT("Commands", "貼付け(&P)"), "Ctrl+V"},
+    {Command::kDeleteAllRecords, "mnuAllDel", ZVK_TEXT("Commands", "全データの削除(&A)")},
+    {Command::kSearch, "mnuLook0", ZVK_TEXT("Commands", "ダウンロードファイルの検索(&S)")},
+    {Command::kForcedSearch, "mnuLook1", ZVK_TEXT("Commands", "ダウンロードファィルの強制検索(&H)")},
+    {Command::kSearchLogsForText, "mnuMojiSearch", ZVK_TEXT("Commands", "ログファイル中の文字列検索(&M)")},
+    {Command::kViewLog, "mnuView", ZVK_TEXT("Commands", "ログファイルの表示(&L)")},
+    {Command::kChooseLogViewer, "mnuRoguVuwer", ZVK_TEXT("Commands", "ログビュワーの設定(&R)")},
+    {Command::kSortByDate, "mnuSortKind0", ZVK_TEXT("Commands", "日付順(&D)"), {}, MarkGroup::kSortKind},
+    {Command::kSortByDataName, "mnuSortKind1", ZVK_TEXT("Commands", "データ名(&F)"), {}, MarkGroup::kSortKind},
+    {Command::kSortByForum, "mnuSortKind2", ZVK_TEXT("Commands", "フォーラム名(&R)"), {}, MarkGroup::kSortKind},
+    {Command::kSortByAuthor, "mnuSortKind3", ZVK_TEXT("Commands", "作者(&P)"), {}, MarkGroup::kSortKind},
+    {Command::kSortAscending, "mnuSortUD0", ZVK_TEXT("Commands", "昇順(&U)"), {}, MarkGroup::kSortOrder},
+    {Command::kSortDescending, "mnuSortUD1", ZVK_TEXT("Commands", "降順(&D)"), {}, MarkGroup::kSortOrder},
+    {Command::kChooseFont, "mnuFont", ZVK_TEXT("Commands", "文字(&M)")},
+    {Command::kChooseBackgroundColor, "mnuHaikei", ZVK_TEXT("Commands", "背景色(&H)")},
+    {Command::kChangeColumnOrder, "mnuChangeCol", ZVK_TEXT("Commands", "表示位置の変更(&C)")},
+    {Command::kFindInHistory, "mnuRirekiSerach", ZVK_TEXT("Commands", "検索(履歴データの）（&K）"), "Ctrl+F"},
+    {Command::kShowStatistics, "mnuStatistics", ZVK_TEXT("Commands", "統計(&T)")},
+    {Command::kShowHelpContents, "mnuMokuji", ZVK_TEXT("Commands", "目次(&M)"), "F1"},
+    {Command::kShowVersion, "mnuVerson", ZVK_TEXT("Commands", "バージョン情報(&A)")},
     {Command::kOpenLogTextSearch, kLogTextSearchName, {}},
 };
 // clang-format on
@@ -255,20 +256,20 @@ inline constexpr MenuItem kGridPopupItems[] = {
 struct MenuEntry {
   Menu menu;
   const char* object_name;
-  std::u16string_view caption;
+  Text caption;
   std::span<const MenuItem> items;
 };
 
 // In the order of Menu.
 inline constexpr MenuEntry kMenuEntries[] = {
-    {Menu::kFile, "mnuAA", u"ファイル(&F)", kFileMenuItems},
-    {Menu::kEdit, "mnuE", u"編集(&E)", kEditMenuItems},
-    {Menu::kRun, "mnuR", u"実行(&R)", kRunMenuItems},
-    {Menu::kView, "mnuD", u"表示(&D)", kViewMenuItems},
-    {Menu::kHelp, "mnuHelp", u"ヘルプ(&H)", kHelpMenuItems},
-    {Menu::kSaveStyle, "mnuStile", u"保存スタイル(&C)", kSaveStyleMenuItems},
-    {Menu::kSortKind, "mnuSort", u"並べ替え(&S)", kSortKindMenuItems},
-    {Menu::kSortOrder, "mnuHowSort", u"並べ替え方法(&H)", kSortOrderMenuItems},
+    {Menu::kFile, "mnuAA", ZVK_TEXT("Commands", "ファイル(&F)"), kFileMenuItems},
+    {Menu::kEdit, "mnuE", ZVK_TEXT("Commands", "編集(&E)"), kEditMenuItems},
+    {Menu::kRun, "mnuR", ZVK_TEXT("Commands", "実行(&R)"), kRunMenuItems},
+    {Menu::kView, "mnuD", ZVK_TEXT("Commands", "表示(&D)"), kViewMenuItems},
+    {Menu::kHelp, "mnuHelp", ZVK_TEXT("Commands", "ヘルプ(&H)"), kHelpMenuItems},
+    {Menu::kSaveStyle, "mnuStile", ZVK_TEXT("Commands", "保存スタイル(&C)"), kSaveStyleMenuItems},
+    {Menu::kSortKind, "mnuSort", ZVK_TEXT("Commands", "並べ替え(&S)"), kSortKindMenuItems},
+    {Menu::kSortOrder, "mnuHowSort", ZVK_TEXT("Commands", "並べ替え方法(&H)"), kSortOrderMenuItems},
 };
 
 // The menus of the bar, left to right.
@@ -277,7 +278,7 @@ inline constexpr Menu kMenuBar[] = {Menu::kFile, Menu::kEdit, Menu::kRun, Menu::
 struct ToolButtonEntry {
   ToolButton button;
   const char* object_name;
-  std::u16string_view tip;
+  Text tip;
   Command command;
   bool starts_group;  // a separator stands before it
 };
@@ -286,32 +287,46 @@ struct ToolButtonEntry {
 // button runs the command of its menu entry; its mark group is its
 // command's.
 inline constexpr ToolButtonEntry kToolButtonEntries[] = {
-    {ToolButton::kSplitOffHistory, "save", u"履歴の分割保存", Command::kSplitOffHistory, true},
-    {ToolButton::kReadHistory, "open", u"履歴の読込", Command::kReadHistory, false},
-    {ToolButton::kChooseSearchDirectory, "setdir", u"ディレクトリィーの指定",
+    {ToolButton::kSplitOffHistory, "save", ZVK_TEXT("Commands", "履歴の分割保存"),
+     Command::kSplitOffHistory, true},
+    {ToolButton::kReadHistory, "open", ZVK_TEXT("Commands", "履歴の読込"), Command::kReadHistory,
+     false},
+    {ToolButton::kChooseSearchDirectory, "setdir", ZVK_TEXT("Commands", "ディレクトリィーの指定"),
      Command::kChooseSearchDirectory, true},
-    {ToolButton::kChooseTargetLog, "setfile", u"ファイルの指定", Command::kChooseTargetLog, false},
-    {ToolButton::kClearSearchDirectory, "deldir", u"ディレクトリィー指定解除",
+    {ToolButton::kChooseTargetLog, "setfile", ZVK_TEXT("Commands", "ファイルの指定"),
+     Command::kChooseTargetLog, false},
+    {ToolButton::kClearSearchDirectory, "deldir", ZVK_TEXT("Commands", "ディレクトリィー指定解除"),
      Command::kClearSearchDirectory, false},
-    {ToolButton::kClearTargetLog, "delfile", u"ファイルの指定解除", Command::kClearTargetLog,
-     false},
-    {ToolButton::kDeleteSelection, "del", u"指定範囲の削除", Command::kDeleteSelection, true},
-    {ToolButton::kPasteIntoSelection, "clip", u"指定範囲への貼付", Command::kPasteIntoSelection,
-     false},
-    {ToolButton::kCopySelection, "copy", u"指定範囲のコピー", Command::kCopySelection, false},
-    {ToolButton::kSearch, "search", u"検索開始", Command::kSearch, true},
-    {ToolButton::kForcedSearch, "hardsearch", u"強制検索開始", Command::kForcedSearch, false},
-    {ToolButton::kSortAscending, "sortup", u"昇順のソート", Command::kSortAscending, true},
-    {ToolButton::kSortDescending, "sortdw", u"降順のソート", Command::kSortDescending, false},
-    {ToolButton::kSortByDate, "day", u"日付順のソート", Command::kSortByDate, true},
-    {ToolButton::kSortByDataName, "data", u"データ名順のソート", Command::kSortByDataName, false},
-    {ToolButton::kSortByForum, "forum", u"フォーラム名順のソート", Command::kSortByForum, false},
-    {ToolButton::kSortByAuthor, "programer", u"作者ＩＤ順のソート", Command::kSortByAuthor, false},
-    {ToolButton::kOpenLogTextSearch, kLogTextSearchName, u"文字列の検索",
+    {ToolButton::kClearTargetLog, "delfile", ZVK_TEXT("Commands", "ファイルの指定解除"),
+     Command::kClearTargetLog, false},
+    {ToolButton::kDeleteSelection, "del", ZVK_TEXT("Commands", "指定範囲の削除"),
+     Command::kDeleteSelection, true},
+    {ToolButton::kPasteIntoSelection, "clip", ZVK_TEXT("Commands", "指定範囲への貼付"),
+     Command::kPasteIntoSelection, false},
+    {ToolButton::kCopySelection, "copy", ZVK_TEXT("Commands", "指定範囲のコピー"),
+     Command::kCopySelection, false},
+    {ToolButton::kSearch, "search", ZVK_TEXT("Commands", "検索開始"), Command::kSearch, true},
+    {ToolButton::kForcedSearch, "hardsearch", ZVK_TEXT("Commands", "強制検索開始"),
+     Command::kForcedSearch, false},
+    {ToolButton::kSortAscending, "sortup", ZVK_TEXT("Commands", "昇順のソート"),
+     Command::kSortAscending, true},
+    {ToolButton::kSortDescending, "sortdw", ZVK_TEXT("Commands", "降順のソート"),
+     Command::kSortDescending, false},
+    {ToolButton::kSortByDate, "day", ZVK_TEXT("Commands", "日付順のソート"), Command::kSortByDate,
+     true},
+    {ToolButton::kSortByDataName, "data", ZVK_TEXT("Commands", "データ名順のソート"),
+     Command::kSortByDataName, false},
+    {ToolButton::kSortByForum, "forum", ZVK_TEXT("Commands", "フォーラム名順のソート"),
+     Command::kSortByForum, false},
+    {ToolButton::kSortByAuthor, "programer", ZVK_TEXT("Commands", "作者ＩＤ順のソート"),
+     Command::kSortByAuthor, false},
+    {ToolButton::kOpenLogTextSearch, kLogTextSearchName, ZVK_TEXT("Commands", "文字列の検索"),
      Command::kOpenLogTextSearch, true},
-    {ToolButton::kViewLog, "displog", u"ログの表示", Command::kViewLog, false},
-    {ToolButton::kCompressFiles, "press", u"ファイルの圧縮", Command::kCompressFiles, true},
-    {ToolButton::kExtractArchive, "kaitou", u"ファイルの解凍", Command::kExtractArchive, false},
+    {ToolButton::kViewLog, "displog", ZVK_TEXT("Commands", "ログの表示"), Command::kViewLog, false},
+    {ToolButton::kCompressFiles, "press", ZVK_TEXT("Commands", "ファイルの圧縮"),
+     Command::kCompressFiles, true},
+    {ToolButton::kExtractArchive, "kaitou", ZVK_TEXT("Commands", "ファイルの解凍"),
+     Command::kExtractArchive, false},
 };
 
 constexpr const CommandEntry& EntryOf(Command command) {
@@ -327,8 +342,8 @@ constexpr const ToolButtonEntry& EntryOf(ToolButton button) {
 constexpr const char* ObjectName(Command command) { return EntryOf(command).object_name; }
 constexpr const char* ObjectName(Menu menu) { return EntryOf(menu).object_name; }
 constexpr const char* ObjectName(ToolButton button) { return EntryOf(button).object_name; }
-constexpr std::u16string_view MenuCaption(Command command) { return EntryOf(command).caption; }
-constexpr std::u16string_view MenuCaption(Menu menu) { return EntryOf(menu).caption; }
+constexpr Text MenuCaption(Command command) { return EntryOf(command).caption; }
+constexpr Text MenuCaption(Menu menu) { return EntryOf(menu).caption; }
 constexpr Command CommandOf(ToolButton button) { return EntryOf(button).command; }
 constexpr MarkGroup GroupOf(Command command) { return EntryOf(command).group; }
 

@@ -32,8 +32,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const Command
                                 QStringLiteral("Show this help and end."));
   const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
                                    QStringLiteral("Show the version and the licence and end."));
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      QStringLiteral("Speak LANGUAGE: ja (Japanese) or en (English); without it [File] Language "
+                     "of the settings file, else the locale decides."),
+      QStringLiteral("LANGUAGE"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(language);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -76,6 +82,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const Command
     out << VersionText(form.program);
     line.exit_code = 0;
     return line;
+  }
+  if (parser.isSet(language)) {
+    line.language = LanguageFromWord(parser.value(language).toStdU16String());
+    if (!line.language) {
+      err << form.program << ": --language takes ja or en, not "
+          << parser.value(language).toStdString() << "\n(see " << form.program << " --help)\n";
+      line.exit_code = 2;
+      return line;
+    }
   }
   const QStringList files = parser.positionalArguments();
   if (form.files_description.empty() && !files.isEmpty()) {

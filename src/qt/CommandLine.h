@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Language.h"
+
 namespace zvk {
 
 struct CommandLineForm {
@@ -24,6 +26,8 @@ struct CommandLine {
   // usage error), with what it had to say already written.
   std::optional<int> exit_code;
   std::vector<std::filesystem::path> files;
+  // --language ja|en: the language chosen before the settings and the locale.
+  std::optional<Language> language;
 };
 
 // `args` is argv whole, the program's name first.

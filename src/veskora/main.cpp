@@ -5,6 +5,7 @@
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/Translation.h"
 #include "common/Version.h"
 #include "monitor/MonitorProgram.h"
 #include "monitor/MonitorTexts.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
   const zvk::CommandLine line = zvk::ParseCommandLine(
       argc, argv, {"VESKORA", std::string(zvk::msg::kVeskoraUsageDescription), {}});
   if (line.exit_code) return *line.exit_code;
+  zvk::UseLanguageFrom(zvk::LanguageForStart(line.language, zvk::DefaultSettingsPath()),
+                       zvk::ProgramDirectory());
 
   // A second VESKORA ends here, before it shows or touches anything.
   zvk::InstanceLock instance(zvk::kMonitorProgramName);

@@ -1,5 +1,7 @@
 #include "app/history/ColumnOrderDialog.h"
 
+#include "history/HistoryTexts.h"
+
 #include "app/common/DialogFlags.h"
 
 #include <QGridLayout>
@@ -131,7 +133,8 @@ void ColumnOrderDialog::Restore() {
 void ColumnOrderDialog::ShowOrder() {
   for (QListWidget* list : {to_move_, destination_}) {
     list->clear();
-    for (const std::u16string& caption : order_) list->addItem(ToQString(caption));
+    for (const std::u16string& caption : order_)
+      list->addItem(ToQString(msg::ShownCaption(caption)));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/mainwindow/HistoryTableModel.h"
 
+#include "history/HistoryTexts.h"
+
 #include <algorithm>
 
 #include "qt/QtText.h"
@@ -42,7 +44,9 @@ QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation,
   if (section < 0 || section >= (horizontal ? columnCount() : rowCount())) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return ToQString(horizontal ? table_.Cell(0, section + 1) : table_.Cell(section + 1, 0));
+      // The stored caption is the key of the column; the header shows its text.
+      return ToQString(horizontal ? msg::ShownCaption(table_.Cell(0, section + 1))
+                                  : table_.Cell(section + 1, 0));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
     default:

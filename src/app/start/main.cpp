@@ -9,6 +9,7 @@
 #include "common/ProgramPaths.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/Translation.h"
 #include "common/Version.h"
 #include "program/ProgramTexts.h"
 #include "qt/CommandLine.h"
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
                             {"ZOVEKA", std::string(zvk::msg::kZovekaUsageDescription),
                              std::string(zvk::msg::kZovekaFilesDescription)});
   if (line.exit_code) return *line.exit_code;
+  // The language before any text: ours from the program's directory.
+  zvk::UseLanguageFrom(zvk::LanguageForStart(line.language, zvk::DefaultSettingsPath()),
+                       zvk::ProgramDirectory());
 
   // A second ZOVEKA ends here, before it shows or touches anything; it only
   // asks the running one to come to the front, and says so when that one
@@ -39,8 +43,9 @@ int main(int argc, char* argv[]) {
   zvk::SetUpJapaneseFonts();
   QGuiApplication::setDesktopFileName(QString::fromLatin1(zvk::ZovekaDesktopId()));
   zvk::InstanceChannel channel("ZOVEKA", zvk::BringProgramToFront);
-  // Qt's own dialogs and buttons in Japanese; English when the file is missing.
-  zvk::LoadQtTranslation(app);
+  // Qt's own dialogs and buttons in Japanese under Japanese (English when
+  // the file is missing); Qt's own English under English.
+  if (zvk::LanguageInForce() == zvk::Language::kJapanese) zvk::LoadQtTranslation(app);
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
   program.Start();

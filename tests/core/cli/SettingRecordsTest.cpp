@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Language.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "common/Text.h"
@@ -126,6 +127,7 @@ TEST(SettingRecords, EveryRecordReadsItsEntries) {
   EXPECT_EQ(r.last_search, u"12-16-2026");
   EXPECT_TRUE(r.search_requested);
   EXPECT_TRUE(r.maximized);
+  EXPECT_EQ(ReadLanguageSetting(stored), Language::kEnglish);
   EXPECT_EQ(r.archive, (ArchiveSettings{.remind = true, .threshold = u"45", .delete_after = true}));
   EXPECT_EQ(r.viewer_placement,
             (TwipsRect{1200 + kCascadeStepAcross, 900 + kCascadeStepDown, 12000, 8000}));
@@ -167,6 +169,8 @@ TEST(SettingRecords, WrittenBackTheyMakeTheSameFile) {
   EXPECT_TRUE(WriteLogSheetBackColor(fresh, *r.viewer_font.back_color).ok());
   // VESKORA's entry, as it stands in the file.
   EXPECT_TRUE(fresh.Write(setting::kNextSpace, stored.Read(setting::kNextSpace)).ok());
+  // The language, which only the user writes.
+  EXPECT_TRUE(WriteLanguageSetting(fresh, *ReadLanguageSetting(stored)).ok());
   EXPECT_EQ(test::Slurp(fresh.Path()), test::Slurp(kEveryEntry));
 }
 

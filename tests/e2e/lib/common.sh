@@ -9,6 +9,9 @@
 # trap and calls cleanup_e2e or removes $work there). A script that made
 # `work` itself keeps it and its own trap.
 set -u
+# The programs speak Japanese here, whatever the locale of the run (the
+# English one is tested with an explicit --language or locale).
+export LC_ALL=C.UTF-8
 bin=$1
 zvk=$(realpath "$bin")/zvk
 fixtures=${ZVK_FIXTURES_DIR:-$(dirname "${BASH_SOURCE[0]}")/../../fixtures}/extract
