@@ -2,7 +2,8 @@
 // and is answered, a socket left by a dead one is replaced, nobody listening
 // is told, a running instance that does not answer (stopped) never counts
 // as answered nor holds a second start up, and requests it does not know
-// or callers that say nothing get no handler run.
+// or callers that say nothing, garbage or too much get no handler run;
+// arguments reach their handler as they were sent.
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -32,6 +33,8 @@ class InstanceChannelTest : public QObject {
   void nobodyListening();
   void stoppedInstanceHoldsNoKnockUp();
   void requestsAreAnsweredByTheirHandler();
+  void argumentsReachTheHandlerWhole();
+  void garbageOrTooMuchHoldsNobodyUp();
   void minimisedMainWindowComesBack();
 
  private:
@@ -168,6 +171,62 @@ void InstanceChannelTest::requestsAreAnsweredByTheirHandler() {
   QCOMPARE(searched, 1);
   QCOMPARE(shown, 1);
   ::close(silent);
+}
+
+// A path with a line end, a blank and bytes that are no UTF-8 reaches the
+// handler as it was; a word that takes no arguments refuses some.
+void InstanceChannelTest::argumentsReachTheHandlerWhole() {
+  InstanceChannel channel("Test5", nullptr);
+  std::vector<std::string> received;
+  channel.Answer("open", [&](const std::vector<std::string>& arguments) {
+    received = arguments;
+    return std::string(InstanceChannel::kAnswered);
+  });
+  const std::vector<std::string> paths = {"/logs/a\nb c.LOG", "/logs/\x92\xca\x90\x4d.LOG"};
+  QCOMPARE(AskMeanwhile("Test5", RequestLine({"open", paths})),
+           std::optional<std::string>(InstanceChannel::kAnswered));
+  QCOMPARE(received, paths);
+  QCOMPARE(AskMeanwhile("Test5", "show /x"), std::optional<std::string>(instance_request::kBad));
+}
+
+// Callers that send a line that is no request, or more than any request
+// may be, are answered "bad" and dropped; one that is answered meanwhile
+// waits for none of them.
+void InstanceChannelTest::garbageOrTooMuchHoldsNobodyUp() {
+  int shown = 0;
+  InstanceChannel channel("Test6", [&] { ++shown; });
+  auto connected = [] {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, InstanceChannel::PathFor("Test6").c_str());
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+    return fd;
+  };
+  // A flood of 8 MB without a line end, sent from a thread of its own.
+  const int flood = connected();
+  QVERIFY(flood >= 0);
+  auto flooded = std::async(std::launch::async, [flood] {
+    const std::string block(64 * 1024, 'x');
+    std::size_t sent = 0;
+    while (sent < 8u * 1024 * 1024) {
+      const ssize_t n = ::send(flood, block.data(), block.size(), MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<std::size_t>(n);
+    }
+    return sent;
+  });
+  QVERIFY(KnockMeanwhile("Test6"));
+  QCOMPARE(AskMeanwhile("Test6", std::string("\x01\xff garbage \x7f", 14)),
+           std::optional<std::string>(instance_request::kBad));
+  while (flooded.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  // Cut off soon after the longest request.
+  QVERIFY(flooded.get() < 8u * 1024 * 1024);
+  ::close(flood);
+  QVERIFY(KnockMeanwhile("Test6"));
+  QCOMPARE(shown, 2);
 }
 
 void InstanceChannelTest::minimisedMainWindowComesBack() {
