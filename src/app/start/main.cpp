@@ -4,6 +4,7 @@
 #include "app/common/Translations.h"
 #include "app/settings/FontSetup.h"
 #include "app/start/InstanceChannel.h"
+#include "app/start/OtherStarts.h"
 #include "app/start/ZovekaProgram.h"
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
@@ -21,19 +22,15 @@ int main(int argc, char* argv[]) {
                              std::string(zvk::msg::kZovekaFilesDescription)});
   if (line.exit_code) return *line.exit_code;
 
-  // A second ZOVEKA ends here, before it shows or touches anything; it only
-  // asks the running one to come to the front, and says so when that one
-  // does not answer.
+  // A second ZOVEKA ends here, before it shows or touches anything; it
+  // passes its files to the running one, or asks it to come to the front,
+  // and says so when that one does not answer.
   zvk::InstanceLock instance("ZOVEKA");
   if (instance.Failed()) {
     std::cerr << "ZOVEKA: " << zvk::ToUtf8(instance.FailureText()) << "\n";
     return 1;
   }
-  if (!instance.Acquired()) {
-    if (zvk::InstanceChannel::Knock("ZOVEKA")) return 0;
-    std::cerr << "ZOVEKA: " << zvk::ToUtf8(zvk::msg::kRunningInstanceNoAnswer) << "\n";
-    return 1;
-  }
+  if (!instance.Acquired()) return zvk::SecondStart("ZOVEKA", line.files);
 
   QApplication app(argc, argv);
   zvk::SetUpJapaneseFonts();
@@ -43,6 +40,9 @@ int main(int argc, char* argv[]) {
   zvk::LoadQtTranslation(app);
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
+  // What later starts ask (VESKORA's search, files to open) waits for the
+  // start-up.
+  zvk::OtherStarts other_starts(program, channel);
   program.Start();
   if (program.HasShutDown()) return program.ExitStatus();
   program.OpenFiles(line.files);
