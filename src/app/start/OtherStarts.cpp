@@ -33,7 +33,9 @@ OtherStarts::OtherStarts(ZovekaProgram& program, InstanceChannel& channel)
 
   channel.Answer(std::string(instance_request::kSearch), [this] {
     BringProgramToFront();
-    Take([this] { program_.main_window()->RunAsCommand([this] { program_.ServeSearchRequest(); }); });
+    Take([this] {
+      program_.main_window()->RunAsCommand([this] { program_.ServeSearchRequest(); });
+    });
     return std::string(instance_request::kAnswered);
   });
   channel.Answer(std::string(instance_request::kOpen),
@@ -99,8 +101,7 @@ int SecondStart(std::string_view name, const std::vector<std::filesystem::path>&
     arguments.push_back(absolute.native());
   }
   std::vector<std::size_t> left_out;
-  const std::vector<std::string> lines =
-      RequestLines(instance_request::kOpen, arguments, left_out);
+  const std::vector<std::string> lines = RequestLines(instance_request::kOpen, arguments, left_out);
   for (const std::size_t index : left_out) TellCannotOpen(passed[index]);
   bool answered = false;
   for (const std::string& line : lines) {
