@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QtTest>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <sstream>
@@ -62,7 +63,10 @@ void ClearEndedProgram() {
 // A program over a log of `copies` times two downloads, dated two days ago,
 // started and answering on the channel.
 struct RunningProgram {
-  explicit RunningProgram(int copies = 1) {
+  // `while_starting` runs once the main window stands, while the start-up
+  // lets events run.
+  explicit RunningProgram(int copies = 1, const std::u16string& search = u"NON",
+                          const std::function<void(RunningProgram&)>& while_starting = {}) {
     fs::create_directories(prog);
     fs::create_directories(logs);
     const std::string two_downloads = test::Slurp(fs::path(ZVK_FIXTURES_DIR) / "extract" /
@@ -74,8 +78,16 @@ struct RunningProgram {
     fs::last_write_time(logs / "0521.LOG",
                         fs::file_time_type::clock::now() - std::chrono::hours(48));
     settings.Write(setting::kSearchFile, FromPath(logs) + u"/*.LOG");
-    settings.Write(setting::kSearch, u"NON");
+    settings.Write(setting::kSearch, search);
     settings.Write(setting::kLastTimeSearch, u"01-02-1998");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!program.main_window()) return;
+      poll.stop();
+      if (while_starting) while_starting(*this);
+    });
+    poll.start(1);
+    if (while_starting) program.ui().SetEventsPace(0);
     program.Start();
   }
   ~RunningProgram() {
@@ -115,6 +127,7 @@ class OtherStartsTest : public QObject {
   void searchRequestIsServedAtOnceWhenIdle();
   void searchRequestWaitsForAModalDialog();
   void searchRequestWaitsForASearchUnderWay();
+  void searchRequestDuringTheStartUpIsServedOnce();
   void filesOfASecondStartOpenAsDropped();
 
  private:
@@ -197,6 +210,31 @@ void OtherStartsTest::searchRequestWaitsForASearchUnderWay() {
   QTRY_COMPARE(running.Search(), std::u16string(u"NON"));
   QCOMPARE(running.Records(), records);
   QVERIFY(running.program.ui().shown_messages().size() > messages);
+}
+
+// VESKORA's request comes while the start-up runs, which serves the
+// request in the settings itself: the program searches once, and the
+// request it was told of finds it served.
+void OtherStartsTest::searchRequestDuringTheStartUpIsServedOnce() {
+  std::future<std::optional<std::string>> asked;
+  bool started_up_when_asked = true;
+  RunningProgram running(1, u"GO", [&](RunningProgram& starting) {
+    started_up_when_asked = starting.program.StartedUp();
+    asked = std::async(std::launch::async, [] {
+      return AskRunningInstance(kName, instance_request::kSearch, std::chrono::seconds(5));
+    });
+    // Until it is answered, as the start-up lets events run.
+    while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+  });
+  QVERIFY(!started_up_when_asked);
+  QCOMPARE(asked.get(), std::optional<std::string>(instance_request::kAnswered));
+  QTRY_COMPARE(running.other_starts.Pending(), std::size_t{0});
+  QCOMPARE(running.Records(), 2);
+  QCOMPARE(running.Search(), std::u16string(u"NON"));
+  // A second search would have said that nothing is left to read.
+  QCOMPARE(running.program.ui().shown_messages().size(), std::size_t{0});
 }
 
 // Names with a line end, a blank, bytes that are no UTF-8 (a CP932 name)
