@@ -3,7 +3,8 @@
 // is told, a running instance that does not answer (stopped) never counts
 // as answered nor holds a second start up, and requests it does not know
 // or callers that say nothing, garbage or too much get no handler run;
-// arguments reach their handler as they were sent.
+// arguments reach their handler as they were sent; another user is refused.
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -35,6 +36,7 @@ class InstanceChannelTest : public QObject {
   void requestsAreAnsweredByTheirHandler();
   void argumentsReachTheHandlerWhole();
   void garbageOrTooMuchHoldsNobodyUp();
+  void anotherUsersCallerIsRefused();
   void minimisedMainWindowComesBack();
 
  private:
@@ -227,6 +229,43 @@ void InstanceChannelTest::garbageOrTooMuchHoldsNobodyUp() {
   ::close(flood);
   QVERIFY(KnockMeanwhile("Test6"));
   QCOMPARE(shown, 2);
+}
+
+// Even with the socket and its directory opened to everybody, a caller
+// that runs as another user is dropped unanswered (needs root to be one).
+void InstanceChannelTest::anotherUsersCallerIsRefused() {
+  if (::geteuid() != 0) QSKIP("only root can call as another user");
+  int shown = 0;
+  InstanceChannel channel("Test7", [&] { ++shown; });
+  const auto path = InstanceChannel::PathFor("Test7");
+  QCOMPARE(::chmod(runtime_.path().c_str(), 0755), 0);
+  QCOMPARE(::chmod(path.c_str(), 0777), 0);
+  const pid_t caller = ::fork();
+  QVERIFY(caller >= 0);
+  if (caller == 0) {
+    ::alarm(10);
+    if (::setuid(65534) != 0) ::_exit(2);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
+    (void)!::send(fd, "show\n", 5, MSG_NOSIGNAL);
+    pollfd ready{fd, POLLIN, 0};
+    char answer[8] = {};
+    const bool answered = ::poll(&ready, 1, 3000) > 0 && ::recv(fd, answer, sizeof answer, 0) > 0;
+    ::_exit(answered ? 1 : 0);
+  }
+  int status = -1;
+  while (::waitpid(caller, &status, WNOHANG) == 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ::chmod(runtime_.path().c_str(), 0700);
+  QVERIFY(WIFEXITED(status));
+  QCOMPARE(WEXITSTATUS(status), 0);
+  QCOMPARE(shown, 0);
+  QVERIFY(KnockMeanwhile("Test7"));
+  QCOMPARE(shown, 1);
 }
 
 void InstanceChannelTest::minimisedMainWindowComesBack() {
