@@ -3,7 +3,9 @@
 // socket beside its instance lock; a second start, which ends at once
 // without touching any file, first knocks there, and the running one brings
 // its window to the front. This is how VESKORA's 「「履歴」の呼出し」 (and a
-// second start from the desktop's menu) shows a ZOVEKA that already runs.
+// second start from the desktop's menu) shows a ZOVEKA that already runs;
+// VESKORA's search request and a second start's files come the same way
+// (app/start/OtherStarts.h).
 //
 // The requests and their answers are common/InstanceRequests.h: a word,
 // its arguments, one line; one line back. A knock counts as answered only
