@@ -1,6 +1,7 @@
 #include "monitor/MonitorProgram.h"
 
 #include "common/CommonTexts.h"
+#include "common/InstanceRequests.h"
 #include "common/ProgramPaths.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
@@ -33,6 +34,12 @@ AutoStartCheck MonitorProgram::CheckAutoStart() {
   const std::u16string before = settings_.Read(setting::kSearch);
   const FileStatus requested = WriteSearchRequested(settings_, true);
   if (!requested.ok()) TellSettingsNotWritten(requested);
+  // A ZOVEKA that runs already serves the request when it is told of it, as
+  // its start-up would have, and comes to the front; one that does not
+  // answer is started as ever (the start then only knocks).
+  if (requested.ok() && starter_.PassToRunning(kMainProgramName, instance_request::kSearch)) {
+    return check;
+  }
   const int error = starter_.Start(MainProgramPath());
   // Withdrawn before the failure is told: a ZOVEKA the user starts while
   // the message is up must not find the request.

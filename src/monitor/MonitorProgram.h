@@ -31,8 +31,9 @@ class MonitorProgram {
 
   // The start-up check: reads LastTimeSearch and NextSpace (kept for the
   // interval dialog) and, once the interval's days have passed since the
-  // last search, writes Search = "GO" and starts ZOVEKA. When ZOVEKA cannot
-  // be started, Search gets back the value it had.
+  // last search, writes Search = "GO" and tells a running ZOVEKA so, or
+  // starts ZOVEKA when none runs or answers. When ZOVEKA cannot be started,
+  // Search gets back the value it had.
   AutoStartCheck CheckAutoStart();
 
   // Starts ZOVEKA from the program's directory. When its file is missing or

@@ -2,10 +2,16 @@
 
 #include <csignal>
 
+#include "common/InstanceRequests.h"
+
 namespace zvk {
 
 int DetachedProgramStarter::Start(const std::filesystem::path& program) {
   return StartDetached(program, {}, /*search_path=*/false);
+}
+
+bool DetachedProgramStarter::PassToRunning(std::string_view name, std::string_view request) {
+  return PassToRunningInstance(name, request);
 }
 
 void LetStartedProgramsEndUnwaited() {

@@ -21,7 +21,7 @@ inline constexpr Text kRunningInstanceNoAnswer = ZVK_TEXT(
 inline constexpr std::string_view kZovekaUsageDescription =
     "Keeps the history of the files downloaded in PC-communication logs.\n"
     "Without FILE it opens its window; ZOVEKA FILE... opens each file as a\n"
-    "file dropped onto the window opens.";
+    "file dropped onto the window opens, in the running ZOVEKA when one runs.";
 inline constexpr std::string_view kZovekaFilesDescription =
     "a log (opens in the viewer), a .DLO of the save directory (read into "
     "the table), an .LZH (the extract dialog) or a directory (the search "

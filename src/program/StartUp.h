@@ -15,8 +15,7 @@ class UserInterface;
 // Commands of the main window that start-up runs, plugged in by the program
 // entry. Each may be left empty until its command exists.
 struct StartUpCommands {
-  std::function<void()> search;                 // as if chosen from the menu
-  std::function<void()> offer_log_compression;  // the compression reminder
+  std::function<void()> search;  // as if chosen from the menu
 };
 
 // "前回検索日 ： " followed by the first ten characters of [AutoStart]

@@ -2,7 +2,8 @@
 # The real VESKORA under Xvfb, with trayer as the notification area: the
 # icon, its menu and double click, the interval dialog, the automatic start
 # of the real ZOVEKA with the search it asks for, a second VESKORA, bringing
-# a running ZOVEKA forward, 「終了」; then a missing ZOVEKA, and a desktop
+# a running ZOVEKA forward, 「終了」, a search due while ZOVEKA runs (served
+# by it) or while it is stopped; then a missing ZOVEKA, and a desktop
 # without a notification area.
 source "$(dirname "$0")/lib/common.sh" "$1"
 
@@ -172,6 +173,41 @@ else
 fi
 check "no icon left" 0 "$(icons | wc -l)"
 check "nothing on VESKORA's stderr" "" "$(grep -v '^qt\.' "$work/veskora.err")"
+
+# --- A search falls due while ZOVEKA runs: VESKORA tells the running one,
+# which searches at once (a new log is there), writes NON and the date,
+# and comes to the front; no other ZOVEKA is started. ---
+cp "$fixtures/realistic_direct_command_and_gateway.log" "$work/logs/0523.LOG"
+touch -d "2 days ago" "$work/logs/0523.LOG"
+z settings set AutoStart NextSpace 1
+z settings set AutoStart LastTimeSearch "$(date -d '3 days ago' +%m-%d-%Y)"
+# The focus elsewhere (on the root window), so that coming to the front is seen.
+xdotool windowfocus "$(xwininfo -root | awk '/Window id/ {print $4}')"
+wait_for '[ "$(focused_class)" != ZOVEKA ]' 30; check "ZOVEKA out of focus" 0 $?
+"$prog/VESKORA" >"$work/veskora.out" 2>"$work/veskora.err" &
+vpid=$!
+wait_for '[ "$(icons | wc -l)" = 1 ]' 100; check "VESKORA started again" 0 $?
+wait_for '[ "$(z settings get AutoStart Search)" = NON ] && [ "$(z settings get AutoStart LastTimeSearch)" = "$today" ]' 300
+check "the running ZOVEKA served the request: Search=NON" "NON" "$(z settings get AutoStart Search)"
+check "it searched today" "$today" "$(z settings get AutoStart LastTimeSearch)"
+check "the same ZOVEKA, no other started" "$zpid" "$(pids_of "$prog/ZOVEKA")"
+check "VESKORA has no child" "" "$(ps -o pid= --ppid "$vpid")"
+wait_for '[ "$(z history | wc -l)" = 5 ]' 100; check "the new log's two records are written back" 5 "$(z history | wc -l)"
+wait_for '[ "$(focused_class)" = ZOVEKA ]' 50; check "ZOVEKA comes back to the front" 0 $?
+kill "$vpid"; wait "$vpid" 2>/dev/null; vpid=
+
+# --- A running ZOVEKA that does not answer (stopped): VESKORA starts one as
+# ever; that start only knocks, and the request waits for the next start. ---
+z settings set AutoStart LastTimeSearch "$(date -d '3 days ago' +%m-%d-%Y)"
+kill -STOP "$zpid"
+"$prog/VESKORA" >"$work/veskora.out" 2>"$work/veskora.err" &
+vpid=$!
+wait_for '[ "$(icons | wc -l)" = 1 ]' 100; check "VESKORA starts beside a stopped ZOVEKA" 0 $?
+check "the request stays for the next start" "GO" "$(z settings get AutoStart Search)"
+kill -CONT "$zpid"
+check "still the one ZOVEKA" "$zpid" "$(pids_of "$prog/ZOVEKA")"
+kill "$vpid"; wait "$vpid" 2>/dev/null; vpid=
+z settings set AutoStart Search NON
 stop_started_zoveka
 
 # --- ZOVEKA missing beside VESKORA: told once, the request withdrawn (no

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real ZOVEKA under Xvfb: first start with nothing, SIGTERM, the settings
-# it writes; a second start while one runs; a history kept across a restart.
+# it writes; a second start while one runs, with files and without; a
+# history kept across a restart.
 source "$(dirname "$0")/lib/common.sh" "$1"
 
 # A program directory of its own, so "Original" is a scratch place.
@@ -21,6 +22,22 @@ start; check "main window shows" 0 $?
 before=$(ls -la "$prog" "$XDG_CONFIG_HOME" 2>/dev/null)
 timeout 10 "$prog/ZOVEKA"; check "second instance exits 0" 0 $?
 check "second instance changes no file" "$before" "$(ls -la "$prog" "$XDG_CONFIG_HOME" 2>/dev/null)"
+
+# ZOVEKA FILE... while one runs: the files open in the running one, each in
+# a viewer as a drop opens a log, names with a line end or CP932 bytes as
+# they are; a relative name is the second start's; a missing one is named
+# on the second start's stderr.
+mkdir -p "$work/logs"
+odd=$work/logs/$'odd\nname.LOG'
+cp932=$work/logs/$'\x92\xca\x90\x4d.LOG'
+printf 'log\r\n' > "$odd"; printf 'log\r\n' > "$cp932"; printf 'log\r\n' > "$work/logs/rel.LOG"
+viewers() { xdotool search --onlyvisible --name 'LOG' 2>/dev/null | wc -l; }
+(cd "$work/logs" && timeout 10 "$prog/ZOVEKA" "$odd" "$cp932" gone.LOG rel.LOG 2>"$work/second.err")
+check "a second start with files exits 0" 0 $?
+check "the missing file is named there" "ZOVEKA: 開けないファイルです: gone.LOG" "$(cat "$work/second.err")"
+for _ in $(seq 50); do [ "$(viewers)" = 3 ] && break; sleep 0.1; done
+check "three viewers open in the running ZOVEKA" 3 "$(viewers)"
+check "one ZOVEKA" 1 "$(pgrep -c -f "^$prog/ZOVEKA" || true)"
 
 stop; check "SIGTERM ends ZOVEKA cleanly" 0 $?
 check "ChangeWin32" "OK" "$(value File ChangeWin32)"

@@ -2,7 +2,9 @@
 // and is answered, a socket left by a dead one is replaced, nobody listening
 // is told, a running instance that does not answer (stopped) never counts
 // as answered nor holds a second start up, and requests it does not know
-// or callers that say nothing get no handler run.
+// or callers that say nothing, garbage or too much get no handler run;
+// arguments reach their handler as they were sent; another user is refused.
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -32,6 +34,9 @@ class InstanceChannelTest : public QObject {
   void nobodyListening();
   void stoppedInstanceHoldsNoKnockUp();
   void requestsAreAnsweredByTheirHandler();
+  void argumentsReachTheHandlerWhole();
+  void garbageOrTooMuchHoldsNobodyUp();
+  void anotherUsersCallerIsRefused();
   void minimisedMainWindowComesBack();
 
  private:
@@ -168,6 +173,99 @@ void InstanceChannelTest::requestsAreAnsweredByTheirHandler() {
   QCOMPARE(searched, 1);
   QCOMPARE(shown, 1);
   ::close(silent);
+}
+
+// A path with a line end, a blank and bytes that are no UTF-8 reaches the
+// handler as it was; a word that takes no arguments refuses some.
+void InstanceChannelTest::argumentsReachTheHandlerWhole() {
+  InstanceChannel channel("Test5", nullptr);
+  std::vector<std::string> received;
+  channel.Answer("open", [&](const std::vector<std::string>& arguments) {
+    received = arguments;
+    return std::string(InstanceChannel::kAnswered);
+  });
+  const std::vector<std::string> paths = {"/logs/a\nb c.LOG", "/logs/\x92\xca\x90\x4d.LOG"};
+  QCOMPARE(AskMeanwhile("Test5", RequestLine({"open", paths})),
+           std::optional<std::string>(InstanceChannel::kAnswered));
+  QCOMPARE(received, paths);
+  QCOMPARE(AskMeanwhile("Test5", "show /x"), std::optional<std::string>(instance_request::kBad));
+}
+
+// Callers that send a line that is no request, or more than any request
+// may be, are answered "bad" and dropped; one that is answered meanwhile
+// waits for none of them.
+void InstanceChannelTest::garbageOrTooMuchHoldsNobodyUp() {
+  int shown = 0;
+  InstanceChannel channel("Test6", [&] { ++shown; });
+  auto connected = [] {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, InstanceChannel::PathFor("Test6").c_str());
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+    return fd;
+  };
+  // A flood of 8 MB without a line end, sent from a thread of its own.
+  const int flood = connected();
+  QVERIFY(flood >= 0);
+  auto flooded = std::async(std::launch::async, [flood] {
+    const std::string block(64 * 1024, 'x');
+    std::size_t sent = 0;
+    while (sent < 8u * 1024 * 1024) {
+      const ssize_t n = ::send(flood, block.data(), block.size(), MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<std::size_t>(n);
+    }
+    return sent;
+  });
+  QVERIFY(KnockMeanwhile("Test6"));
+  QCOMPARE(AskMeanwhile("Test6", std::string("\x01\xff garbage \x7f", 14)),
+           std::optional<std::string>(instance_request::kBad));
+  while (flooded.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  // Cut off soon after the longest request.
+  QVERIFY(flooded.get() < 8u * 1024 * 1024);
+  ::close(flood);
+  QVERIFY(KnockMeanwhile("Test6"));
+  QCOMPARE(shown, 2);
+}
+
+// Even with the socket and its directory opened to everybody, a caller
+// that runs as another user is dropped unanswered (needs root to be one).
+void InstanceChannelTest::anotherUsersCallerIsRefused() {
+  if (::geteuid() != 0) QSKIP("only root can call as another user");
+  int shown = 0;
+  InstanceChannel channel("Test7", [&] { ++shown; });
+  const auto path = InstanceChannel::PathFor("Test7");
+  QCOMPARE(::chmod(runtime_.path().c_str(), 0755), 0);
+  QCOMPARE(::chmod(path.c_str(), 0777), 0);
+  const pid_t caller = ::fork();
+  QVERIFY(caller >= 0);
+  if (caller == 0) {
+    ::alarm(10);
+    if (::setuid(65534) != 0) ::_exit(2);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
+    (void)!::send(fd, "show\n", 5, MSG_NOSIGNAL);
+    pollfd ready{fd, POLLIN, 0};
+    char answer[8] = {};
+    const bool answered = ::poll(&ready, 1, 3000) > 0 && ::recv(fd, answer, sizeof answer, 0) > 0;
+    ::_exit(answered ? 1 : 0);
+  }
+  int status = -1;
+  while (::waitpid(caller, &status, WNOHANG) == 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ::chmod(runtime_.path().c_str(), 0700);
+  QVERIFY(WIFEXITED(status));
+  QCOMPARE(WEXITSTATUS(status), 0);
+  QCOMPARE(shown, 0);
+  QVERIFY(KnockMeanwhile("Test7"));
+  QCOMPARE(shown, 1);
 }
 
 void InstanceChannelTest::minimisedMainWindowComesBack() {

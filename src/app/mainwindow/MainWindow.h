@@ -74,6 +74,9 @@ class MainWindow : public QMainWindow, public MainWindowPort {
   // changed is written back after it (a drop, say, which no menu entry
   // runs).
   void RunAsCommand(const std::function<void()>& function);
+  // True while a command runs (a dialog open, a search run under way) or the
+  // write-back writes.
+  bool CommandRunning() const { return commands_running_ > 0 || writing_back_; }
   CommandTable& commands() const { return *commands_; }
   // The features' controllers, and what they share.
   Features& features() const { return *features_; }

@@ -1,9 +1,6 @@
 #include "app/start/InstanceChannel.h"
 
-#include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <xcb/xcb.h>
@@ -13,13 +10,11 @@
 #include <QMainWindow>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
-#include "common/InstanceLock.h"
 #include "program/ProgramTexts.h"
 #include "qt/QtText.h"
 
@@ -34,16 +29,6 @@ using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 template <typename Reply>
 XcbReply<Reply> Own(Reply* reply) {
   return XcbReply<Reply>(reply, &std::free);
-}
-
-// The socket address of `path`; false when the path is too long for one.
-bool AddressOf(const std::filesystem::path& path, sockaddr_un& address) {
-  std::memset(&address, 0, sizeof address);
-  address.sun_family = AF_UNIX;
-  const std::string& native = path.native();
-  if (native.empty() || native.size() >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, native.c_str(), native.size() + 1);
-  return true;
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
@@ -96,15 +81,10 @@ void ActivateOnX11(QWidget* window) {
 
 }  // namespace
 
-std::filesystem::path InstanceChannel::PathFor(std::string_view name) {
-  std::filesystem::path lock = InstanceLock::PathFor(name);
-  if (lock.empty()) return {};  // no place that is the user's alone
-  return lock.replace_extension(".socket");
-}
-
 // One caller on the channel: its request is read as it comes (never
 // waiting for it), answered and the connection closed. A caller that sends
-// no whole request in time is dropped.
+// no whole request in time, or a line longer than a request may be, is
+// dropped.
 class InstanceChannel::Visit : public QObject {
  public:
   Visit(InstanceChannel& channel, int fd) : QObject(&channel), channel_(channel), fd_(fd) {
@@ -125,21 +105,30 @@ class InstanceChannel::Visit : public QObject {
 
  private:
   static constexpr std::chrono::milliseconds kVisitPatience{2000};
-  static constexpr std::size_t kLongestRequest = 64;
 
   void Read() {
-    char buffer[kLongestRequest];
-    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
-    if (n <= 0) return End();  // gone before its request was whole
-    request_.append(buffer, static_cast<std::size_t>(n));
-    const std::size_t line_end = request_.find('\n');
-    if (line_end == std::string::npos) {
-      if (request_.size() > kLongestRequest) End();
-      return;
+    if (done_) return;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) return;
+      if (n <= 0) return End();  // gone before its request was whole
+      const std::size_t seen = request_.size();
+      request_.append(buffer, static_cast<std::size_t>(n));
+      const std::size_t line_end = request_.find('\n', seen);
+      if (line_end != std::string::npos)
+        return Answer(std::string_view(request_).substr(0, line_end));
+      // The line end may still come after the longest line and its CR.
+      if (request_.size() > instance_request::kLongestRequest + 1) {
+        return Answer(instance_request::kBad, /*parse=*/false);
+      }
     }
+  }
+  void Answer(std::string_view line, bool parse = true) {
+    done_ = true;
     notifier_->setEnabled(false);
-    const std::string reply = channel_.Reply(std::string_view(request_).substr(0, line_end)) + "\n";
+    const std::string reply = (parse ? channel_.Reply(line) : std::string(line)) + "\n";
     // A line this short fits the socket's buffer whole.
     (void)!::send(fd_, reply.data(), reply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     End();
@@ -150,6 +139,7 @@ class InstanceChannel::Visit : public QObject {
   int fd_;
   QSocketNotifier* notifier_ = nullptr;
   std::string request_;
+  bool done_ = false;
 };
 
 InstanceChannel::InstanceChannel(std::string_view name, std::function<void()> show, QObject* parent)
@@ -158,18 +148,8 @@ InstanceChannel::InstanceChannel(std::string_view name, std::function<void()> sh
     if (show) show();
     return std::string(kAnswered);
   });
-  sockaddr_un address{};
-  if (!AddressOf(path_, address)) return;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  const int fd = ListenAsInstance(path_);
   if (fd < 0) return;
-  ::unlink(path_.c_str());
-  const mode_t old_mask = ::umask(0077);
-  const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::umask(old_mask);
-  if (!bound || ::listen(fd, 4) != 0) {
-    ::close(fd);
-    return;
-  }
   fd_ = fd;
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &InstanceChannel::Serve);
@@ -182,15 +162,25 @@ InstanceChannel::~InstanceChannel() {
   ::unlink(path_.c_str());
 }
 
-void InstanceChannel::Answer(std::string request, Handler handler) {
-  handlers_[std::move(request)] = std::move(handler);
+void InstanceChannel::Answer(std::string word, Handler handler) {
+  handlers_[std::move(word)] = std::move(handler);
 }
 
-std::string InstanceChannel::Reply(std::string_view request) const {
-  if (!request.empty() && request.back() == '\r') request.remove_suffix(1);
-  const auto handler = handlers_.find(request);
+void InstanceChannel::Answer(std::string word, std::function<std::string()> handler) {
+  Answer(std::move(word),
+         [handler = std::move(handler)](const std::vector<std::string>& arguments) {
+           if (!arguments.empty()) return std::string(instance_request::kBad);
+           return handler ? handler() : std::string(instance_request::kUnknown);
+         });
+}
+
+std::string InstanceChannel::Reply(std::string_view line) const {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::optional<InstanceRequest> request = ParseRequestLine(line);
+  if (!request) return std::string(instance_request::kBad);
+  const auto handler = handlers_.find(request->word);
   if (handler == handlers_.end() || !handler->second) return std::string(kUnknownRequest);
-  return handler->second();
+  return handler->second(request->arguments);
 }
 
 void InstanceChannel::Serve() {
@@ -200,69 +190,16 @@ void InstanceChannel::Serve() {
   while (visits_ < kMostVisits) {
     const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (client < 0) break;
+    if (!CallerIsThisUser(client)) {
+      ::close(client);
+      continue;
+    }
     new Visit(*this, client);
   }
 }
 
-std::optional<std::string> InstanceChannel::Ask(std::string_view name, std::string_view request,
-                                                std::chrono::milliseconds patience) {
-  const std::filesystem::path path = PathFor(name);
-  sockaddr_un address{};
-  if (!AddressOf(path, address)) return std::nullopt;
-  // Only a socket of this user's own is the running instance's.
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) {
-    return std::nullopt;
-  }
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + patience;
-  auto left = [&] {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    return static_cast<int>(std::clamp<std::int64_t>(ms.count(), 0, 20));
-  };
-  // A local socket connects at once or not at all: while the running
-  // instance's queue is full, connect() fails with EAGAIN; try again until
-  // the patience runs out, never waiting in connect() itself.
-  int fd = -1;
-  for (;;) {
-    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return std::nullopt;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
-    const int err = errno;
-    ::close(fd);
-    if ((err != EAGAIN && err != EINTR) || left() == 0) return std::nullopt;
-    ::poll(nullptr, 0, left());
-  }
-  // The connection alone says nothing: the system takes it into the queue
-  // of a stopped instance too. Only the answer counts.
-  const std::string line = std::string(request) + "\n";
-  std::string answer;
-  bool sent =
-      ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
-  while (sent) {
-    const std::size_t line_end = answer.find('\n');
-    if (line_end != std::string::npos) {
-      ::close(fd);
-      return answer.substr(0, line_end);
-    }
-    pollfd ready{fd, POLLIN, 0};
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (ms.count() <= 0) break;
-    const int polled = ::poll(&ready, 1, static_cast<int>(ms.count()));
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled <= 0) break;
-    char buffer[64];
-    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) break;  // closed without an answer
-    answer.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return std::nullopt;
-}
-
 bool InstanceChannel::Knock(std::string_view name, std::chrono::milliseconds patience) {
-  return Ask(name, kShow, patience) == std::string(kAnswered);
+  return PassToRunningInstance(name, kShow, patience);
 }
 
 void BringProgramToFront() {

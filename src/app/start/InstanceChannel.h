@@ -3,14 +3,17 @@
 // socket beside its instance lock; a second start, which ends at once
 // without touching any file, first knocks there, and the running one brings
 // its window to the front. This is how VESKORA's 「「履歴」の呼出し」 (and a
-// second start from the desktop's menu) shows a ZOVEKA that already runs.
+// second start from the desktop's menu) shows a ZOVEKA that already runs;
+// VESKORA's search request and a second start's files come the same way
+// (app/start/OtherStarts.h).
 //
-// The protocol: the caller sends one request, a word and a line end
-// ("show\n"); the running instance answers with one line ("ok\n", or
-// "unknown\n" for a request it does not know) and closes. A knock counts as
-// answered only when that line came: a connection alone is taken by the
-// system even from a stopped instance. A new request is a new word with its
-// handler (Answer).
+// The requests and their answers are common/InstanceRequests.h: a word,
+// its arguments, one line; one line back. A knock counts as answered only
+// when that line came: a connection alone is taken by the system even from
+// a stopped instance. A new request is a new word with its handler
+// (Answer). Only this user's processes are answered, each read without
+// waiting for it, within a line's length and a time limit, so a caller
+// that sends garbage, too much or nothing holds nobody up.
 #include <QObject>
 #include <chrono>
 #include <filesystem>
@@ -19,6 +22,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/InstanceRequests.h"
 
 class QSocketNotifier;
 
@@ -37,36 +43,37 @@ class InstanceChannel : public QObject {
 
   bool Listening() const { return fd_ >= 0; }
 
-  // Answers `request` (a word of letters) with what `handler` returns, one
-  // line without its line end.
-  using Handler = std::function<std::string()>;
-  void Answer(std::string request, Handler handler);
+  // Answers the requests of the word `word` (letters) with what `handler`
+  // returns for their arguments: one line without its line end.
+  using Handler = std::function<std::string(const std::vector<std::string>& arguments)>;
+  void Answer(std::string word, Handler handler);
+  // A word that takes no arguments: a request that brings some is a bad one.
+  void Answer(std::string word, std::function<std::string()> handler);
 
   // The request of a second start.
-  static constexpr std::string_view kShow = "show";
-  static constexpr std::string_view kAnswered = "ok";
-  static constexpr std::string_view kUnknownRequest = "unknown";
+  static constexpr std::string_view kShow = instance_request::kShow;
+  static constexpr std::string_view kAnswered = instance_request::kAnswered;
+  static constexpr std::string_view kUnknownRequest = instance_request::kUnknown;
 
-  // Sends `request` to the running instance and returns its answer. Needs
-  // no QApplication. Nothing when nobody listens there, when the socket is
-  // not this user's, or when no answer came within `patience` (the running
-  // instance is stopped, or busy in a step that lets no events run).
+  // Sends the request line `request` to the running instance and returns
+  // its answer (common/InstanceRequests.h: AskRunningInstance).
   static std::optional<std::string> Ask(std::string_view name, std::string_view request,
-                                        std::chrono::milliseconds patience);
+                                        std::chrono::milliseconds patience) {
+    return AskRunningInstance(name, request, patience);
+  }
 
   // The second start's part: asks the running instance to come to the
   // front. True when it answered.
   static bool Knock(std::string_view name,
                     std::chrono::milliseconds patience = std::chrono::seconds(1));
 
-  // <runtime directory>/<name>-<uid>.socket, beside the instance lock;
-  // empty when there is no runtime directory the user can safely use.
-  static std::filesystem::path PathFor(std::string_view name);
+  // Where the instance `name` listens (InstanceSocketPath).
+  static std::filesystem::path PathFor(std::string_view name) { return InstanceSocketPath(name); }
 
  private:
   class Visit;
   void Serve();
-  std::string Reply(std::string_view request) const;
+  std::string Reply(std::string_view line) const;
 
   std::filesystem::path path_;
   std::map<std::string, Handler, std::less<>> handlers_;

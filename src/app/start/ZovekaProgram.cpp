@@ -84,16 +84,18 @@ void ZovekaProgram::Start() {
   window_->activateWindow();
   window_->FocusTable();
 
-  StartUpCommands commands;
-  commands.search = [this] { window_->RunCommand(Command::kSearch); };
-  commands.offer_log_compression = [this] {
-    OfferLogCompression(state_, ui_, [this] { window_->RunCommand(Command::kCompressFiles); });
-  };
-  RunRequestedSearch(state_, commands, ui_);
+  ServeSearchRequest();
   if (shut_down_) return;
-  if (commands.offer_log_compression) commands.offer_log_compression();
+  OfferLogCompression(state_, ui_, [this] { window_->RunCommand(Command::kCompressFiles); });
   if (shut_down_) return;
   RestoreSortSetting(state_, *window_);
+  started_up_ = true;
+}
+
+void ZovekaProgram::ServeSearchRequest() {
+  StartUpCommands commands;
+  commands.search = [this] { window_->RunCommand(Command::kSearch); };
+  RunRequestedSearch(state_, commands, ui_);
 }
 
 void ZovekaProgram::OpenFiles(const std::vector<std::filesystem::path>& files) {

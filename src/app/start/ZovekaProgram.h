@@ -27,6 +27,11 @@ class ZovekaProgram : public QObject {
   // The files of the command line, each opened as a drop of it opens it;
   // one that is nothing to open is named on stderr.
   void OpenFiles(const std::vector<std::filesystem::path>& files);
+  // Serves [AutoStart] Search as the start-up does: when it asks for a
+  // search, the search command runs and "NON" is written back.
+  void ServeSearchRequest();
+  // True once the start-up has run to its end: the program is the user's.
+  bool StartedUp() const { return started_up_; }
   // True once the shut-down has run (it may run during Start, from a signal
   // met while start-up let events run): then there is no event loop to enter.
   bool HasShutDown() const { return shut_down_; }
@@ -46,6 +51,7 @@ class ZovekaProgram : public QObject {
   std::unique_ptr<MainWindow> window_;
   SignalBridge* signals_ = nullptr;
   bool shut_down_ = false;
+  bool started_up_ = false;
   bool refused_ = false;  // the history is another program's: nothing is written
 };
 

@@ -4,6 +4,7 @@
 #include "app/common/Translations.h"
 #include "app/settings/FontSetup.h"
 #include "app/start/InstanceChannel.h"
+#include "app/start/OtherStarts.h"
 #include "app/start/ZovekaProgram.h"
 #include "common/InstanceLock.h"
 #include "common/ProgramPaths.h"
@@ -25,19 +26,15 @@ int main(int argc, char* argv[]) {
   zvk::UseLanguageFrom(zvk::LanguageForStart(line.language, zvk::DefaultSettingsPath()),
                        zvk::ProgramDirectory());
 
-  // A second ZOVEKA ends here, before it shows or touches anything; it only
-  // asks the running one to come to the front, and says so when that one
-  // does not answer.
+  // A second ZOVEKA ends here, before it shows or touches anything; it
+  // passes its files to the running one, or asks it to come to the front,
+  // and says so when that one does not answer.
   zvk::InstanceLock instance("ZOVEKA");
   if (instance.Failed()) {
     std::cerr << "ZOVEKA: " << zvk::ToUtf8(instance.FailureText()) << "\n";
     return 1;
   }
-  if (!instance.Acquired()) {
-    if (zvk::InstanceChannel::Knock("ZOVEKA")) return 0;
-    std::cerr << "ZOVEKA: " << zvk::ToUtf8(zvk::msg::kRunningInstanceNoAnswer) << "\n";
-    return 1;
-  }
+  if (!instance.Acquired()) return zvk::SecondStart("ZOVEKA", line.files);
 
   QApplication app(argc, argv);
   zvk::SetUpJapaneseFonts();
@@ -48,6 +45,9 @@ int main(int argc, char* argv[]) {
   if (zvk::LanguageInForce() == zvk::Language::kJapanese) zvk::LoadQtTranslation(app);
 
   zvk::ZovekaProgram program(zvk::DefaultSettingsPath(), zvk::ProgramDirectory());
+  // What later starts ask (VESKORA's search, files to open) waits for the
+  // start-up.
+  zvk::OtherStarts other_starts(program, channel);
   program.Start();
   if (program.HasShutDown()) return program.ExitStatus();
   program.OpenFiles(line.files);

@@ -41,6 +41,15 @@ class FakeStarter : public ProgramStarter {
     if (settings) search_at_start = settings->Read(setting::kSearch);
     return error;
   }
+  // A running ZOVEKA: whether it takes a request, and what it was told with
+  // Search as it then read it.
+  bool running_takes = false;
+  std::vector<std::pair<std::string, std::u16string>> passed;
+  bool PassToRunning(std::string_view name, std::string_view request) override {
+    passed.emplace_back(std::string(name) + " " + std::string(request),
+                        settings ? settings->Read(setting::kSearch) : u"");
+    return running_takes;
+  }
 };
 
 class MonitorProgramTest : public ::testing::Test {
@@ -128,6 +137,31 @@ TEST_F(MonitorProgramTest, MissingZovekaIsToldAndTheRequestIsWithdrawn) {
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::kOk);
 }
 
+// A ZOVEKA that runs already is told of the request once it is on disk
+// (it reads it there, as its start-up would) and nothing is started; one
+// that does not take it (none runs, it does not answer, it is older) is
+// started as ever, the request kept. A request that could not be written
+// is passed to nobody: ZOVEKA is started without it, as when none runs.
+TEST_F(MonitorProgramTest, RunningZovekaIsToldOfTheRequestInsteadOfAStart) {
+  settings.Write(setting::kNextSpace, u"1");
+  settings.Write(setting::kLastTimeSearch, DaysAgo(3));
+  starter.settings = &settings;
+  for (const bool takes : {true, false}) {
+    SCOPED_TRACE(takes ? "taken" : "not taken");
+    settings.Write(setting::kSearch, u"NON");
+    starter.running_takes = takes;
+    starter.passed.clear();
+    starter.started.clear();
+    EXPECT_EQ(monitor.CheckAutoStart().decision, AutoStartDecision::kStart);
+    ASSERT_EQ(starter.passed.size(), 1u);
+    EXPECT_EQ(starter.passed[0].first, "ZOVEKA search");
+    EXPECT_EQ(starter.passed[0].second, u"GO");
+    EXPECT_EQ(starter.started.size(), takes ? 0u : 1u);
+    EXPECT_EQ(Stored(setting::kSearch), "GO");
+    EXPECT_TRUE(ui.messages.empty());
+  }
+}
+
 // The request is on disk before ZOVEKA starts (it reads it at the end of its
 // start-up), and stays only when the start succeeded: a failed one, told or
 // not, leaves the entry as it was, so no manual start later finds it.
@@ -186,14 +220,16 @@ TEST_F(MonitorProgramTest, UnwritableRequestIsToldAndZovekaStillStarts) {
       16, 16
     };
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    // A running ZOVEKA would take it, but there is no request to serve.
+    starter.running_takes = true;
     monitor.CheckAutoStart();
     const bool told = ui.messages.size() == 1 && ui.messages[0].title == u"エラー";
-    ::_exit(told && starter.started.size() == 1 ? 0 : 1);
+    ::_exit(told && starter.started.size() == 1 && starter.passed.empty() ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "told once and started";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "told once, passed to nobody and started";
   EXPECT_EQ(test::Slurp(ini), before);
 }
 
