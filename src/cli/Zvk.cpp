@@ -125,8 +125,7 @@ bool ReadEncodingOption(const Invocation& inv, std::string_view verb, const CLI:
 }
 
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-        std::optional<std::filesystem::path> default_ini, InputReader input,
-        bool choose_language) {
+        std::optional<std::filesystem::path> default_ini, InputReader input, bool choose_language) {
   if (!input) input = ReadStandardInput;
   const std::unique_ptr<CLI::App> root =
       NewRootCommand(usage::kZvkUsage, usage::kZvkAbout, usage::kZvkFooter);
