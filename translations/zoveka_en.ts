@@ -615,6 +615,12 @@ File in the archive: %3</translation>
         <source>二重起動を防ぐロックファイルの場所が、自分だけのものではないため使えません。</source>
         <translation>The lock file that keeps a second copy from starting cannot be used: its place is not yours alone.</translation>
     </message>
+    <message>
+        <source>%1「%2」
+%3</source>
+        <translation>%1 “%2”
+%3</translation>
+    </message>
 </context>
 <context>
     <name>FontTexts</name>
@@ -941,40 +947,38 @@ Overwrite it?</translation>
         <source>File Size</source>
         <translation>File size</translation>
     </message>
+    <message>
+        <source>履歴ファイルには %1 件の記録がありますが、表示できるのは最初の %2 件までです。
+残りの記録はファイルに残り、終了時にもそのまま保存されます。
+「履歴の分割保存」で記録を分けて、表に空きを作って下さい。</source>
+        <translation>The history file holds %1 records, but only the first %2 can be shown.
+The other records stay in the file and are saved as they are at exit.
+Use “Split Off History” to split the records and make room in the table.</translation>
+    </message>
+    <message>
+        <source>( %1行 ～  %2行)</source>
+        <translation>(rows %1 to %2)</translation>
+    </message>
+    <message>
+        <source>ログデータ %1 を
+このまま保存しますか？</source>
+        <translation>Keep the log data %1
+as it is?</translation>
+    </message>
+    <message>
+        <source>制作者 ID</source>
+        <translation>Author ID</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remarks</translation>
+    </message>
 </context>
 <context>
     <name>LogSearchTexts</name>
     <message>
         <source>全ログファイル中の文字検索</source>
         <translation>Search All Logs for Text</translation>
-    </message>
-    <message>
-        <source>検索中．．</source>
-        <translation>Searching..</translation>
-    </message>
-    <message>
-        <source>読込中</source>
-        <translation>Reading</translation>
-    </message>
-    <message>
-        <source>検索結果:</source>
-        <translation>Found:</translation>
-    </message>
-    <message>
-        <source> 件</source>
-        <translation> logs</translation>
-    </message>
-    <message>
-        <source>該当無し</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source> (読めないファイル</source>
-        <translation> (unreadable files</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
     </message>
     <message>
         <source>ログファイルを読み込めませんでした。</source>
@@ -1019,6 +1023,30 @@ Overwrite it?</translation>
     <message>
         <source>ログファイルの表示</source>
         <translation>Show the log</translation>
+    </message>
+    <message>
+        <source>検索中．．%1/%2</source>
+        <translation>Searching..%1/%2</translation>
+    </message>
+    <message>
+        <source>%1読込中</source>
+        <translation>%1 Reading</translation>
+    </message>
+    <message>
+        <source>検索結果:%1 件</source>
+        <translation>Found:%1</translation>
+    </message>
+    <message>
+        <source>検索結果:該当無し</source>
+        <translation>Found: none</translation>
+    </message>
+    <message>
+        <source>検索結果:%1 件 (読めないファイル%2)</source>
+        <translation>Found:%1 (unreadable files:%2)</translation>
+    </message>
+    <message>
+        <source>検索結果:該当無し (読めないファイル%2)</source>
+        <translation>Found: none (unreadable files:%2)</translation>
     </message>
 </context>
 <context>
@@ -1225,50 +1253,6 @@ VESKORA runs its start-up check only and ends.</translation>
         <translation>No record has a readable date</translation>
     </message>
     <message>
-        <source>記録 </source>
-        <translation>Records </translation>
-    </message>
-    <message>
-        <source> 件&#x3000;フォーラム </source>
-        <translation>   Forums </translation>
-    </message>
-    <message>
-        <source>&#x3000;合計 File Size </source>
-        <translation>   Total file size </translation>
-    </message>
-    <message>
-        <source> バイト</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source>集計から除いたもの：</source>
-        <translation>Left out: </translation>
-    </message>
-    <message>
-        <source>日付なし </source>
-        <translation>no date </translation>
-    </message>
-    <message>
-        <source>読めない日付 </source>
-        <translation>unreadable date </translation>
-    </message>
-    <message>
-        <source>フォーラム名なし </source>
-        <translation>no forum </translation>
-    </message>
-    <message>
-        <source>サイズなし </source>
-        <translation>no size </translation>
-    </message>
-    <message>
-        <source>読めないサイズ </source>
-        <translation>unreadable size </translation>
-    </message>
-    <message>
-        <source> 件</source>
-        <translation> records</translation>
-    </message>
-    <message>
         <source>読み込めるのは保存先のディレクトリィーにある .DLO ファイルだけです。</source>
         <translation>Only the .DLO files of the save directory can be read.</translation>
     </message>
@@ -1283,6 +1267,42 @@ Save it in another directory?
     <message>
         <source>履歴は保存されませんでした。</source>
         <translation>The history was not saved.</translation>
+    </message>
+    <message>
+        <source>プログラムのディレクトリーにあった履歴を「%1」へ写しました。元のファイルはそのまま残っています。</source>
+        <translation>The history in the program's directory was copied to “%1”. The original files are still there.</translation>
+    </message>
+    <message>
+        <source>記録 %1 件&#x3000;フォーラム %2&#x3000;合計 File Size %3 バイト</source>
+        <translation>Records %1   Forums %2   Total file size %3 bytes</translation>
+    </message>
+    <message>
+        <source>集計から除いたもの：%1</source>
+        <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>日付なし %1 件</source>
+        <translation>no date: %1</translation>
+    </message>
+    <message>
+        <source>読めない日付 %1 件</source>
+        <translation>unreadable date: %1</translation>
+    </message>
+    <message>
+        <source>フォーラム名なし %1 件</source>
+        <translation>no forum: %1</translation>
+    </message>
+    <message>
+        <source>サイズなし %1 件</source>
+        <translation>no size: %1</translation>
+    </message>
+    <message>
+        <source>読めないサイズ %1 件</source>
+        <translation>unreadable size: %1</translation>
     </message>
 </context>
 <context>
@@ -1318,14 +1338,6 @@ Save it in another directory?
     <message>
         <source>ファイルの指定</source>
         <translation>Choose a Log File</translation>
-    </message>
-    <message>
-        <source>ログファイル：</source>
-        <translation>Logs: </translation>
-    </message>
-    <message>
-        <source>未検索ログファイル：</source>
-        <translation>Not searched: </translation>
     </message>
     <message>
         <source>ログファイル確認中．．．</source>
@@ -1398,14 +1410,6 @@ Please split off a part of the history.</translation>
 To search today&apos;s log, choose it as the log file and run the search.</translation>
     </message>
     <message>
-        <source>既にある</source>
-        <translation>Left out</translation>
-    </message>
-    <message>
-        <source> 件は追加しませんでした</source>
-        <translation> records already in the table</translation>
-    </message>
-    <message>
         <source>読めなかったログ: </source>
         <translation>Logs not read: </translation>
     </message>
@@ -1414,8 +1418,20 @@ To search today&apos;s log, choose it as the log file and run the search.</trans
         <translation>Logs not read because their names cannot be recorded: </translation>
     </message>
     <message>
-        <source> バイト</source>
-        <translation> bytes</translation>
+        <source>ログファイル：%1</source>
+        <translation>Logs:%1</translation>
+    </message>
+    <message>
+        <source>未検索ログファイル：%1</source>
+        <translation>Not searched:%1</translation>
+    </message>
+    <message>
+        <source>既にある%1 件は追加しませんでした</source>
+        <translation>Left out%1 records already in the table</translation>
+    </message>
+    <message>
+        <source>%1 バイト</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1497,18 +1513,6 @@ To search today&apos;s log, choose it as the log file and run the search.</trans
         <translation>Find down</translation>
     </message>
     <message>
-        <source>ﾊﾞｲﾄ</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source>文字コード: </source>
-        <translation>Encoding: </translation>
-    </message>
-    <message>
-        <source>  改行: </source>
-        <translation>  Line ends: </translation>
-    </message>
-    <message>
         <source>指定された外部ビュワーが見つかりません</source>
         <translation>The external viewer cannot be found</translation>
     </message>
@@ -1543,6 +1547,18 @@ To search today&apos;s log, choose it as the log file and run the search.</trans
     <message>
         <source>EXE(*.EXE)</source>
         <translation>Programs (*)</translation>
+    </message>
+    <message>
+        <source>%1ﾊﾞｲﾄ</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>文字コード: %1</source>
+        <translation>Encoding: %1</translation>
+    </message>
+    <message>
+        <source>文字コード: %1  改行: %2</source>
+        <translation>Encoding: %1  Line ends: %2</translation>
     </message>
 </context>
 </TS>
