@@ -2,6 +2,244 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArchiveTexts</name>
+    <message>
+        <source>書庫に入れるファイルが指定されていません。</source>
+        <translation>No files were given to put into the archive.</translation>
+    </message>
+    <message>
+        <source>LZH 書庫ではありません。</source>
+        <translation>This is not an LZH archive.</translation>
+    </message>
+    <message>
+        <source>書庫が壊れています。</source>
+        <translation>The archive is damaged.</translation>
+    </message>
+    <message>
+        <source>書庫が壊れています（先頭から %1 バイトの所）。</source>
+        <translation>The archive is damaged (at byte %1 from its start).</translation>
+    </message>
+    <message>
+        <source>CRC が一致しません。書庫の中のデータが壊れています。</source>
+        <translation>The CRC does not match. The data in the archive is damaged.</translation>
+    </message>
+    <message>
+        <source>この圧縮方式には対応していません。</source>
+        <translation>This compression method is not supported.</translation>
+    </message>
+    <message>
+        <source>展開先の外を指す名前か、ファイル名として使えない名前です。</source>
+        <translation>The name points outside the destination or cannot be used as a file name.</translation>
+    </message>
+    <message>
+        <source>4 GB 以上のファイルは書庫に入れられません。</source>
+        <translation>Files of 4 GB or more cannot be put into an archive.</translation>
+    </message>
+    <message>
+        <source>書庫に入っていません。</source>
+        <translation>It is not in the archive.</translation>
+    </message>
+    <message>
+        <source>書庫の中のデータがファイルと一致しません。</source>
+        <translation>The data in the archive does not match the file.</translation>
+    </message>
+    <message>
+        <source>展開すると書庫の中の 10,000 倍を超える大きさになるため、展開していません。</source>
+        <translation>Not extracted: it would grow to more than 10,000 times its size in the archive.</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムがこの書庫に書き込んでいて、終わりませんでした。書庫は元のままです。</source>
+        <translation>Another program is writing to this archive and did not finish. The archive is unchanged.</translation>
+    </message>
+    <message>
+        <source>解凍を中止しました。それまでに解凍したファイルは残っています。</source>
+        <translation>Extraction stopped. The files extracted before remain.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivingTexts</name>
+    <message>
+        <source>正しく圧縮されませんでした。</source>
+        <translation>The files were not packed correctly.</translation>
+    </message>
+    <message>
+        <source>ファイルの圧縮</source>
+        <translation>Compress files</translation>
+    </message>
+    <message>
+        <source>種 類</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>表示の設定</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>ログが</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>個以上の時、メッセージの表示</source>
+        <translation>or more logs, remind me</translation>
+    </message>
+    <message>
+        <source>メッセージを表示しない</source>
+        <translation>Do not remind me</translation>
+    </message>
+    <message>
+        <source>圧縮後に元ファイルを消去する</source>
+        <translation>Delete the logs after packing</translation>
+    </message>
+    <message>
+        <source>圧縮先のファイル名</source>
+        <translation>Archive file name</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>再設定</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが書庫に書き込んでいます。終わるのを待っています．．．</source>
+        <translation>Another program is writing to the archive. Waiting for it to finish...</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Canncel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存場所</source>
+        <translation>Save in</translation>
+    </message>
+    <message>
+        <source>圧縮ファイルの保存先</source>
+        <translation>Where to save the archive</translation>
+    </message>
+    <message>
+        <source>ディレクトリー %1 が見つかりません。
+作成しますか？</source>
+        <translation>The directory %1 cannot be found.
+Create it?</translation>
+    </message>
+    <message>
+        <source>パス %1 が無効です。</source>
+        <translation>The path %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>書庫を読み返したところ、ログと一致しないものがありました。ログは消去していません。</source>
+        <translation>Reading the archive back, some of it did not match the logs. No log was deleted.</translation>
+    </message>
+    <message>
+        <source>圧縮の後に変更されたため、次のログは消去していません。</source>
+        <translation>These logs changed after packing and were not deleted:</translation>
+    </message>
+    <message>
+        <source>名前を書庫に記録できないため、次のログは圧縮していません。</source>
+        <translation>These logs were not packed because the archive cannot hold their names:</translation>
+    </message>
+    <message>
+        <source>ログ %1 個を圧縮しました。
+書庫： %2</source>
+        <translation>Logs packed: %1
+Archive: %2</translation>
+    </message>
+    <message>
+        <source>書庫を読み返して確かめ、ログ %1 個を消去しました。</source>
+        <translation>Checked by reading the archive back. Logs deleted: %1</translation>
+    </message>
+    <message>
+        <source>消去したログはありません。</source>
+        <translation>No log was deleted.</translation>
+    </message>
+    <message>
+        <source>ログファイルが だいぶ増えました。&#x3000;圧縮して保存しますか？</source>
+        <translation>There are many log files now. Pack them into an archive?</translation>
+    </message>
+    <message>
+        <source>圧縮ファイルの解凍</source>
+        <translation>Extract an archive</translation>
+    </message>
+    <message>
+        <source>解凍ファイルの指定</source>
+        <translation>Archive to extract</translation>
+    </message>
+    <message>
+        <source>解凍先の指定</source>
+        <translation>Extract to</translation>
+    </message>
+    <message>
+        <source>O     K</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>  種類： %1</source>
+        <translation>  Type: %1</translation>
+    </message>
+    <message>
+        <source>解凍ファイルが指定されていません</source>
+        <translation>No archive has been chosen</translation>
+    </message>
+    <message>
+        <source>解凍したファイルはありません。
+解凍先： %1</source>
+        <translation>No file was extracted.
+Destination: %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 個を解凍しました。
+解凍先： %2</source>
+        <translation>Files extracted: %1
+Destination: %2</translation>
+    </message>
+    <message>
+        <source>ファイル %1 個を解凍しました（うち %2 個は上書き）。
+解凍先： %3</source>
+        <translation>Files extracted: %1 (replacing a file there: %2)
+Destination: %3</translation>
+    </message>
+    <message>
+        <source>解凍を中止しました。</source>
+        <translation>Extraction stopped.</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルがあったため、%1 個は解凍していません。</source>
+        <translation>Not extracted because a file of the same name was there: %1</translation>
+    </message>
+    <message>
+        <source>ファイルでないもの、展開を断ったもの %1 個は飛ばしました。</source>
+        <translation>Skipped as no file or declined: %1</translation>
+    </message>
+    <message>
+        <source>「%1」は書庫の中では %2 バイトですが、展開すると %3 バイトになります。
+ディスクをあふれさせる書庫かもしれません。展開しますか？</source>
+        <translation>“%1” takes %2 bytes in the archive but %3 bytes extracted.
+The archive may be made to fill the disk. Extract it?</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルがあります。上書きしますか？
+
+%1
+今あるファイル： %2
+書庫のファイル： %3</source>
+        <translation>A file of the same name is there. Replace it?
+
+%1
+File there: %2
+File in the archive: %3</translation>
+    </message>
+    <message>
+        <source>%1 バイト  %2</source>
+        <translation>%1 bytes  %2</translation>
+    </message>
+</context>
+<context>
     <name>CliTexts</name>
     <message>
         <source>パスの途中にディレクトリでないものがあります。</source>
@@ -377,6 +615,12 @@
         <source>二重起動を防ぐロックファイルの場所が、自分だけのものではないため使えません。</source>
         <translation>The lock file that keeps a second copy from starting cannot be used: its place is not yours alone.</translation>
     </message>
+    <message>
+        <source>%1「%2」
+%3</source>
+        <translation>%1 “%2”
+%3</translation>
+    </message>
 </context>
 <context>
     <name>FontTexts</name>
@@ -703,40 +947,38 @@ Overwrite it?</translation>
         <source>File Size</source>
         <translation>File size</translation>
     </message>
+    <message>
+        <source>履歴ファイルには %1 件の記録がありますが、表示できるのは最初の %2 件までです。
+残りの記録はファイルに残り、終了時にもそのまま保存されます。
+「履歴の分割保存」で記録を分けて、表に空きを作って下さい。</source>
+        <translation>The history file holds %1 records, but only the first %2 can be shown.
+The other records stay in the file and are saved as they are at exit.
+Use “Split Off History” to split the records and make room in the table.</translation>
+    </message>
+    <message>
+        <source>( %1行 ～  %2行)</source>
+        <translation>(rows %1 to %2)</translation>
+    </message>
+    <message>
+        <source>ログデータ %1 を
+このまま保存しますか？</source>
+        <translation>Keep the log data %1
+as it is?</translation>
+    </message>
+    <message>
+        <source>制作者 ID</source>
+        <translation>Author ID</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remarks</translation>
+    </message>
 </context>
 <context>
     <name>LogSearchTexts</name>
     <message>
         <source>全ログファイル中の文字検索</source>
         <translation>Search All Logs for Text</translation>
-    </message>
-    <message>
-        <source>検索中．．</source>
-        <translation>Searching..</translation>
-    </message>
-    <message>
-        <source>読込中</source>
-        <translation>Reading</translation>
-    </message>
-    <message>
-        <source>検索結果:</source>
-        <translation>Found:</translation>
-    </message>
-    <message>
-        <source> 件</source>
-        <translation> logs</translation>
-    </message>
-    <message>
-        <source>該当無し</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source> (読めないファイル</source>
-        <translation> (unreadable files</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
     </message>
     <message>
         <source>ログファイルを読み込めませんでした。</source>
@@ -781,6 +1023,30 @@ Overwrite it?</translation>
     <message>
         <source>ログファイルの表示</source>
         <translation>Show the log</translation>
+    </message>
+    <message>
+        <source>検索中．．%1/%2</source>
+        <translation>Searching..%1/%2</translation>
+    </message>
+    <message>
+        <source>%1読込中</source>
+        <translation>%1 Reading</translation>
+    </message>
+    <message>
+        <source>検索結果:%1 件</source>
+        <translation>Found:%1</translation>
+    </message>
+    <message>
+        <source>検索結果:該当無し</source>
+        <translation>Found: none</translation>
+    </message>
+    <message>
+        <source>検索結果:%1 件 (読めないファイル%2)</source>
+        <translation>Found:%1 (unreadable files:%2)</translation>
+    </message>
+    <message>
+        <source>検索結果:該当無し (読めないファイル%2)</source>
+        <translation>Found: none (unreadable files:%2)</translation>
     </message>
 </context>
 <context>
@@ -987,50 +1253,6 @@ VESKORA runs its start-up check only and ends.</translation>
         <translation>No record has a readable date</translation>
     </message>
     <message>
-        <source>記録 </source>
-        <translation>Records </translation>
-    </message>
-    <message>
-        <source> 件&#x3000;フォーラム </source>
-        <translation>   Forums </translation>
-    </message>
-    <message>
-        <source>&#x3000;合計 File Size </source>
-        <translation>   Total file size </translation>
-    </message>
-    <message>
-        <source> バイト</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source>集計から除いたもの：</source>
-        <translation>Left out: </translation>
-    </message>
-    <message>
-        <source>日付なし </source>
-        <translation>no date </translation>
-    </message>
-    <message>
-        <source>読めない日付 </source>
-        <translation>unreadable date </translation>
-    </message>
-    <message>
-        <source>フォーラム名なし </source>
-        <translation>no forum </translation>
-    </message>
-    <message>
-        <source>サイズなし </source>
-        <translation>no size </translation>
-    </message>
-    <message>
-        <source>読めないサイズ </source>
-        <translation>unreadable size </translation>
-    </message>
-    <message>
-        <source> 件</source>
-        <translation> records</translation>
-    </message>
-    <message>
         <source>読み込めるのは保存先のディレクトリィーにある .DLO ファイルだけです。</source>
         <translation>Only the .DLO files of the save directory can be read.</translation>
     </message>
@@ -1045,6 +1267,42 @@ Save it in another directory?
     <message>
         <source>履歴は保存されませんでした。</source>
         <translation>The history was not saved.</translation>
+    </message>
+    <message>
+        <source>プログラムのディレクトリーにあった履歴を「%1」へ写しました。元のファイルはそのまま残っています。</source>
+        <translation>The history in the program's directory was copied to “%1”. The original files are still there.</translation>
+    </message>
+    <message>
+        <source>記録 %1 件&#x3000;フォーラム %2&#x3000;合計 File Size %3 バイト</source>
+        <translation>Records %1   Forums %2   Total file size %3 bytes</translation>
+    </message>
+    <message>
+        <source>集計から除いたもの：%1</source>
+        <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>日付なし %1 件</source>
+        <translation>no date: %1</translation>
+    </message>
+    <message>
+        <source>読めない日付 %1 件</source>
+        <translation>unreadable date: %1</translation>
+    </message>
+    <message>
+        <source>フォーラム名なし %1 件</source>
+        <translation>no forum: %1</translation>
+    </message>
+    <message>
+        <source>サイズなし %1 件</source>
+        <translation>no size: %1</translation>
+    </message>
+    <message>
+        <source>読めないサイズ %1 件</source>
+        <translation>unreadable size: %1</translation>
     </message>
 </context>
 <context>
@@ -1080,14 +1338,6 @@ Save it in another directory?
     <message>
         <source>ファイルの指定</source>
         <translation>Choose a Log File</translation>
-    </message>
-    <message>
-        <source>ログファイル：</source>
-        <translation>Logs: </translation>
-    </message>
-    <message>
-        <source>未検索ログファイル：</source>
-        <translation>Not searched: </translation>
     </message>
     <message>
         <source>ログファイル確認中．．．</source>
@@ -1160,14 +1410,6 @@ Please split off a part of the history.</translation>
 To search today&apos;s log, choose it as the log file and run the search.</translation>
     </message>
     <message>
-        <source>既にある</source>
-        <translation>Left out</translation>
-    </message>
-    <message>
-        <source> 件は追加しませんでした</source>
-        <translation> records already in the table</translation>
-    </message>
-    <message>
         <source>読めなかったログ: </source>
         <translation>Logs not read: </translation>
     </message>
@@ -1176,8 +1418,20 @@ To search today&apos;s log, choose it as the log file and run the search.</trans
         <translation>Logs not read because their names cannot be recorded: </translation>
     </message>
     <message>
-        <source> バイト</source>
-        <translation> bytes</translation>
+        <source>ログファイル：%1</source>
+        <translation>Logs:%1</translation>
+    </message>
+    <message>
+        <source>未検索ログファイル：%1</source>
+        <translation>Not searched:%1</translation>
+    </message>
+    <message>
+        <source>既にある%1 件は追加しませんでした</source>
+        <translation>Left out%1 records already in the table</translation>
+    </message>
+    <message>
+        <source>%1 バイト</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1259,18 +1513,6 @@ To search today&apos;s log, choose it as the log file and run the search.</trans
         <translation>Find down</translation>
     </message>
     <message>
-        <source>ﾊﾞｲﾄ</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source>文字コード: </source>
-        <translation>Encoding: </translation>
-    </message>
-    <message>
-        <source>  改行: </source>
-        <translation>  Line ends: </translation>
-    </message>
-    <message>
         <source>指定された外部ビュワーが見つかりません</source>
         <translation>The external viewer cannot be found</translation>
     </message>
@@ -1305,6 +1547,18 @@ To search today&apos;s log, choose it as the log file and run the search.</trans
     <message>
         <source>EXE(*.EXE)</source>
         <translation>Programs (*)</translation>
+    </message>
+    <message>
+        <source>%1ﾊﾞｲﾄ</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>文字コード: %1</source>
+        <translation>Encoding: %1</translation>
+    </message>
+    <message>
+        <source>文字コード: %1  改行: %2</source>
+        <translation>Encoding: %1  Line ends: %2</translation>
     </message>
 </context>
 </TS>

@@ -3,11 +3,12 @@ _zvk() {
   local cur prev words cword
   _init_completion -s || return
 
-  # The verb is the first word that is not an option (nor --ini's path).
+  # The verb is the first word that is not an option (nor --ini's path or
+  # --language's word).
   local i verb="" sub=""
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      --ini) ((i++)) ;;
+      --ini | --language) ((i++)) ;;
       -*) ;;
       *)
         if [[ -z $verb ]]; then verb=${words[i]}; elif [[ -z $sub ]]; then sub=${words[i]}; fi
@@ -17,6 +18,10 @@ _zvk() {
 
   case $prev in
     --ini) _filedir; return ;;
+    --language)
+      COMPREPLY=($(compgen -W 'ja en' -- "$cur"))
+      return
+      ;;
     --encoding)
       COMPREPLY=($(compgen -W 'CP932 UTF-8 EUC-JP ISO-2022-JP Shift_JIS SJIS JIS' -- "$cur"))
       return
@@ -25,7 +30,7 @@ _zvk() {
 
   local options
   case $verb in
-    "") options='--ini --help --version -V'
+    "") options='--ini --language --help --version -V'
       if [[ $cur != -* ]]; then
         COMPREPLY=($(compgen -W 'history stats extract scan grep settings lzh' -- "$cur"))
         return

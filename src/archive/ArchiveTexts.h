@@ -5,38 +5,41 @@
 #include <string>
 #include <string_view>
 
+#include "common/Translation.h"
+
 namespace zvk::msg {
 
-inline constexpr std::u16string_view kArchiveNothingToPack =
-    u"書庫に入れるファイルが指定されていません。";
-inline constexpr std::u16string_view kArchiveNotLzh = u"LZH 書庫ではありません。";
-inline constexpr std::u16string_view kArchiveDamaged = u"書庫が壊れています。";
+inline constexpr Text kArchiveNothingToPack =
+    ZVK_TEXT("ArchiveTexts", "書庫に入れるファイルが指定されていません。");
+inline constexpr Text kArchiveNotLzh = ZVK_TEXT("ArchiveTexts", "LZH 書庫ではありません。");
+inline constexpr Text kArchiveDamaged = ZVK_TEXT("ArchiveTexts", "書庫が壊れています。");
 // A damaged archive where it stops reading, in bytes from its start.
 inline std::u16string ArchiveDamagedAt(std::uint64_t offset) {
   const std::string digits = std::to_string(offset);
-  return u"書庫が壊れています（先頭から " + std::u16string(digits.begin(), digits.end()) +
-         u" バイトの所）。";
+  return Format(ZVK_TEXT("ArchiveTexts", "書庫が壊れています（先頭から %1 バイトの所）。"),
+                {std::u16string(digits.begin(), digits.end())});
 }
-inline constexpr std::u16string_view kArchiveCrcMismatch =
-    u"CRC が一致しません。書庫の中のデータが壊れています。";
-inline constexpr std::u16string_view kArchiveUnsupportedMethod =
-    u"この圧縮方式には対応していません。";
-inline constexpr std::u16string_view kArchiveUnsafeName =
-    u"展開先の外を指す名前か、ファイル名として使えない名前です。";
-inline constexpr std::u16string_view kArchiveFileTooLarge =
-    u"4 GB 以上のファイルは書庫に入れられません。";
-inline constexpr std::u16string_view kArchiveMemberMissing = u"書庫に入っていません。";
-inline constexpr std::u16string_view kArchiveMemberDiffers =
-    u"書庫の中のデータがファイルと一致しません。";
-inline constexpr std::u16string_view kArchiveImplausibleSize =
-    u"展開すると書庫の中の 10,000 倍を超える大きさになるため、展開していません。";
+inline constexpr Text kArchiveCrcMismatch =
+    ZVK_TEXT("ArchiveTexts", "CRC が一致しません。書庫の中のデータが壊れています。");
+inline constexpr Text kArchiveUnsupportedMethod =
+    ZVK_TEXT("ArchiveTexts", "この圧縮方式には対応していません。");
+inline constexpr Text kArchiveUnsafeName =
+    ZVK_TEXT("ArchiveTexts", "展開先の外を指す名前か、ファイル名として使えない名前です。");
+inline constexpr Text kArchiveFileTooLarge =
+    ZVK_TEXT("ArchiveTexts", "4 GB 以上のファイルは書庫に入れられません。");
+inline constexpr Text kArchiveMemberMissing = ZVK_TEXT("ArchiveTexts", "書庫に入っていません。");
+inline constexpr Text kArchiveMemberDiffers =
+    ZVK_TEXT("ArchiveTexts", "書庫の中のデータがファイルと一致しません。");
+inline constexpr Text kArchiveImplausibleSize = ZVK_TEXT(
+    "ArchiveTexts", "展開すると書庫の中の 10,000 倍を超える大きさになるため、展開していません。");
 // Another program (a zvk lzh a, the compression dialog) writes the archive
 // and did not end in time; nothing was written.
-inline constexpr std::u16string_view kArchiveBusy =
-    u"ほかのプログラムがこの書庫に書き込んでいて、終わりませんでした。書庫は元のままです。";
+inline constexpr Text kArchiveBusy = ZVK_TEXT(
+    "ArchiveTexts",
+    "ほかのプログラムがこの書庫に書き込んでいて、終わりませんでした。書庫は元のままです。");
 // Extracting stopped at the question about a file already there: what was
 // extracted before stays.
-inline constexpr std::u16string_view kExtractionCancelled =
-    u"解凍を中止しました。それまでに解凍したファイルは残っています。";
+inline constexpr Text kExtractionCancelled =
+    ZVK_TEXT("ArchiveTexts", "解凍を中止しました。それまでに解凍したファイルは残っています。");
 
 }  // namespace zvk::msg

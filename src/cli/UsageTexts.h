@@ -2,7 +2,9 @@
 #pragma once
 // zvk's own texts for the command line, in one place: its help (usage lines,
 // what each verb does, its options and operands) and its usage errors. They
-// are English for now; the messages about files come from the catalogues.
+// are written in English and stay English under either language (they are
+// no catalogue texts and go through no translation); the messages about
+// files come from the catalogues and follow the language.
 // The help is wrapped to 80 columns where it is printed: a "\n" here is a
 // line break of its own, an empty line a new paragraph.
 #include <string_view>

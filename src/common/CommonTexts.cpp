@@ -25,12 +25,7 @@ std::u16string_view ForError(ErrorKind kind) {
 }
 
 std::u16string FileFailure(std::u16string_view what, const FileStatus& status) {
-  std::u16string text(what);
-  text += u"「";
-  text += ShownPath(FromPath(status.path));
-  text += u"」\n";
-  text += ForError(status.kind);
-  return text;
+  return Format(kFileFailure, {what, ShownPath(FromPath(status.path)), ForError(status.kind)});
 }
 
 }  // namespace zvk::msg

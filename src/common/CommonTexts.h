@@ -68,6 +68,7 @@ std::u16string_view ForError(ErrorKind kind);
 
 // "<what failed>「<path>」\n<mapped message>": used where the user must learn
 // which file could not be written (the history, the settings).
+inline constexpr Text kFileFailure = ZVK_TEXT("CommonTexts", "%1「%2」\n%3");
 std::u16string FileFailure(std::u16string_view what, const FileStatus& status);
 
 }  // namespace zvk::msg

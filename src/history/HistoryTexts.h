@@ -72,9 +72,11 @@ inline constexpr Text kCopyRangeTooLarge = ZVK_TEXT("HistoryTexts", "コピー�
 inline std::u16string TooManyRecords(int records_in_file, int rows_shown) {
   const std::u16string all = FromUtf8(std::to_string(records_in_file));
   const std::u16string shown = FromUtf8(std::to_string(rows_shown));
-  return u"履歴ファイルには " + all + u" 件の記録がありますが、表示できるのは最初の " + shown +
-         u" 件までです。\n" + u"残りの記録はファイルに残り、終了時にもそのまま保存されます。\n" +
-         u"「履歴の分割保存」で記録を分けて、表に空きを作って下さい。";
+  return Format(ZVK_TEXT("HistoryTexts",
+                         "履歴ファイルには %1 件の記録がありますが、表示できるのは最初の %2 "
+                         "件までです。\n残りの記録はファイルに残り、終了時にもそのまま保存され"
+                         "ます。\n「履歴の分割保存」で記録を分けて、表に空きを作って下さい。"),
+                {all, shown});
 }
 
 // Saving a part of the history in a file of its own (".DLO").
@@ -99,8 +101,8 @@ inline constexpr Text kHistoryDialogCancel = ZVK_TEXT("HistoryTexts", "Cancel");
 
 // "( 3行 ～  12行)": the selected rows, each number with one leading blank.
 inline std::u16string SplitRowsLabel(int first_row, int last_row) {
-  return u"( " + FromUtf8(std::to_string(first_row)) + u"行 ～  " +
-         FromUtf8(std::to_string(last_row)) + u"行)";
+  return Format(ZVK_TEXT("HistoryTexts", "( %1行 ～  %2行)"),
+                {FromUtf8(std::to_string(first_row)), FromUtf8(std::to_string(last_row))});
 }
 
 // Reading a saved history back.
@@ -110,7 +112,8 @@ inline constexpr Text kReadHistoryDefault = ZVK_TEXT("HistoryTexts", "Default");
 inline constexpr Text kChooseAFile = ZVK_TEXT("HistoryTexts", "ファイルを指定してください。");
 // "ログデータ /a.DLO を\nこのまま保存しますか？"
 inline std::u16string KeepSplitHistory(std::u16string_view current_file) {
-  return u"ログデータ " + std::u16string(current_file) + u" を\nこのまま保存しますか？";
+  return Format(ZVK_TEXT("HistoryTexts", "ログデータ %1 を\nこのまま保存しますか？"),
+                {current_file});
 }
 
 // Searching the history.
@@ -121,8 +124,11 @@ inline constexpr Text kFindMatchCase = ZVK_TEXT("HistoryTexts", "大小文字を
 inline constexpr Text kFindButton = ZVK_TEXT("HistoryTexts", "検　　　　索");
 inline constexpr Text kHistoryFindCancel = ZVK_TEXT("HistoryTexts", "キャンセル");
 // The target options, top to bottom.
-inline constexpr std::array<std::u16string_view, 7> kFindTargets = {
-    u"データ名", u"フォーラム名", u"Lib No", u"制作者 ID", u"DL FileName", u"File Size", u"備考",
+inline constexpr std::array<Text, 7> kFindTargets = {
+    ZVK_TEXT("HistoryTexts", "データ名"),    ZVK_TEXT("HistoryTexts", "フォーラム名"),
+    ZVK_TEXT("HistoryTexts", "Lib No"),      ZVK_TEXT("HistoryTexts", "制作者 ID"),
+    ZVK_TEXT("HistoryTexts", "DL FileName"), ZVK_TEXT("HistoryTexts", "File Size"),
+    ZVK_TEXT("HistoryTexts", "備考"),
 };
 inline constexpr Text kHistoryFindNoMore = ZVK_TEXT("HistoryTexts", "検索文字はありません。");
 

@@ -50,8 +50,10 @@ inline constexpr Text kSaveDirPanelPrefix = ZVK_TEXT("ProgramTexts", "保存先 
 // The history an earlier version kept in the program's directory, copied to
 // the user's data directory at the first start that keeps it there.
 inline std::u16string HistoryCarriedOver(std::u16string_view directory) {
-  return u"プログラムのディレクトリーにあった履歴を「" + std::u16string(directory) +
-         u"」へ写しました。元のファイルはそのまま残っています。";
+  return Format(ZVK_TEXT("ProgramTexts",
+                         "プログラムのディレクトリーにあった履歴を「%1」へ写し"
+                         "ました。元のファイルはそのまま残っています。"),
+                {directory});
 }
 inline constexpr Text kHistoryNotCarriedOver =
     ZVK_TEXT("ProgramTexts", "プログラムのディレクトリーにあった履歴を写せませんでした。");
@@ -82,17 +84,18 @@ inline constexpr Text kMonthChartTitle = ZVK_TEXT("ProgramTexts", "月ごとの�
 inline constexpr Text kForumChartTitle =
     ZVK_TEXT("ProgramTexts", "ダウンロードの多いフォーラム（上位15）");
 inline constexpr Text kNoDatedRecords = ZVK_TEXT("ProgramTexts", "日付の読める記録がありません");
-inline constexpr Text kStatisticsRecords = ZVK_TEXT("ProgramTexts", "記録 ");
-inline constexpr Text kStatisticsForums = ZVK_TEXT("ProgramTexts", " 件　フォーラム ");
-inline constexpr Text kStatisticsTotalSize = ZVK_TEXT("ProgramTexts", "　合計 File Size ");
-inline constexpr Text kStatisticsBytes = ZVK_TEXT("ProgramTexts", " バイト");
-inline constexpr Text kStatisticsApart = ZVK_TEXT("ProgramTexts", "集計から除いたもの：");
-inline constexpr Text kStatisticsDatesEmpty = ZVK_TEXT("ProgramTexts", "日付なし ");
-inline constexpr Text kStatisticsDatesUnreadable = ZVK_TEXT("ProgramTexts", "読めない日付 ");
-inline constexpr Text kStatisticsForumsEmpty = ZVK_TEXT("ProgramTexts", "フォーラム名なし ");
-inline constexpr Text kStatisticsSizesEmpty = ZVK_TEXT("ProgramTexts", "サイズなし ");
-inline constexpr Text kStatisticsSizesUnreadable = ZVK_TEXT("ProgramTexts", "読めないサイズ ");
-inline constexpr Text kStatisticsCountUnit = ZVK_TEXT("ProgramTexts", " 件");
+// %1 records, %2 forums, %3 bytes in all.
+inline constexpr Text kStatisticsTotals =
+    ZVK_TEXT("ProgramTexts", "記録 %1 件　フォーラム %2　合計 File Size %3 バイト");
+// The records left out of the counts: kStatisticsApart over the kinds with
+// a count, each with its count as %1, between kStatisticsApartSeparator.
+inline constexpr Text kStatisticsApart = ZVK_TEXT("ProgramTexts", "集計から除いたもの：%1");
+inline constexpr Text kStatisticsApartSeparator = ZVK_TEXT("ProgramTexts", "、");
+inline constexpr Text kStatisticsDatesEmpty = ZVK_TEXT("ProgramTexts", "日付なし %1 件");
+inline constexpr Text kStatisticsDatesUnreadable = ZVK_TEXT("ProgramTexts", "読めない日付 %1 件");
+inline constexpr Text kStatisticsForumsEmpty = ZVK_TEXT("ProgramTexts", "フォーラム名なし %1 件");
+inline constexpr Text kStatisticsSizesEmpty = ZVK_TEXT("ProgramTexts", "サイズなし %1 件");
+inline constexpr Text kStatisticsSizesUnreadable = ZVK_TEXT("ProgramTexts", "読めないサイズ %1 件");
 
 // A split file dropped onto the main window from outside the save directory.
 inline constexpr Text kDroppedSplitFileElsewhere = ZVK_TEXT(

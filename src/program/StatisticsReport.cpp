@@ -36,20 +36,17 @@ CountScale CountScaleFor(int largest) {
 }
 
 std::u16string StatisticsTotalsText(const DownloadStatistics& stats) {
-  return std::u16string(msg::kStatisticsRecords) + GroupedNumber(stats.records) +
-         std::u16string(msg::kStatisticsForums) + GroupedNumber(stats.distinct_forums) +
-         std::u16string(msg::kStatisticsTotalSize) + GroupedNumber(stats.total_size) +
-         std::u16string(msg::kStatisticsBytes);
+  return Format(msg::kStatisticsTotals,
+                {GroupedNumber(stats.records), GroupedNumber(stats.distinct_forums),
+                 GroupedNumber(stats.total_size)});
 }
 
 std::u16string StatisticsApartText(const DownloadStatistics& stats) {
   std::u16string text;
   const auto add = [&text](std::u16string_view what, int count) {
     if (count == 0) return;
-    if (!text.empty()) text += u"、";
-    text += what;
-    text += GroupedNumber(count);
-    text += msg::kStatisticsCountUnit;
+    if (!text.empty()) text += msg::kStatisticsApartSeparator;
+    text += Format(what, {GroupedNumber(count)});
   };
   add(msg::kStatisticsDatesEmpty, stats.dates_empty);
   add(msg::kStatisticsDatesUnreadable, stats.dates_unreadable);
@@ -57,7 +54,7 @@ std::u16string StatisticsApartText(const DownloadStatistics& stats) {
   add(msg::kStatisticsSizesEmpty, stats.sizes_empty);
   add(msg::kStatisticsSizesUnreadable, stats.sizes_unreadable);
   if (text.empty()) return text;
-  return std::u16string(msg::kStatisticsApart) + text;
+  return Format(msg::kStatisticsApart, {text});
 }
 
 }  // namespace zvk

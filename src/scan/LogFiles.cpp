@@ -61,12 +61,10 @@ std::u16string_view TrimAsciiSpaces(std::u16string_view text) {
 
 }  // namespace
 
-std::u16string LogCountText(int count) {
-  return std::u16string(msg::kLogCountLabel) + NumberText(count);
-}
+std::u16string LogCountText(int count) { return Format(msg::kLogCountLabel, {NumberText(count)}); }
 
 std::u16string UnscannedCountText(int count) {
-  return std::u16string(msg::kUnscannedCountLabel) + NumberText(count);
+  return Format(msg::kUnscannedCountLabel, {NumberText(count)});
 }
 
 std::optional<SearchPathParts> SplitSearchPath(std::u16string_view search_path) {

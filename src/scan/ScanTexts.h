@@ -26,8 +26,8 @@ inline constexpr Text kDriveNotReady = ZVK_TEXT("ScanTexts", "ドライブが準
 inline constexpr Text kTargetLogDialogTitle = ZVK_TEXT("ScanTexts", "ファイルの指定");
 
 // Status-bar panels 1 and 2, each followed by NumberText of the count.
-inline constexpr Text kLogCountLabel = ZVK_TEXT("ScanTexts", "ログファイル：");
-inline constexpr Text kUnscannedCountLabel = ZVK_TEXT("ScanTexts", "未検索ログファイル：");
+inline constexpr Text kLogCountLabel = ZVK_TEXT("ScanTexts", "ログファイル：%1");
+inline constexpr Text kUnscannedCountLabel = ZVK_TEXT("ScanTexts", "未検索ログファイル：%1");
 
 // Splash window while the searched-log list is read and reconciled.
 inline constexpr Text kPhaseCheckingLogs = ZVK_TEXT("ScanTexts", "ログファイル確認中．．．");
@@ -70,16 +70,14 @@ inline constexpr Text kNothingToScan =
              "今日のログフィルを検索したい場合は、ファイルの指定をして実行して下さい。");
 
 // Our own text, in the status bar once a run has ended: the records it did
-// not add because the table held them already ("既にある 3 件は追加しません
-// でした"), NumberText of the count between the two.
-inline constexpr Text kLeftOutBefore = ZVK_TEXT("ScanTexts", "既にある");
-inline constexpr Text kLeftOutAfter = ZVK_TEXT("ScanTexts", " 件は追加しませんでした");
+// not add because the table held them already, NumberText of the count as %1.
+inline constexpr Text kLeftOut = ZVK_TEXT("ScanTexts", "既にある%1 件は追加しませんでした");
 // Beside it, the logs of the directory the run could not read or name.
 inline constexpr Text kUnreadLogsNote = ZVK_TEXT("ScanTexts", "読めなかったログ: ");
 inline constexpr Text kUnnamedLogsNote =
     ZVK_TEXT("ScanTexts", "名前を記録できないため読まなかったログ: ");
 
 // The size of the log being read: NumberText of the bytes, then this.
-inline constexpr Text kBytesSuffix = ZVK_TEXT("ScanTexts", " バイト");
+inline constexpr Text kLogSize = ZVK_TEXT("ScanTexts", "%1 バイト");
 
 }  // namespace zvk::msg

@@ -6,12 +6,9 @@
 namespace zvk {
 
 std::u16string LogSizeText(std::uintmax_t bytes) {
-  return NumberText(static_cast<std::int64_t>(bytes)) + std::u16string(msg::kBytesSuffix);
+  return Format(msg::kLogSize, {NumberText(static_cast<std::int64_t>(bytes))});
 }
 
-std::u16string LeftOutText(int count) {
-  return std::u16string(msg::kLeftOutBefore) + NumberText(count) +
-         std::u16string(msg::kLeftOutAfter);
-}
+std::u16string LeftOutText(int count) { return Format(msg::kLeftOut, {NumberText(count)}); }
 
 }  // namespace zvk

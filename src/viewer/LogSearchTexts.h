@@ -11,17 +11,18 @@ namespace zvk::msg {
 // The window's caption.
 inline constexpr Text kLogTextSearchCaption =
     ZVK_TEXT("LogSearchTexts", "全ログファイル中の文字検索");
-// Status line: "検索中．．", then " 3/ 10".
-inline constexpr Text kLogSearchProgress = ZVK_TEXT("LogSearchTexts", "検索中．．");
-// Beside each path in the main window's search-file panel while it is read.
-inline constexpr Text kLogSearchReading = ZVK_TEXT("LogSearchTexts", "読込中");
-// Result line: "検索結果:" " 3" " 件", or "検索結果:該当無し".
-inline constexpr Text kLogSearchResult = ZVK_TEXT("LogSearchTexts", "検索結果:");
-inline constexpr Text kLogSearchHitsUnit = ZVK_TEXT("LogSearchTexts", " 件");
-inline constexpr Text kLogSearchNoHits = ZVK_TEXT("LogSearchTexts", "該当無し");
-// Added to the result line when logs could not be read: " (読めないファイル 1)".
-inline constexpr Text kLogSearchUnreadableOpen = ZVK_TEXT("LogSearchTexts", " (読めないファイル");
-inline constexpr Text kLogSearchUnreadableClose = ZVK_TEXT("LogSearchTexts", ")");
+// Status line: the log searched (%1, NumberText) of how many (%2).
+inline constexpr Text kLogSearchProgress = ZVK_TEXT("LogSearchTexts", "検索中．．%1/%2");
+// Beside each path (%1) in the main window's search-file panel while it is read.
+inline constexpr Text kLogSearchReading = ZVK_TEXT("LogSearchTexts", "%1読込中");
+// Result line: the hits (%1, NumberText), or none; with the logs that could
+// not be read (%2, NumberText) when there were any.
+inline constexpr Text kLogSearchResult = ZVK_TEXT("LogSearchTexts", "検索結果:%1 件");
+inline constexpr Text kLogSearchNoHits = ZVK_TEXT("LogSearchTexts", "検索結果:該当無し");
+inline constexpr Text kLogSearchResultUnreadable =
+    ZVK_TEXT("LogSearchTexts", "検索結果:%1 件 (読めないファイル%2)");
+inline constexpr Text kLogSearchNoHitsUnreadable =
+    ZVK_TEXT("LogSearchTexts", "検索結果:該当無し (読めないファイル%2)");
 
 // zvk grep: a log or the directory of the logs could not be read (with
 // msg::FileFailure).

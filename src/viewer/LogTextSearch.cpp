@@ -117,27 +117,20 @@ std::u16string NameOfHitLine(std::u16string_view line) {
 }
 
 std::u16string LogSearchProgressText(int index, int count) {
-  return std::u16string(msg::kLogSearchProgress) + NumberText(index) + u"/" + NumberText(count);
+  return Format(msg::kLogSearchProgress, {NumberText(index), NumberText(count)});
 }
 
 std::u16string LogReadingText(std::u16string_view path) {
-  return std::u16string(path) + std::u16string(msg::kLogSearchReading);
+  return Format(msg::kLogSearchReading, {path});
 }
 
 std::u16string LogSearchResultText(int hits, int unreadable) {
-  std::u16string text(msg::kLogSearchResult);
-  if (hits > 0) {
-    text += NumberText(hits);
-    text += msg::kLogSearchHitsUnit;
-  } else {
-    text += msg::kLogSearchNoHits;
-  }
   if (unreadable > 0) {
-    text += msg::kLogSearchUnreadableOpen;
-    text += NumberText(unreadable);
-    text += msg::kLogSearchUnreadableClose;
+    return Format(hits > 0 ? msg::kLogSearchResultUnreadable : msg::kLogSearchNoHitsUnreadable,
+                  {NumberText(hits), NumberText(unreadable)});
   }
-  return text;
+  return hits > 0 ? Format(msg::kLogSearchResult, {NumberText(hits)})
+                  : std::u16string(msg::kLogSearchNoHits);
 }
 
 LogSearchOutcome SearchLogs(const LogsToSearch& logs, std::u16string_view search_string,

@@ -29,17 +29,15 @@ std::optional<ViewerLogBytes> LoadViewerLog(const std::filesystem::path& path, U
 }
 
 std::u16string ByteSizeText(std::uintmax_t size) {
-  return NumberText(static_cast<std::int64_t>(size)) + std::u16string(msg::kViewerBytes);
+  return Format(msg::kViewerBytes, {NumberText(static_cast<std::int64_t>(size))});
 }
 
 std::u16string EncodingPanelText(TextForm form) {
-  std::u16string text(msg::kViewerEncoding);
-  text += EncodingDisplayName(form.encoding);
-  if (form.line_end != LineEnd::kCrLf) {
-    text += msg::kViewerLineEnd;
-    text += LineEndDisplayName(form.line_end);
+  if (form.line_end == LineEnd::kCrLf) {
+    return Format(msg::kViewerEncoding, {EncodingDisplayName(form.encoding)});
   }
-  return text;
+  return Format(msg::kViewerEncodingLineEnd,
+                {EncodingDisplayName(form.encoding), LineEndDisplayName(form.line_end)});
 }
 
 std::u16string LinePanelText(int line, int lines) {

@@ -31,12 +31,12 @@ inline constexpr Text kViewerBackColor = ZVK_TEXT("ViewerTexts", "背景色(&C)"
 inline constexpr Text kViewerTipFindSetup = ZVK_TEXT("ViewerTexts", "検索文字の設定");
 inline constexpr Text kViewerTipUp = ZVK_TEXT("ViewerTexts", "上に検索");
 inline constexpr Text kViewerTipDown = ZVK_TEXT("ViewerTexts", "下に検索");
-// Follows the log's size in bytes: " 12345ﾊﾞｲﾄ".
-inline constexpr Text kViewerBytes = ZVK_TEXT("ViewerTexts", "ﾊﾞｲﾄ");
-// The encoding panel: "文字コード: UTF-8", and "  改行: LF" after it for a
-// log whose line ends are not CR LF.
-inline constexpr Text kViewerEncoding = ZVK_TEXT("ViewerTexts", "文字コード: ");
-inline constexpr Text kViewerLineEnd = ZVK_TEXT("ViewerTexts", "  改行: ");
+// The log's size in bytes (NumberText): " 12345ﾊﾞｲﾄ".
+inline constexpr Text kViewerBytes = ZVK_TEXT("ViewerTexts", "%1ﾊﾞｲﾄ");
+// The encoding panel: "文字コード: UTF-8", with the line ends ("  改行: LF")
+// for a log whose line ends are not CR LF.
+inline constexpr Text kViewerEncoding = ZVK_TEXT("ViewerTexts", "文字コード: %1");
+inline constexpr Text kViewerEncodingLineEnd = ZVK_TEXT("ViewerTexts", "文字コード: %1  改行: %2");
 
 // The external viewer could not be started (no icon, title 「注意」).
 inline constexpr Text kExternalViewerMissing =

@@ -15,7 +15,8 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
   const char* const names[] = {control::kLogCountPanel, control::kUnscannedCountPanel};
   const std::u16string_view captions[] = {msg::kLogCountLabel, msg::kUnscannedCountLabel};
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    panels_[i] = new QLabel(ToQString(captions[i]), this);
+    // The caption alone until the first count is known.
+    panels_[i] = new QLabel(ToQString(Format(captions[i], {u""})), this);
     panels_[i]->setObjectName(names[i]);
     panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     addWidget(panels_[i]);
