@@ -26,17 +26,12 @@ struct Input {
   std::string stored_name;  // CP932
 };
 
-// The file a symbolic link at `path` leads to (the archive is written
-// there, the link stays); `path` itself otherwise.
-std::filesystem::path FollowLinks(std::filesystem::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) break;
-    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    if (ec) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
+// The file a symbolic link at `archive` leads to (the archive is written
+// there, the link stays); `archive` itself otherwise, and when its links
+// cannot be followed (a loop), so that the writing tells why.
+std::filesystem::path ArchiveTarget(const std::filesystem::path& archive) {
+  const WriteTarget target = ResolveWriteTarget(archive);
+  return target.status.ok() ? target.path : archive;
 }
 
 // Copies bytes of the old archive into the new one; a failed write is
@@ -88,7 +83,7 @@ std::filesystem::path LockPathFor(const std::filesystem::path& target) {
 }  // namespace
 
 FileLock LockArchive(const std::filesystem::path& archive, const FileLock::Waiting& waiting) {
-  return FileLock::Wait(LockPathFor(FollowLinks(archive)), waiting);
+  return FileLock::Wait(LockPathFor(ArchiveTarget(archive)), waiting);
 }
 
 ArchiveError LockFailure(const FileLock& lock, const std::filesystem::path& archive) {
@@ -243,7 +238,7 @@ AddResult AddToArchive(const std::filesystem::path& archive,
 
   Destination to;
   to.archive = archive;
-  to.target = FollowLinks(archive);
+  to.target = ArchiveTarget(archive);
   to.dir = to.target.has_parent_path() ? to.target.parent_path() : ".";
   to.base = to.target.filename().string();
   // Held from reading the old archive to the rename of the new one.
