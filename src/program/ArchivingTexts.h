@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the archive dialogs (LZHform, UNLZHform), their messages and the
-// start-up reminder. Why an archive operation failed is the archive layer's
+// Texts of the archive dialogs (the compression of logs into an LZH archive,
+// the extraction of one), their messages and the start-up reminder. Why an archive operation failed is the archive layer's
 // to say (archive/ArchiveTexts.h); these messages show it on a line of its
 // own below their first.
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace zvk::msg {
 // extracting fails.
 inline constexpr std::u16string_view kArchiverFailed = u"正しく圧縮されませんでした。";
 
-// The compression dialog (LZHform).
+// The compression dialog: which logs go into which archive.
 inline constexpr std::u16string_view kCompressDialogTitle = u"ファイルの圧縮";
 inline constexpr std::u16string_view kCompressPatternLabel = u"種 類";
 inline constexpr std::u16string_view kReminderFrame = u"表示の設定";
@@ -74,7 +74,7 @@ inline constexpr std::u16string_view kNoLogDeleted = u"消去したログはあ�
 inline constexpr std::u16string_view kOfferCompression =
     u"ログファイルが だいぶ増えました。　圧縮して保存しますか？";
 
-// The extraction dialog (UNLZHform).
+// The extraction dialog: which archive is extracted where.
 inline constexpr std::u16string_view kExtractDialogTitle = u"圧縮ファイルの解凍";
 inline constexpr std::u16string_view kExtractSourceFrame = u"解凍ファイルの指定";
 inline constexpr std::u16string_view kExtractDestinationFrame = u"解凍先の指定";
