@@ -1,8 +1,9 @@
 #pragma once
 // Texts of the archive dialogs (the compression of logs into an LZH archive,
-// the extraction of one), their messages and the start-up reminder. Why an archive operation failed is the archive layer's
-// to say (archive/ArchiveTexts.h); these messages show it on a line of its
-// own below their first.
+// the extraction of one), their messages and the start-up reminder. Why an
+// archive operation failed is the archive layer's to say
+// (archive/ArchiveTexts.h); these messages show it on a line of its own
+// below their first.
 #include <cstdint>
 #include <string>
 #include <string_view>
