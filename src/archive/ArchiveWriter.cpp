@@ -125,7 +125,7 @@ struct Destination {
 
   // The new archive could not be written (a full disk): the archive is
   // named, which the user knows, not the directory of its temporary.
-  ArchiveError WriteFailure(const FileStatus& status) const {
+  [[nodiscard]] ArchiveError WriteFailure(const FileStatus& status) const {
     return FileError(status, FromPath(archive));
   }
 };
