@@ -26,17 +26,12 @@ struct Input {
   std::string stored_name;  // CP932
 };
 
-// The file a symbolic link at `path` leads to (the archive is written
-// there, the link stays); `path` itself otherwise.
-std::filesystem::path FollowLinks(std::filesystem::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) break;
-    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    if (ec) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
+// The file a symbolic link at `archive` leads to (the archive is written
+// there, the link stays); `archive` itself otherwise, and when its links
+// cannot be followed (a loop), so that the writing tells why.
+std::filesystem::path ArchiveTarget(const std::filesystem::path& archive) {
+  const WriteTarget target = ResolveWriteTarget(archive);
+  return target.status.ok() ? target.path : archive;
 }
 
 // Copies bytes of the old archive into the new one; a failed write is
@@ -88,7 +83,7 @@ std::filesystem::path LockPathFor(const std::filesystem::path& target) {
 }  // namespace
 
 FileLock LockArchive(const std::filesystem::path& archive, const FileLock::Waiting& waiting) {
-  return FileLock::Wait(LockPathFor(FollowLinks(archive)), waiting);
+  return FileLock::Wait(LockPathFor(ArchiveTarget(archive)), waiting);
 }
 
 ArchiveError LockFailure(const FileLock& lock, const std::filesystem::path& archive) {
@@ -98,104 +93,94 @@ ArchiveError LockFailure(const FileLock& lock, const std::filesystem::path& arch
   return FileError(lock.failure());
 }
 
-AddResult AddToArchive(const std::filesystem::path& archive,
-                       const std::vector<std::filesystem::path>& files, const ProgressFn& progress,
-                       const ArchiveLocking& locking) {
-  AddResult result;
-  std::vector<Input> inputs;
+namespace {
+
+// The files as the members they become; fails on a file that cannot be
+// one (no name of its own, no Shift-JIS form) or when nothing is left.
+ArchiveError InputsFor(const std::vector<std::filesystem::path>& files,
+                       std::vector<Input>& inputs) {
   for (const std::filesystem::path& file : files) {
     Input in{file, MemberNameFor(file), {}};
     if (in.name.empty() || in.name == u"." || in.name == u"..") {
-      result.error = MakeError(ArchiveErrorKind::kNotRegularFile, FromPath(file));
-      return result;
+      return MakeError(ArchiveErrorKind::kNotRegularFile, FromPath(file));
     }
     std::optional<std::string> stored = StoredNameFor(file);
-    if (!stored) {
-      result.error = MakeError(ArchiveErrorKind::kUnencodableName, in.name);
-      return result;
-    }
+    if (!stored) return MakeError(ArchiveErrorKind::kUnencodableName, in.name);
     in.stored_name = std::move(*stored);
     // A later file of the same name wins, as it would replace the member.
     std::erase_if(inputs, [&](const Input& earlier) { return earlier.name == in.name; });
     inputs.push_back(std::move(in));
   }
-  if (inputs.empty()) {
-    result.error = MakeError(ArchiveErrorKind::kNothingToPack);
-    return result;
+  if (inputs.empty()) return MakeError(ArchiveErrorKind::kNothingToPack);
+  return {};
+}
+
+// Where the new archive goes.
+struct Destination {
+  std::filesystem::path archive;  // as the caller named it
+  std::filesystem::path target;   // the file its links lead to
+  std::filesystem::path dir;      // target's directory
+  int dir_fd = -1;
+  std::string base;  // target's file name
+
+  // The new archive could not be written (a full disk): the archive is
+  // named, which the user knows, not the directory of its temporary.
+  [[nodiscard]] ArchiveError WriteFailure(const FileStatus& status) const {
+    return FileError(status, FromPath(archive));
+  }
+};
+
+// The archive as it is: the members kept, and the names the files replace.
+struct OldArchive {
+  ArchiveError error;
+  std::vector<MemberSpan> kept;
+  std::set<std::u16string> replaced;
+};
+
+OldArchive ReadOldArchive(const Destination& to, const std::vector<Input>& inputs) {
+  OldArchive old;
+  struct stat st {};
+  if (::fstatat(to.dir_fd, to.base.c_str(), &st, 0) != 0) {
+    if (errno != ENOENT) old.error = FileError(FileStatus::FromErrno(errno, to.target));
+    return old;
   }
   std::set<std::u16string> new_names;
   for (const Input& in : inputs) new_names.insert(in.name);
+  ArchiveReader reader(to.target);
+  MemberInfo member;
+  while (reader.Next(&member)) {
+    if (old.kept.empty() && old.replaced.empty() && reader.span().header != 0) {
+      old.error = MakeError(ArchiveErrorKind::kNotAnArchive, FromPath(to.target));
+      return old;
+    }
+    if (new_names.contains(member.path)) {
+      old.replaced.insert(member.path);
+    } else {
+      old.kept.push_back(reader.span());
+    }
+  }
+  if (!reader.error().ok()) old.error = NamedAfterArchive(reader.error(), to.target);
+  return old;
+}
 
-  const std::filesystem::path target = FollowLinks(archive);
-  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  const std::string base = target.filename().string();
-  // Held from reading the old archive to the rename of the new one.
-  FileLock lock;
-  if (!locking.held) {
-    lock = FileLock::Wait(LockPathFor(target), locking.waiting);
-    if (!lock.Held()) {
-      result.error = LockFailure(lock, archive);
-      return result;
-    }
+// Copies the kept members from the old archive into `out`, as they are.
+ArchiveError CopyKept(const Destination& to, const OldArchive& old, ReplacingFile& out) {
+  if (old.kept.empty()) return {};
+  const OpenedFile file = OpenRegularFile(to.target);
+  if (!file.status.ok()) return FileError(file.status);
+  for (const MemberSpan& span : old.kept) {
+    ArchiveError e =
+        CopyRange(file.fd.get(), to.target, span.header, span.end, out, FromPath(to.archive));
+    if (!e.ok()) return e;
   }
-  // The new archive could not be written (a full disk): the archive is
-  // named, which the user knows, not the directory of its temporary.
-  auto write_failure = [&](const FileStatus& status) {
-    return FileError(status, FromPath(archive));
-  };
-  UniqueFd dir_fd(OpenDirectory(dir));
-  if (dir_fd.get() < 0) {
-    result.error = FileError(FileStatus::FromErrno(errno, target));
-    return result;
-  }
+  return {};
+}
 
-  // The members kept from the archive as it is.
-  std::vector<MemberSpan> kept;
-  std::set<std::u16string> replaced;
-  struct stat st {};
-  const bool exists = ::fstatat(dir_fd.get(), base.c_str(), &st, 0) == 0;
-  if (!exists && errno != ENOENT) {
-    result.error = FileError(FileStatus::FromErrno(errno, target));
-    return result;
-  }
-  if (exists) {
-    ArchiveReader reader(target);
-    MemberInfo member;
-    while (reader.Next(&member)) {
-      if (kept.empty() && replaced.empty() && reader.span().header != 0) {
-        result.error = MakeError(ArchiveErrorKind::kNotAnArchive, FromPath(target));
-        return result;
-      }
-      if (new_names.contains(member.path)) {
-        replaced.insert(member.path);
-      } else {
-        kept.push_back(reader.span());
-      }
-    }
-    if (!reader.error().ok()) {
-      result.error = NamedAfterArchive(reader.error(), target);
-      return result;
-    }
-  }
-
-  RemoveStaleTemporaryFiles(dir);
-  ReplacingFile out;
-  if (FileStatus s = out.Open(dir_fd.get(), dir); !s.ok()) {
-    result.error = write_failure(s);
-    return result;
-  }
-  if (!kept.empty()) {
-    const OpenedFile old = OpenRegularFile(target);
-    if (!old.status.ok()) {
-      result.error = FileError(old.status);
-      return result;
-    }
-    for (const MemberSpan& span : kept) {
-      result.error = CopyRange(old.fd.get(), target, span.header, span.end, out, FromPath(archive));
-      if (!result.error.ok()) return result;
-    }
-  }
-
+// Packs the files into `out`, one member after the other, telling
+// `progress`; `members` gets each member written.
+ArchiveError PackMembers(const Destination& to, const std::vector<Input>& inputs,
+                         const OldArchive& old, const ProgressFn& progress, ReplacingFile& out,
+                         std::vector<AddedMember>& members) {
   std::vector<PackJob> jobs;
   jobs.reserve(inputs.size());
   for (const Input& in : inputs) jobs.push_back({in.path, in.stored_name});
@@ -207,28 +192,77 @@ AddResult AddToArchive(const std::filesystem::path& archive,
     };
     report(0, 0);
     PackedMember member = queue.Take(i, [&](std::uint64_t done) { report(done, 0); });
-    if (!member.error.ok()) {
-      result.error = std::move(member.error);
-      return result;
-    }
+    if (!member.error.ok()) return std::move(member.error);
     FileStatus s = out.Write(member.header);
     if (s.ok()) s = out.Write(member.payload);
-    if (!s.ok()) {
-      result.error = write_failure(s);
-      return result;
-    }
+    if (!s.ok()) return to.WriteFailure(s);
     report(member.size, member.size);
-    result.members.push_back({in.name, member.method, member.size, member.payload.size(),
-                              replaced.contains(in.name), member.source});
+    members.push_back({in.name, member.method, member.size, member.payload.size(),
+                       old.replaced.contains(in.name), member.source});
   }
+  return {};
+}
 
+// Writes the new archive beside the old one, the kept members first, and
+// renames it over the old one.
+AddResult WriteAndRename(const Destination& to, const std::vector<Input>& inputs,
+                         const OldArchive& old, const ProgressFn& progress) {
+  AddResult result;
+  RemoveStaleTemporaryFiles(to.dir);
+  ReplacingFile out;
+  if (FileStatus s = out.Open(to.dir_fd, to.dir); !s.ok()) {
+    result.error = to.WriteFailure(s);
+    return result;
+  }
+  result.error = CopyKept(to, old, out);
+  if (result.ok()) result.error = PackMembers(to, inputs, old, progress, out, result.members);
+  if (!result.ok()) return result;
   FileStatus s = out.Write(std::string_view("\0", 1));
-  if (s.ok()) s = out.Commit(base);
+  if (s.ok()) s = out.Commit(to.base);
   if (!s.ok()) {
-    result.error = write_failure(s);
+    result.error = to.WriteFailure(s);
     result.members.clear();
   }
   return result;
+}
+
+}  // namespace
+
+AddResult AddToArchive(const std::filesystem::path& archive,
+                       const std::vector<std::filesystem::path>& files, const ProgressFn& progress,
+                       const ArchiveLocking& locking) {
+  AddResult result;
+  std::vector<Input> inputs;
+  result.error = InputsFor(files, inputs);
+  if (!result.ok()) return result;
+
+  Destination to;
+  to.archive = archive;
+  to.target = ArchiveTarget(archive);
+  to.dir = to.target.has_parent_path() ? to.target.parent_path() : ".";
+  to.base = to.target.filename().string();
+  // Held from reading the old archive to the rename of the new one.
+  FileLock lock;
+  if (!locking.held) {
+    lock = FileLock::Wait(LockPathFor(to.target), locking.waiting);
+    if (!lock.Held()) {
+      result.error = LockFailure(lock, archive);
+      return result;
+    }
+  }
+  UniqueFd dir_fd(OpenDirectory(to.dir));
+  if (dir_fd.get() < 0) {
+    result.error = FileError(FileStatus::FromErrno(errno, to.target));
+    return result;
+  }
+  to.dir_fd = dir_fd.get();
+
+  const OldArchive old = ReadOldArchive(to, inputs);
+  if (!old.error.ok()) {
+    result.error = old.error;
+    return result;
+  }
+  return WriteAndRename(to, inputs, old, progress);
 }
 
 }  // namespace zvk::lzh

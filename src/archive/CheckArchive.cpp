@@ -2,16 +2,14 @@
 // file, byte for byte, as it is?
 #include "archive/Extract.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
 
 #include "archive/ArchiveWriter.h"
+#include "common/FileIo.h"
 #include "common/Text.h"
-#include "common/UniqueFd.h"
 
 namespace zvk::lzh {
 
@@ -37,19 +35,17 @@ std::size_t ReadUpTo(int fd, char* buf, std::size_t n, int* err) {
 // the file as it was before they were read.
 ArchiveError CompareMember(ArchiveReader& reader, const std::filesystem::path& file,
                            const std::u16string& name, FileVersion* version) {
-  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat st {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-    return FileError(FileStatus::FromErrno(errno, file), name);
-  }
-  if (!S_ISREG(st.st_mode)) return MakeError(ArchiveErrorKind::kNotRegularFile, name);
-  *version = VersionOf(st);
+  const OpenedFile opened = OpenRegularFile(file);
+  if (opened.NotRegular()) return MakeError(ArchiveErrorKind::kNotRegularFile, name);
+  if (!opened.status.ok()) return FileError(opened.status, name);
+  const int fd = opened.fd.get();
+  *version = VersionOf(opened.info);
   std::string buffer;
   int err = 0;
   bool differs = false;
   ArchiveError e = reader.ReadData([&](std::string_view piece) {
     buffer.resize(piece.size());
-    if (ReadUpTo(fd.get(), buffer.data(), piece.size(), &err) != piece.size() || buffer != piece) {
+    if (ReadUpTo(fd, buffer.data(), piece.size(), &err) != piece.size() || buffer != piece) {
       differs = true;
       return false;
     }
@@ -61,8 +57,7 @@ ArchiveError CompareMember(ArchiveReader& reader, const std::filesystem::path& f
   }
   if (!e.ok()) return e;
   char extra = 0;
-  if (ReadUpTo(fd.get(), &extra, 1, &err) != 0)
-    return MakeError(ArchiveErrorKind::kMemberDiffers, name);
+  if (ReadUpTo(fd, &extra, 1, &err) != 0) return MakeError(ArchiveErrorKind::kMemberDiffers, name);
   if (err != 0) return FileError(FileStatus::FromErrno(err, file), name);
   return {};
 }

@@ -1,6 +1,5 @@
 #include "archive/PackQueue.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "archive/LhEncoder.h"
 #include "archive/LzhHeader.h"
 #include "common/Cp932.h"
+#include "common/FileIo.h"
 #include "common/Text.h"
 #include "common/UniqueFd.h"
 
@@ -33,18 +33,21 @@ PackedMember PackFileOrThrow(const PackJob& job,
                              const std::function<void(std::uint64_t)>& packed_so_far) {
   PackedMember member;
   const std::u16string name = FromPath(job.file);
-  UniqueFd fd(::open(job.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat st {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-    member.error = FileError(FileStatus::FromErrno(errno, job.file), name);
+  OpenedFile opened = OpenRegularFile(job.file);
+  if (opened.NotRegular()) {
+    member.error = MakeError(ArchiveErrorKind::kNotRegularFile, name);
     return member;
   }
+  if (!opened.status.ok()) {
+    member.error = FileError(opened.status, name);
+    return member;
+  }
+  UniqueFd& fd = opened.fd;
+  const struct stat& st = opened.info;
   // Taken before the bytes are read, so any write from then on shows.
   member.source = VersionOf(st);
   std::string data;
-  if (!S_ISREG(st.st_mode)) {
-    member.error = MakeError(ArchiveErrorKind::kNotRegularFile, name);
-  } else if (static_cast<std::uint64_t>(st.st_size) > kMaxMemberSize) {
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxMemberSize) {
     member.error = MakeError(ArchiveErrorKind::kFileTooLarge, name);
   } else {
     data.resize(static_cast<std::size_t>(st.st_size));

@@ -72,9 +72,10 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path) {
     opened.status = FileStatus::FromErrno(errno, path);
     return opened;
   }
-  struct stat st {};
+  struct stat& st = opened.info;
   if (::fstat(opened.fd.get(), &st) != 0) {
     opened.status = FileStatus::FromErrno(errno, path);
+    st = {};
   } else if (!S_ISREG(st.st_mode)) {
     opened.status = FileStatus::NotRegularFile(path, S_ISDIR(st.st_mode));
   } else {

@@ -4,6 +4,8 @@
 // Both deal in regular files only: a FIFO, a device, a socket or a directory
 // is refused at once (FileStatus::NotRegularFile), so nothing waits for a
 // writer that never comes or reads without end.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,6 +37,11 @@ struct OpenedFile {
   FileStatus status;
   UniqueFd fd{-1};
   std::uint64_t size = 0;
+  // The file as it was at the opening, also when it was refused for being
+  // no regular file; all zero when it could not be looked at.
+  struct stat info {};
+  // Refused for being no regular file: a FIFO, a device, a socket or a directory.
+  bool NotRegular() const { return info.st_mode != 0 && !S_ISREG(info.st_mode); }
 };
 OpenedFile OpenRegularFile(const std::filesystem::path& path);
 

@@ -1,8 +1,9 @@
 #pragma once
-// Texts of the archive dialogs (LZHform, UNLZHform), their messages and the
-// start-up reminder. Why an archive operation failed is the archive layer's
-// to say (archive/ArchiveTexts.h); these messages show it on a line of its
-// own below their first.
+// Texts of the archive dialogs (the compression of logs into an LZH archive,
+// the extraction of one), their messages and the start-up reminder. Why an
+// archive operation failed is the archive layer's to say
+// (archive/ArchiveTexts.h); these messages show it on a line of its own
+// below their first.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace zvk::msg {
 // extracting fails.
 inline constexpr Text kArchiverFailed = ZVK_TEXT("ArchivingTexts", "正しく圧縮されませんでした。");
 
-// The compression dialog (LZHform).
+// The compression dialog: which logs go into which archive.
 inline constexpr Text kCompressDialogTitle = ZVK_TEXT("ArchivingTexts", "ファイルの圧縮");
 inline constexpr Text kCompressPatternLabel = ZVK_TEXT("ArchivingTexts", "種 類");
 inline constexpr Text kReminderFrame = ZVK_TEXT("ArchivingTexts", "表示の設定");
@@ -81,7 +82,7 @@ inline constexpr Text kNoLogDeleted = ZVK_TEXT("ArchivingTexts", "消去した�
 inline constexpr Text kOfferCompression =
     ZVK_TEXT("ArchivingTexts", "ログファイルが だいぶ増えました。　圧縮して保存しますか？");
 
-// The extraction dialog (UNLZHform).
+// The extraction dialog: which archive is extracted where.
 inline constexpr Text kExtractDialogTitle = ZVK_TEXT("ArchivingTexts", "圧縮ファイルの解凍");
 inline constexpr Text kExtractSourceFrame = ZVK_TEXT("ArchivingTexts", "解凍ファイルの指定");
 inline constexpr Text kExtractDestinationFrame = ZVK_TEXT("ArchivingTexts", "解凍先の指定");

@@ -1,8 +1,6 @@
 #include "scan/LogBytes.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -10,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "common/UniqueFd.h"
+#include "common/FileIo.h"
 
 namespace zvk {
 
@@ -77,18 +75,15 @@ void LogBytes::TakeRead(std::string_view contents, bool may_hold_other_encodings
 FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {
   size_ = 0;
   may_hold_other_encodings_ = false;
-  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return FileStatus::FromErrno(errno, path);
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return FileStatus::FromErrno(errno, path);
-  if (!S_ISREG(st.st_mode)) return FileStatus::NotRegularFile(path, S_ISDIR(st.st_mode));
+  const OpenedFile opened = OpenRegularFile(path);
+  if (!opened.status.ok()) return opened.status;
+  const int fd = opened.fd.get();
   // One byte more than the size, so that the end shows in one read.
-  file_.Reserve(static_cast<std::size_t>(st.st_size) + 1, 0);
+  file_.Reserve(static_cast<std::size_t>(opened.size) + 1, 0);
   for (;;) {
     if (size_ == file_.capacity()) file_.Reserve(file_.capacity() * 2, size_);
     const ssize_t got =
-        ::read(fd.get(), file_.data() + size_, std::min(kPiece, file_.capacity() - size_));
+        ::read(fd, file_.data() + size_, std::min(kPiece, file_.capacity() - size_));
     if (got < 0) {
       if (errno == EINTR) continue;
       const int err = errno;

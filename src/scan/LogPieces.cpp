@@ -1,14 +1,12 @@
 #include "scan/LogPieces.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
 #include <algorithm>
 #include <cstring>
 
-#include "common/UniqueFd.h"
+#include "common/FileIo.h"
 #include "scan/ByteSearch.h"
 
 namespace zvk {
@@ -45,12 +43,9 @@ bool LogPieces::FoundInNext(std::string_view bytes, const TextSearch& search) {
 FileStatus LogPieces::Holds(const std::filesystem::path& path, const TextSearch& search,
                             bool& found) {
   found = false;
-  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return FileStatus::FromErrno(errno, path);
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return FileStatus::FromErrno(errno, path);
-  if (!S_ISREG(st.st_mode)) return FileStatus::NotRegularFile(path, S_ISDIR(st.st_mode));
+  const OpenedFile opened = OpenRegularFile(path);
+  if (!opened.status.ok()) return opened.status;
+  const int fd = opened.fd.get();
   if (raw_capacity_ < piece_) {
     raw_ = std::make_unique_for_overwrite<char[]>(piece_);
     raw_capacity_ = piece_;
@@ -62,7 +57,7 @@ FileStatus LogPieces::Holds(const std::filesystem::path& path, const TextSearch&
   bool at_end = false;
   for (;;) {
     if (!at_end && held < raw_capacity_) {
-      const ssize_t got = ::pread(fd.get(), raw_.get() + held, raw_capacity_ - held, offset);
+      const ssize_t got = ::pread(fd, raw_.get() + held, raw_capacity_ - held, offset);
       if (got < 0) {
         if (errno == EINTR) continue;
         const int err = errno;

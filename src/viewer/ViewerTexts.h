@@ -7,7 +7,8 @@
 
 namespace zvk::msg {
 
-// The search-string dialog (Form8).
+// The search-string dialog, where the string the viewer and the string
+// search look for is set.
 inline constexpr Text kFindDialogTitle = ZVK_TEXT("ViewerTexts", "検索文字");
 inline constexpr Text kFindFrame = ZVK_TEXT("ViewerTexts", "検索する文字列");
 inline constexpr Text kFindWhole = ZVK_TEXT("ViewerTexts", "全体一致");
@@ -19,7 +20,7 @@ inline constexpr Text kFindTextMissing = ZVK_TEXT("ViewerTexts", "検索文字�
 // No further occurrence, up or down (title 「確 認」).
 inline constexpr Text kFindNoMore = ZVK_TEXT("ViewerTexts", "検索対象の文字はありません。");
 
-// The viewer window (Form9): menus, toolbar tips, the size panel.
+// The viewer window, one log as text: menus, toolbar tips, the size panel.
 inline constexpr Text kViewerSearchMenu = ZVK_TEXT("ViewerTexts", "検索(&S)");
 inline constexpr Text kViewerFindSetup = ZVK_TEXT("ViewerTexts", "文字設定(&M)");
 inline constexpr Text kViewerFindUp = ZVK_TEXT("ViewerTexts", "上に検索(&H)");
@@ -42,7 +43,7 @@ inline constexpr Text kViewerEncodingLineEnd = ZVK_TEXT("ViewerTexts", "文字�
 inline constexpr Text kExternalViewerMissing =
     ZVK_TEXT("ViewerTexts", "指定された外部ビュワーが見つかりません");
 
-// The viewer-choice dialog (frmVuwer).
+// The viewer-choice dialog, where an external viewer program is chosen.
 inline constexpr Text kViewerChoiceTitle = ZVK_TEXT("ViewerTexts", "ログビュワーの設定");
 inline constexpr Text kViewerStandard = ZVK_TEXT("ViewerTexts", "標準を使用");
 inline constexpr Text kViewerExternal = ZVK_TEXT("ViewerTexts", "外部を使用");

@@ -155,12 +155,12 @@ ViewerDesktop LogViewerWindow::Desktop() const {
   return desktop;
 }
 
-bool LogViewerWindow::Load(const std::filesystem::path& log) {
-  return Load([&] { return LoadViewerLog(log, *context_.ui); }, FromPath(log));
-}
-
-bool LogViewerWindow::LoadMember(const LogInArchive& log) {
-  return Load([&] { return LoadArchivedLog(log, *context_.ui); }, ArchivedLogPath(log));
+bool LogViewerWindow::Load(const ViewerSource& log) {
+  if (const auto* member = std::get_if<LogInArchive>(&log)) {
+    return Load([&] { return LoadArchivedLog(*member, *context_.ui); }, ArchivedLogPath(*member));
+  }
+  const auto& path = std::get<std::filesystem::path>(log);
+  return Load([&] { return LoadViewerLog(path, *context_.ui); }, FromPath(path));
 }
 
 bool LogViewerWindow::Load(const std::function<std::optional<ViewerLogBytes>()>& read_log,
@@ -209,24 +209,11 @@ void LogViewerWindow::showEvent(QShowEvent* event) {
   if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
 }
 
-LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context,
-                                       const std::filesystem::path& log,
+LogViewerWindow* LogViewerWindow::Open(const ViewerContext& context, const ViewerSource& log,
                                        const std::optional<ViewerFindStart>& start) {
   auto* window = new LogViewerWindow(context, start);
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (!window->Load(log)) {
-    delete window;
-    return nullptr;
-  }
-  window->show();
-  return window;
-}
-
-LogViewerWindow* LogViewerWindow::OpenMember(const ViewerContext& context, const LogInArchive& log,
-                                             const std::optional<ViewerFindStart>& start) {
-  auto* window = new LogViewerWindow(context, start);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  if (!window->LoadMember(log)) {
     delete window;
     return nullptr;
   }

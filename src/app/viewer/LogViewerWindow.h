@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "common/FontChoice.h"
 #include "viewer/ArchivedLog.h"
@@ -63,6 +64,10 @@ struct ViewerFindStart {
   std::optional<std::size_t> selection;  // where the first activation selects it
 };
 
+// What a viewer window shows: a log file, or a member of an archive read
+// into memory.
+using ViewerSource = std::variant<std::filesystem::path, LogInArchive>;
+
 class LogViewerWindow : public QMainWindow {
   Q_OBJECT
 
@@ -74,19 +79,15 @@ class LogViewerWindow : public QMainWindow {
                            const std::optional<ViewerFindStart>& start = std::nullopt);
 
   // Places the window and reads the log into it; false (and a message) when
-  // the log cannot be read, and the window is then to be discarded.
-  bool Load(const std::filesystem::path& log);
-  // The same for a member of an archive, read into memory; the title is
-  // ArchivedLogPath ("/log/ARC.LZH:MEMBER.LOG").
-  bool LoadMember(const LogInArchive& log);
+  // the log cannot be read, and the window is then to be discarded. A
+  // member's title is ArchivedLogPath ("/log/ARC.LZH:MEMBER.LOG").
+  bool Load(const ViewerSource& log);
 
   // Opens a new viewer window on `log`: shown, and deleted when closed. The
   // window, or nothing when the log could not be read.
   // With `start`, the window's search string is start's text.
-  static LogViewerWindow* Open(const ViewerContext& context, const std::filesystem::path& log,
+  static LogViewerWindow* Open(const ViewerContext& context, const ViewerSource& log,
                                const std::optional<ViewerFindStart>& start = std::nullopt);
-  static LogViewerWindow* OpenMember(const ViewerContext& context, const LogInArchive& log,
-                                     const std::optional<ViewerFindStart>& start = std::nullopt);
 
   // The find, up or down, with its messages.
   void FindInViewer(FindDirection direction);

@@ -16,7 +16,13 @@
 
 namespace zvk {
 
-ViewerCommands::ViewerCommands(const FeatureContext& context) : context_(context) {
+ViewerCommands::ViewerCommands(const FeatureContext& context)
+    : context_(context),
+      window_context_{.main_window = &context_.window,
+                      .settings = &context_.state.settings,
+                      .find = &context_.find,
+                      .ui = &context_.ui,
+                      .cascade = &cascade_} {
   MainWindow& window = context_.window;
   window.SetCommand(Command::kViewLog, [this] { ViewLog(); });
   window.SetCommand(Command::kChooseLogViewer, [this] {
@@ -69,7 +75,7 @@ void ViewerCommands::OpenLogOfRecord() {
   const ViewerFindStart start{found.find_text, found.selection};
   if (found.member) {
     // A log packed since its records were found opens from its archive.
-    LogViewerWindow::OpenMember(WindowContext(), *found.member, start);
+    LogViewerWindow::Open(window_context_, *found.member, start);
     return;
   }
   OpenLog(ToPath(found.path), start);
@@ -85,21 +91,11 @@ void ViewerCommands::OpenLog(const std::filesystem::path& real_path,
     StartExternalViewer(state.external_viewer, real_path, *launcher_, context_.ui);
     return;
   }
-  LogViewerWindow::Open(WindowContext(), real_path, start);
-}
-
-ViewerContext ViewerCommands::WindowContext() {
-  ViewerContext viewer;
-  viewer.main_window = &context_.window;
-  viewer.settings = &context_.state.settings;
-  viewer.find = &context_.find;
-  viewer.ui = &context_.ui;
-  viewer.cascade = &cascade_;
-  return viewer;
+  LogViewerWindow::Open(window_context_, real_path, start);
 }
 
 void ViewerCommands::OpenMember(const LogInArchive& log) {
-  LogViewerWindow::OpenMember(WindowContext(), log);
+  LogViewerWindow::Open(window_context_, log);
 }
 
 }  // namespace zvk

@@ -39,12 +39,12 @@ class ViewerCommands {
 
  private:
   void ViewLog();
-  // What a new viewer window works with.
-  ViewerContext WindowContext();
 
   FeatureContext context_;
   ViewerCascade cascade_;
   std::unique_ptr<ViewerLauncher> launcher_ = std::make_unique<SpawningViewerLauncher>();
+  // What a new viewer window works with.
+  const ViewerContext window_context_;
 };
 
 }  // namespace zvk

@@ -41,6 +41,36 @@ std::vector<Shape> Shapes() {
   };
 }
 
+// Data the packer must find copies in: each case comes back byte for byte
+// from an archive of one -lh5- member a case, packed to at most
+// `most_packed`.
+struct PackedCase {
+  const char* what;
+  std::string bytes;
+  std::size_t most_packed;  // the copies are found: at most this packed
+};
+
+void ExpectPackedAndBack(const std::vector<PackedCase>& cases) {
+  std::vector<test::CraftMember> members;
+  for (const PackedCase& c : cases) {
+    test::CraftMember m;
+    m.method = "-lh5-";
+    m.name = "M" + std::to_string(members.size()) + ".BIN";
+    m.data = c.bytes;
+    m.packed = PackLh(c.bytes);
+    members.push_back(m);
+  }
+  test::TempDir dir;
+  test::PutFile(dir / "PACKED.LZH", test::CraftArchive(members));
+  const ExtractResult result = ExtractArchive(dir / "PACKED.LZH", dir / "out");
+  ASSERT_TRUE(result.ok()) << ToUtf8(Describe(result.error));
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(Slurp(dir.path() / "out" / members[i].name), members[i].data);
+    EXPECT_LE(members[i].packed->size(), cases[i].most_packed);
+  }
+}
+
 TEST(LzhRoundTrip, ShapesComeBackByteForByteUnderTheirNames) {
   test::TempDir dir;
   std::filesystem::create_directory(dir / "in");
@@ -166,11 +196,7 @@ TEST(LzhRoundTrip, LongMatchesMeetingOtherMatchesAndTheirLimits) {
   std::string shifted;
   for (std::size_t k = 0; k < 12; ++k) shifted += block.substr(k, 600 + 37 * k);
   const std::string window_block = test::RandomBytes(8191, 4);
-  const struct {
-    const char* what;
-    std::string bytes;
-    std::size_t most_packed;  // the copies are found: at most this packed
-  } kCases[] = {
+  const std::vector<PackedCase> cases = {
       {"a line repeated, one byte changed now and then",
        changed_every(repeated(test::LogText(80, 2), 200000), 997), 8000},
       {"periods around the long-match lengths",
@@ -186,24 +212,7 @@ TEST(LzhRoundTrip, LongMatchesMeetingOtherMatchesAndTheirLimits) {
       {"a copy one byte farther", window_block + "x" + window_block.substr(0, 5000), 14000},
       {"a run ending with the data", test::RandomBytes(100, 6) + std::string(70000, 'z'), 400},
   };
-  std::vector<test::CraftMember> members;
-  for (const auto& c : kCases) {
-    test::CraftMember m;
-    m.method = "-lh5-";
-    m.name = "M" + std::to_string(members.size()) + ".BIN";
-    m.data = c.bytes;
-    m.packed = PackLh(c.bytes);
-    members.push_back(m);
-  }
-  test::TempDir dir;
-  test::PutFile(dir / "LONG.LZH", test::CraftArchive(members));
-  const ExtractResult result = ExtractArchive(dir / "LONG.LZH", dir / "out");
-  ASSERT_TRUE(result.ok()) << ToUtf8(Describe(result.error));
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    SCOPED_TRACE(kCases[i].what);
-    EXPECT_EQ(Slurp(dir.path() / "out" / members[i].name), members[i].data);
-    EXPECT_LE(members[i].packed->size(), kCases[i].most_packed);
-  }
+  ExpectPackedAndBack(cases);
 }
 
 // Input where every position matches: runs of one byte (around the window's
@@ -228,11 +237,7 @@ TEST(LzhRoundTrip, RunsPeriodicTextAndRepeatedLines) {
   const std::string text = test::LogText(200000, 9);
   const std::string separator = std::string(78, '-') + "\r\n";
   const std::string prompt = "\x91\xB1\x82\xAB (\x89\xFC\x8D\x73\x82\xC5\x95\x5C\x8E\xA6)\r\n";
-  const struct {
-    const char* what;
-    std::string bytes;
-    std::size_t most_packed;
-  } kCases[] = {
+  const std::vector<PackedCase> cases = {
       {"a run one byte shorter than the window", std::string(8191, '-'), 40},
       {"a run as long as the window", std::string(8192, '-'), 40},
       {"a run one byte longer than the window", std::string(8193, '-'), 40},
@@ -252,24 +257,7 @@ TEST(LzhRoundTrip, RunsPeriodicTextAndRepeatedLines) {
       {"text, then one line until the end", text + repeated(separator, 8000), 30000},
       {"one line, then text", repeated(prompt, 8000) + text, 30000},
   };
-  std::vector<test::CraftMember> members;
-  for (const auto& c : kCases) {
-    test::CraftMember m;
-    m.method = "-lh5-";
-    m.name = "R" + std::to_string(members.size()) + ".LOG";
-    m.data = c.bytes;
-    m.packed = PackLh(c.bytes);
-    members.push_back(m);
-  }
-  test::TempDir dir;
-  test::PutFile(dir / "RUNS.LZH", test::CraftArchive(members));
-  const ExtractResult result = ExtractArchive(dir / "RUNS.LZH", dir / "out");
-  ASSERT_TRUE(result.ok()) << ToUtf8(Describe(result.error));
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    SCOPED_TRACE(kCases[i].what);
-    EXPECT_EQ(Slurp(dir.path() / "out" / members[i].name), members[i].data);
-    EXPECT_LE(members[i].packed->size(), kCases[i].most_packed);
-  }
+  ExpectPackedAndBack(cases);
 }
 
 }  // namespace
