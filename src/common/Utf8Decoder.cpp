@@ -46,7 +46,7 @@ inline const unsigned char* CopyAscii(const unsigned char* p, const unsigned cha
   while (stop - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
-    if (const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v))) {
+    if (const auto high = static_cast<unsigned>(_mm_movemask_epi8(v))) {
       const auto k = static_cast<std::size_t>(std::countr_zero(high));
       o += k;
       return p + k;
