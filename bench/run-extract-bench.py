@@ -202,6 +202,20 @@ def compare_forms(logs, zvk, runs, work):
               f"{'same' if same else 'DIFFERENT'}")
 
 
+def forms_memory(big, zvk, work):
+    """zvk extract's peak memory on the big log converted to each other
+    encoding, against the converted file: only the CP932 CR LF form is to be
+    held, never the file's bytes beside it (target <= 1.2 x the file)."""
+    print("Peak memory, the big log in each form (target <= 1.2 x the file)")
+    for name, nkf_options, line_end, _ in FORMS[:4]:
+        path = work / ("big-" + "".join(c for c in name if c.isalnum()) + ".log")
+        convert(big, path, nkf_options, line_end)
+        peak = max(peak_kb([zvk, "extract", path], work) for _ in range(2))
+        ratio = peak * 1024 / path.stat().st_size
+        print(f"  {name:15} {path.stat().st_size / 1e6:6.1f} MB  {peak:8d} KB = {ratio:.2f} x"
+              f"   ({verdict(ratio, 1.2)})")
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -247,6 +261,7 @@ def main():
             return
         if args.forms_only:
             compare_forms(logs, zvk, args.runs, work)
+            forms_memory(big, zvk, work)
             return
         compare("One big log", [big], zvk, args.runs, big.stat().st_size, work, base_kb)
         compare("Corpus", logs, zvk, args.runs, max(p.stat().st_size for p in logs), work,
@@ -263,6 +278,7 @@ def main():
               f"   (target <= 2.2: {verdict(scaling, 2.2)})")
         print()
         compare_forms(logs, zvk, args.runs, work)
+        forms_memory(big, zvk, work)
 
 
 if __name__ == "__main__":

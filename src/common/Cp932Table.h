@@ -1,6 +1,6 @@
 #pragma once
 // The CP932 tables (Cp932Table.cpp, written by scripts/gen-cp932-table.py).
-// Only Cp932.cpp reads them.
+// Only Cp932.cpp and the UTF-8 decoder read them.
 #include <cstdint>
 
 namespace zvk::cp932::table {

@@ -129,6 +129,13 @@ class Cp932CrLfReading {
   // from its start, its form mixed.
   std::string_view Convert(std::string_view piece, char* room);
   bool restart() const { return restart_; }
+  // Whether Convert gives the piece NextPiece gave back as it is (unless it
+  // finds that the text mixes encodings): a reader may then read the text
+  // in place, where its CP932 CR LF form is to stand.
+  bool KeepsPiece() const {
+    return (ascii_piece_ || (form_.encoding == TextEncoding::kCp932 && !form_.mixed)) &&
+           form_.line_end == LineEnd::kCrLf;
+  }
   // Back to the text's start, the form kept.
   void Restart();
   // How the text was written, as far as the pieces taken tell.

@@ -20,10 +20,8 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // at most 2 MB, a few per cent of such a log.
 constexpr std::size_t kHugeFrom = std::size_t{32} << 20;
 // A log is read in pieces of this size, each looked at for other
-// encodings while the processor's cache still holds it.
+// encodings, or converted, while the processor's cache still holds it.
 constexpr std::size_t kPiece = std::size_t{256} << 10;
-// What a start of another encoding spans at most, less one.
-constexpr std::size_t kSuspectSpan = 3;
 
 }  // namespace
 
@@ -46,20 +44,13 @@ void LogBytes::Buffer::Reserve(std::size_t capacity, std::size_t keep) {
 FileStatus LogBytes::Read(const std::filesystem::path& path) {
   bytes_ = {};
   form_ = {};
-  FileStatus status = ReadFile(path);
-  if (!status.ok()) return status;
-  TakeRead(std::string_view(file_.data(), size_), may_hold_other_encodings_);
-  return status;
+  const OpenedFile opened = OpenRegularFile(path);
+  if (!opened.status.ok()) return opened.status;
+  return ReadFile(opened.fd.get(), path, static_cast<std::size_t>(opened.size));
 }
 
-void LogBytes::Take(std::string_view contents) { TakeRead(contents, true); }
-
-void LogBytes::TakeRead(std::string_view contents, bool may_hold_other_encodings) {
-  if (forced_) {
-    form_ = {*forced_, DetectLineEnd(contents)};
-  } else {
-    form_ = DetectTextForm(contents, may_hold_other_encodings);
-  }
+void LogBytes::Take(std::string_view contents) {
+  form_ = forced_ ? TextForm{*forced_, DetectLineEnd(contents)} : DetectTextForm(contents);
   if (form_.IsCp932CrLf()) {
     bytes_ = contents;
     return;
@@ -72,32 +63,77 @@ void LogBytes::TakeRead(std::string_view contents, bool may_hold_other_encodings
                     : ConvertDetectedToCp932CrLf(contents, form_, converted_.data())};
 }
 
-FileStatus LogBytes::ReadFile(const std::filesystem::path& path) {
-  size_ = 0;
-  may_hold_other_encodings_ = false;
-  const OpenedFile opened = OpenRegularFile(path);
-  if (!opened.status.ok()) return opened.status;
-  const int fd = opened.fd.get();
+// While the pieces are kept as they are (CP932 CR LF, nearly every log),
+// the file is read straight into log_, each piece where it stays. From the
+// first piece to convert on, the bytes are read into raw_, a piece at a
+// time, and converted into log_ behind the form so far.
+FileStatus LogBytes::ReadFile(int fd, const std::filesystem::path& path, std::size_t size) {
+  Cp932CrLfReading reading(forced_);
   // One byte more than the size, so that the end shows in one read.
-  file_.Reserve(static_cast<std::size_t>(opened.size) + 1, 0);
+  log_.Reserve(size + 1, 0);
+  std::size_t out = 0;   // bytes of the form in log_
+  std::size_t held = 0;  // bytes read and not yet taken, after `out` in log_ while in place
+  bool in_place = true;
+  off_t offset = 0;
+  bool at_end = false;
   for (;;) {
-    if (size_ == file_.capacity()) file_.Reserve(file_.capacity() * 2, size_);
-    const ssize_t got =
-        ::read(fd, file_.data() + size_, std::min(kPiece, file_.capacity() - size_));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      size_ = 0;
-      return FileStatus::FromErrno(err, path);
+    char* const unread = in_place ? log_.data() + out : raw_.data();
+    if (!at_end) {
+      const std::size_t room = in_place ? log_.capacity() - out - held : raw_.capacity() - held;
+      if (room == 0) {  // a file that grew, a line that cannot be cut within a piece
+        if (in_place) {
+          log_.Reserve(2 * log_.capacity(), out + held);
+        } else {
+          raw_.Reserve(2 * raw_.capacity(), held);
+        }
+        continue;
+      }
+      const ssize_t got = ::pread(fd, unread + held, std::min(kPiece, room), offset);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return FileStatus::FromErrno(errno, path);
+      }
+      at_end = got == 0;
+      held += static_cast<std::size_t>(got);
+      offset += got;
     }
-    if (got == 0) return FileStatus::Ok();
-    if (!may_hold_other_encodings_ && !forced_) {
-      const std::size_t from = size_ - std::min(size_, kSuspectSpan);
-      may_hold_other_encodings_ = MayHoldOtherEncodings(
-          {file_.data() + from, size_ + static_cast<std::size_t>(got) - from});
+    const std::size_t taken = reading.NextPiece({unread, held}, at_end);
+    if (taken == 0) {
+      if (at_end) break;
+      continue;
     }
-    size_ += static_cast<std::size_t>(got);
+    if (in_place && !reading.KeepsPiece()) {
+      // The bytes read move out of the way of the converted form.
+      raw_.Reserve(std::max(held, 2 * kPiece), 0);
+      std::memcpy(raw_.data(), unread, held);
+      in_place = false;
+      // Room for the rest as the file's size tells it: pages are touched only as written.
+      const auto read = static_cast<std::size_t>(offset);
+      log_.Reserve(out + Cp932CrLfCapacity(held + (size > read ? size - read : 0)), out);
+    }
+    if (!in_place && log_.capacity() - out < Cp932CrLfCapacity(taken)) {
+      log_.Reserve(std::max(2 * log_.capacity(), out + Cp932CrLfCapacity(taken)), out);
+    }
+    const char* const from = in_place ? log_.data() + out : raw_.data();
+    const std::string_view piece = reading.Convert({from, taken}, log_.data() + out);
+    if (reading.restart()) {
+      // The log mixes encodings: read again from its start, by line.
+      reading.Restart();
+      out = held = 0;
+      offset = 0;
+      at_end = false;
+      in_place = true;
+      continue;
+    }
+    if (piece.data() != log_.data() + out)
+      std::memmove(log_.data() + out, piece.data(), piece.size());
+    out += piece.size();
+    held -= taken;
+    if (!in_place) std::memmove(raw_.data(), raw_.data() + taken, held);
   }
+  form_ = reading.form();
+  bytes_ = {log_.data(), out};
+  return FileStatus::Ok();
 }
 
 }  // namespace zvk

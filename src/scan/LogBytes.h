@@ -2,7 +2,8 @@
 // Whole logs read one after another into one buffer that is kept from log to
 // log and never zero-filled, for searches that only look at the bytes. A log
 // in another Japanese encoding or with other line ends is read as its CP932
-// CR LF form, converted once as it is read.
+// CR LF form, converted piece by piece as it is read: only the converted
+// form is held, never the file's bytes beside it.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -55,14 +56,12 @@ class LogBytes {
     std::size_t capacity_ = 0;
   };
 
-  FileStatus ReadFile(const std::filesystem::path& path);
-  void TakeRead(std::string_view contents, bool may_hold_other_encodings);
+  FileStatus ReadFile(int fd, const std::filesystem::path& path, std::size_t size);
 
   std::optional<TextEncoding> forced_;
-  Buffer file_;  // the file's bytes
-  std::size_t size_ = 0;
-  bool may_hold_other_encodings_ = false;  // of the file read, as ReadFile saw it
-  Buffer converted_;                       // the CP932 CR LF form, when it differs
+  Buffer log_;  // the log's CP932 CR LF form: the file's bytes read in place where they are so
+  Buffer raw_;  // a converted log's bytes read and not yet converted
+  Buffer converted_;  // the CP932 CR LF form of bytes taken, when it differs
   std::string_view bytes_;
   TextForm form_;
 };
