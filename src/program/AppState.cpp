@@ -26,6 +26,7 @@ SearchRunContext SearchRunOver(AppState& state, UserInterface& ui, SearchDisplay
                           .ui = ui,
                           .display = display,
                           .control = &state.search_run,
+                          .save = {},
                           .settings_failure = {}};
 }
 

@@ -167,7 +167,8 @@ PackingResult PackLogs(const LogPacking& asked, const PackingCallbacks& callback
   }
   const lzh::AddResult added =
       lzh::AddToArchive(packing.archive, packing.logs,
-                        [&](const lzh::ArchiveProgress& p) { percent.Packed(p); }, {.held = true});
+                        [&](const lzh::ArchiveProgress& p) { percent.Packed(p); },
+                        {.waiting = {}, .held = true});
   result.packing = added.error;
   if (!result.packing.ok() || !packing.delete_after) {
     if (result.packing.ok()) percent.Done();

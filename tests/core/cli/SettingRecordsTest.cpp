@@ -136,6 +136,7 @@ TEST(SettingRecords, EveryRecordReadsItsEntries) {
                                                   .bold = false,
                                                   .italic = true,
                                                   .underline = false,
+                                                  .strikethru = std::nullopt,
                                                   .fore_color = 16777215},
                                          .back_color = 8388608}));
 }

@@ -235,7 +235,7 @@ TEST(FileIo, AWriteRemovesTheTemporariesKilledWritersLeft) {
     std::string name = (dir / ".logdata.zvk.XXXXXX").string();
     const int fd = ::mkostemp(name.data(), 0);
     ::flock(fd, LOCK_EX);
-    ::write(fd, "half", 4);
+    if (::write(fd, "half", 4) != 4) ::_exit(1);
     ::pause();
   }
   for (int i = 0; i < 500 && Names(dir.path()).size() < 2; ++i) ::usleep(10000);

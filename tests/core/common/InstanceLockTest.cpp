@@ -162,7 +162,9 @@ TEST(InstanceLock, ALockFileThatCannotBeTakenIsAnError) {
       {"another user's file",
        [nobody](const fs::path& l) {
          std::ofstream(l) << "";
-         if (nobody) ::chown(l.c_str(), nobody->pw_uid, nobody->pw_gid);
+         if (nobody && ::chown(l.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) {
+           ADD_FAILURE() << "chown " << l;
+         }
        }},
   };
   for (const Case& c : cases) {

@@ -120,7 +120,9 @@ TEST(ColumnOrderCrash, AKillAtEveryWriteLeavesEveryFieldUnderItsCaption) {
       after.state.table.SetCell(1, 0, u"1");  // no change: the row number
       RunShutDown(after.state, after.window, after.ui, ShutDownMode::kInteractive);
     }
-    if (got_through) EXPECT_EQ(order_read, new_order);
+    if (got_through) {
+      EXPECT_EQ(order_read, new_order);
+    }
     Start next(dir.path());
     next.ExpectFieldsUnderTheirCaptions("after the next shut-down");
     EXPECT_EQ(ColumnOrderOf(next.state.table), order_read);
