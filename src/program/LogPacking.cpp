@@ -165,10 +165,9 @@ PackingResult PackLogs(const LogPacking& asked, const PackingCallbacks& callback
     result.packing = lzh::LockFailure(lock, packing.archive);
     return result;
   }
-  const lzh::AddResult added =
-      lzh::AddToArchive(packing.archive, packing.logs,
-                        [&](const lzh::ArchiveProgress& p) { percent.Packed(p); },
-                        {.waiting = {}, .held = true});
+  const lzh::AddResult added = lzh::AddToArchive(
+      packing.archive, packing.logs, [&](const lzh::ArchiveProgress& p) { percent.Packed(p); },
+      {.waiting = {}, .held = true});
   result.packing = added.error;
   if (!result.packing.ok() || !packing.delete_after) {
     if (result.packing.ok()) percent.Done();
