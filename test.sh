@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, checks the sources' form
 # (scripts/lint.sh: clang-format over the tree, clang-tidy over the changed
 # sources) and runs every test through ctest; then the second stage: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our table-driven CP932 codec against glibc's iconv on a few MB of log-like text.
 #include <benchmark/benchmark.h>
 #include <iconv.h>

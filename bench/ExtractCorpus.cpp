@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes deterministic communication logs for the extractor benchmark: CP932
 // with CR LF, library downloads among conference chatter, in the shapes the
 // service printed (forum menus, library lists, information screens, paging

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a full table (1300 records) back to its file, as ZOVEKA does about
 // a second after an edit: the text alone, and the whole atomic write (CP932,
 // a temporary file flushed to the disk, the rename). The write must stay a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which log a double-clicked record opens when many logs share its date: the
 // logs of that day are read and their downloads extracted one after another
 // until one gives the record. A day of a few hundred logs must still open in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log viewer with large logs, beside the text box it used before (a
 // QPlainTextEdit filled whole, as the window filled it), both measured in
 // this run. For each size of log (made here: library screens in Shift-JIS,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The string search over one big log (not a test).
 
 Makes one log of N, 2N and 4N MB (CP932 with CR LF, and the same text in

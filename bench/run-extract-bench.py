@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The extractor's benchmark (not a test).
 
 Generates logs into a temporary directory with extract_corpus and prints,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The string search's benchmark across many logs (not a test).
 
 Generates about 2,000 logs (about 200 MB, CP932 with CR LF, shaped after the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The LZH writer's benchmark (not a test).
 
 Packs logs of four shapes with `zvk lzh a` (-lh5-, one member per log, one

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading packed logs: `zvk grep` over archives and `zvk lzh e` (not a test).
 
 Generates logs shaped as bench/run-grep-bench.py makes them (CP932, CR LF,

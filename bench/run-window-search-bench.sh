@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long ZOVEKA's window takes for a requested search of one log with
 # 1,200 downloads (start to [AutoStart] Search=NON, under Xvfb and openbox),
 # beside `zvk scan` on the same log. Not a test.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the programs, and the Debian package.
 #
 # The programs look for their help file and warning sound in their own

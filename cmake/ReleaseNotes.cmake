@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The released sections of CHANGELOG.md as the Debian package's changelog
 # and as the releases of the AppStream metainfo (cmake -P, at build time):
 #

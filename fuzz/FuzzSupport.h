@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets: a scratch directory for targets that go
 // through real files, and property checks that stop the run as a finding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CP932 codec on any bytes, read both as CP932 and as UTF-16 text.
 //
 // - Decoding gives at most one character per byte, never a surrogate, and

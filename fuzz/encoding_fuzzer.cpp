@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Detecting a log's encoding and converting it to CP932 CR LF, on any bytes.
 // The first byte picks the form to convert from (its encoding, line end,
 // and whether it is read line by line as a mixed log); the rest is the log.

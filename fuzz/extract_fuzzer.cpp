@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extractor on raw log bytes, as `zvk extract` and the search run give
 // it a log, with the log's timestamp.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history file on any bytes, through the files the programs use: the
 // bytes are a save directory's logdata.zvk.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own unpacking against liblhasa's: every member reads to the same
 // bytes and the same outcome (CRC, damage and where) through ReadData as
 // through liblhasa alone. The first byte chooses the input's form: even, the

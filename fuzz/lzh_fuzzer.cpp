@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an LZH archive: listed, extracted and extended. Whatever is
 // extracted lands in the destination as plain files of the names the
 // extraction reports, of the sizes their headers state; nothing is made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's writer and reader on any file and any entry.
 //
 // The input is "SECTION\nENTRY\nVALUE\n" followed by the file's bytes (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte-level text search against a plain search of the decoded text.
 //
 // Input: one byte k, then k bytes, then the log. The needle is the k bytes

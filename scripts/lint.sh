@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sources as the project holds them: clang-format over the whole tree
 # (any file it would change fails), and clang-tidy (the checks of
 # .clang-tidy) over the program's C++ files changed against the merge base, so a
 # finding fails the change that brought it. Needs a configured build
 # directory for its compile commands.
 #
-# The licence headers are checked too (scripts/spdx-headers.sh --check):
-# until the tree has them, a missing one is reported and does not fail;
-# ZVK_SPDX_STRICT=1 makes it fail.
+# The licence headers are checked too (scripts/spdx-headers.sh --check): a
+# source without one fails.
 #
 #   BUILD_DIR=build        where compile_commands.json is
 #   ZVK_TIDY_BASE=REF      what the change is measured against; by default
@@ -23,11 +23,8 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "== licence headers"
 if missing=$(scripts/spdx-headers.sh --check); then
   echo "every source has its SPDX-License-Identifier"
-elif [ "${ZVK_SPDX_STRICT:-0}" = 1 ]; then
-  echo "$missing"; echo "licence headers missing: run scripts/spdx-headers.sh"; exit 1
 else
-  echo "$(echo "$missing" | wc -l) sources without a licence header" \
-    "(scripts/spdx-headers.sh adds them; not yet a failure)"
+  echo "$missing"; echo "licence headers missing: run scripts/spdx-headers.sh"; exit 1
 fi
 
 echo "== clang-tidy"

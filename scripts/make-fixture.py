@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns readable fixture sources into logs as the terminal program wrote them.
 
 Each SRC.txt (UTF-8, LF) becomes NAME.log (CP932, CR LF) in the directory

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the logs of tests/fixtures/mixed: logs whose parts are in different
 encodings, as a log becomes when it was converted and then appended to by a
 program that writes CP932, or when a terminal wrote a line in ISO-2022-JP.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The second stage of ./test.sh: builds the Qt-free libraries, zvk,
 # core_tests and the fuzz targets with clang, ASan and UBSan into
 # ./build-sanitize (one build directory, reused), runs the core tests and

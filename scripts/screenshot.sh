@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes every picture of the README and the help from the logs in
 # tests/fixtures/screenshots: runs the built programs (build/bin) on a
 # virtual X display under openbox with an empty home directory, drives them

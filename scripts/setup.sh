@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build and the tests need (Debian 12, apt-get as root),
 # then configures and builds into ./build. Quick when all is already there.
 set -euo pipefail

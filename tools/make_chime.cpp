@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the warning sound, a short two-note chime, as a 16-bit mono WAV
 // file. Run at build time so the sound is ours and needs no asset.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG icon to PNG files at the sizes the desktop's icon theme
 // looks for: render_icon IN.svg OUT_ROOT NAME SIZE... writes
 // OUT_ROOT/<SIZE>x<SIZE>/apps/NAME.png. Run at build time, so the PNGs are

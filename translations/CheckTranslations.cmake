@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ctest translations.complete: every text of the catalogues has its English.
 # lupdate reads the sources into a copy of the English .ts as the update
 # target would; a text it finds new (written since, or changed) comes out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's features, one controller each, made for the window by
 // MakeFeatures and owned by it. A new feature adds its controller here; the

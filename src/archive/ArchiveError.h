@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What went wrong in an archive operation, for messages and for callers
 // that decide by it (nothing is deleted unless the check said kNone).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads LZH archives member by member. Headers are read through liblhasa,
 // which knows the methods and header levels archivers of many platforms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why an archive operation failed (ArchiveError's reasons, Describe): shown
 // by the dialogs below their own message, and on zvk's stderr.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Packs files into an LZH archive: level-2 headers with the name in
 // Shift-JIS, -lh5- (-lh0- when packing does not make a file smaller). A

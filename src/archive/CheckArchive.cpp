@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-back before packed logs are deleted: does the archive hold each
 // file, byte for byte, as it is?
 #include "archive/Extract.h"

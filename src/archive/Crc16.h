@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 16-bit CRC of LZH archives (CRC-16/ARC: polynomial 0x8005 reflected,
 // start 0, no final xor). It checks the members' data and level-2 headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extracting an archive's members into a directory. Listing is
 // ListArchive.cpp, reading members into memory ReadMembers.cpp, the
 // read-back before deletion CheckArchive.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading archives back: listing, extracting and the
 // check that an archive holds given files byte for byte, which must pass

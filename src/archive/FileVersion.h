@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which file a path named, and how it was, when it was read: a packed log
 // may be deleted only while it is still so.

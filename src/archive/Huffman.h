@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Canonical Huffman codes of at most 16 bits, as the -lh5- family writes
 // its tables: shorter codes first, equal lengths by increasing symbol,

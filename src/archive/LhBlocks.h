@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The block layer of the -lh5- family: codes (literals and matches) in,
 // Huffman-coded blocks out. The match search that makes the codes is in

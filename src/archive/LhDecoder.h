@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The decoder of the -lh4- to -lh7- methods (LZ77 with Huffman-coded
 // blocks; they differ in the window and the size of the distance table).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The -lh5- compressor: LZ77 over an 8 KiB window, Huffman-coded blocks.
 // A lazy parse with a bounded search at each position it looks at: of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing an archive's members, and the ratio beyond which a member is
 // taken for a decompression bomb.
 #include "archive/Extract.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Member headers of LZH archives: the level-2 header our writer puts before
 // each member, and the stored name read back from a raw header of any level

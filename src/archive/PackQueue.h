@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads and packs the files of an "a" command on worker threads, a few
 // ahead of the writer, and hands the members back in order on the calling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Progress of an archive operation, reported now and then so that a window
 // can show it and let pending events run.

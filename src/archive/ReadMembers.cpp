@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading members into memory, writing nothing: for the string search and
 // the viewer.
 #include "archive/Extract.h"

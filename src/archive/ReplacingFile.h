@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written under a temporary name in its directory and put in place
 // by a rename when complete: whoever looks at the name sees the old file or

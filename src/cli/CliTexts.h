@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of zvk's own (its usage and error lines are English for scripts;
 // the messages of the shared code come from the subsystems' catalogues).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing text out with some of its characters escaped: the run between two
 // escapes goes out in UTF-8 in one piece.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zvk extract [--json] [--encoding NAME] LOG...
 #include <CLI/CLI.hpp>
 #include <memory>

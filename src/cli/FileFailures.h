@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zvk's error lines for files it could not read or write. The reason is the
 // shared message where that fits; where it would mislead (a part of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zvk grep [--pattern-mode] [--encoding NAME] [--no-archives] TEXT
 //          [DIR | DIR/PATTERN | LOG... | -]: the string search across logs of
 // the search window, without the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A history file as zvk's verbs read it: the records under the column
 // captions ZOVEKA shows now.

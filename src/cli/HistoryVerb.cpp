@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zvk history [--json | --csv [--raw]] [--where] [FILE | -]
 #include <CLI/CLI.hpp>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zvk lzh a ARCHIVE FILE... | e [--overwrite] [--force] ARCHIVE DESTDIR | l ARCHIVE
 #include <CLI/CLI.hpp>
 #include <cstdio>

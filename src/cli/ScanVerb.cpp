@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zvk scan [--forced] [--yes]: the search run of ZOVEKA without a window, on
 // the same settings, history file and ReadFile.zvk.
 #include <CLI/CLI.hpp>

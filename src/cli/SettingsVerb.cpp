@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zvk settings get SECTION ENTRY | zvk settings set [--raw] SECTION ENTRY VALUE
 // zvk settings get File SaveDir --resolved: the directory the setting means.
 #include <CLI/CLI.hpp>

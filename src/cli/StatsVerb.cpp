@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zvk stats [--json] [FILE | -]
 #include <CLI/CLI.hpp>
 #include <cstdio>

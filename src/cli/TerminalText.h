@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How zvk prints text that came from a file (a log, an archive, a history,
 // the settings, a directory listing): never raw, so that a name or a field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zvk command: verbs for scripts and batch use, on the same files and
 // with the same code as the programs.

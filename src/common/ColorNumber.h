@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the settings store them: red + 256 * green + 65536 * blue.
 // Negative numbers name a system colour (0x80000000 | index, read as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts every program shares: message-box titles and the messages of
 // failed file operations. Each subsystem keeps the rest of its texts in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Microsoft code page 932 ("Shift-JIS" as Windows programs write it).
 // Every CP932 character decodes to exactly one UTF-16 unit, so positions in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CP932 tables (Cp932Table.cpp, written by scripts/gen-cp932-table.py).
 // Only Cp932.cpp and the UTF-8 decoder read them.

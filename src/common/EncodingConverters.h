@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The converters behind ConvertToCp932CrLf: each reads the bytes of one
 // encoding and writes them as CP932 through a writer that applies the line

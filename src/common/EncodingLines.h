@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of the encodings a text may mix: where lines end, what marks a line
 // of UTF-8 or of ISO-2022-JP in a text taken for CP932. Only the encoding

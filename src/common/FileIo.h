@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reads and atomic writes. Every file the programs write goes
 // through WriteFileAtomically: a crash or a full disk leaves the old file whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exclusive lock that keeps two writers off one file, wherever they were
 // started from: an flock on a lock file beside what it guards, so every

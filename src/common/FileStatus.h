@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result of a file operation: a kind the messages are chosen by, the system's
 // errno and the path, so a message can say which file and why.

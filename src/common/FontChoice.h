@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the font dialog shows and gives back: a font with its effects and
 // the text colour. The dialog serves every window whose text has a font and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the font and colour dialogs, which serve the history table
 // and the viewer alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running instance per user: a lock held for the program's life. A
 // second start finds it taken and ends without touching any file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What another start says to the running instance of a program, over the
 // local socket beside its instance lock, and how it asks (the listening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which language the programs speak: the rule of the locale, the settings
 // entry [File] Language ("ja" or "en"; absent or empty: the locale's), and

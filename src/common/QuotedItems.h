@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of quoted items, the form of the history files and the searched-log
 // file: "text","text",... with no escaping inside the quotes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every entry of the settings file the programs use, and the one place their
 // names are written. Each record's own read/write pair lives with the part

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number form and the tests the programs make on single setting values.
 #include <cstdint>

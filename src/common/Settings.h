@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file "PELUMIRA.INI", shared by ZOVEKA, VESKORA and zvk.
 // Format: "[Section]" lines and "Entry=Value" lines in CP932 with CR LF.

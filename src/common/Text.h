@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers for the program's internal text (UTF-16, one unit per
 // character of the logs and files) and its meeting points with UTF-8.

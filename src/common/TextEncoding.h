@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Japanese encodings and line ends a text file may have been converted
 // to, and reading such a file as its CP932 CR LF form: the form every

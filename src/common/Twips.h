@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips (1/1440 inch), the unit the window rules and the settings use.
 // One pixel is 1440 / dpi twips; the UI side passes the screen's logical DPI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file descriptor that is closed on every way out of its scope.
 #include <unistd.h>

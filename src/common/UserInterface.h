@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the core reaches the user, in two roles: messages (a message
 // box, the warning sound, the beep) and the activity of a long operation

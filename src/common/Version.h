@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs' version, licence and desktop names, as the build sets them
 // (one version for ZOVEKA, VESKORA and zvk: the project's).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two kinds of settings record a window keeps: a font with its text
 // colour, and a placement. The history table and the viewer each keep one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which display column shows which field of a download record, and the
 // caption of each display column. Stored in [ColItem] Col_1..Col_8.

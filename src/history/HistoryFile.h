@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history file: one line per record in the TAB layout ("original") or
 // the CSV layout ("csv"), CP932 with CR LF. The main file "logdata.zvk" has

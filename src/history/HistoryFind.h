@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding a text in one display column of the history, each search going
 // on below the previous hit.

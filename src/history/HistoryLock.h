@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One writer per history: whoever writes the history files of a save
 // directory (logdata.zvk, ReadFile.zvk, the split files) holds an flock on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history table: 1301 rows x 9 columns of text cells, the only store of
 // the download records. Row 0 holds the headers, column 0 the row numbers,

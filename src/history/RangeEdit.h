@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editing the history table by rectangles: what a cut, a paste and clearing
 // every record do to the cells, the record count and the selection. The

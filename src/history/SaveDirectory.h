@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save directory: where the history files live. [File] SaveDir holds a
 // directory path, or the word "Original": the program's own directory, or

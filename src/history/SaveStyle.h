@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two layouts a history file can be written in, and their word in
 // [File] SaveStyle.

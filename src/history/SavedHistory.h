@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Switching the table between the main history and a split file of the save
 // directory. The table is written back to its own file first; the new file

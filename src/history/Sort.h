@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sorting the history: the records are rewritten in the new order (there is
 // no sorted view), the "No" column goes on numbering positions 1..N.

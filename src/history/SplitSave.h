@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving records in a split file (".DLO") of the save directory: the name
 // rules, the overwrite question, the file, and what the table does after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "ColOrder.zvk" beside the main history: the display order the main history
 // was last written in, and which contents of the file that was (its size

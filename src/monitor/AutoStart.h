@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // VESKORA's rules: the [AutoStart] values it keeps, the day arithmetic in
 // local dates, and whether the start-up check asks ZOVEKA for a search.

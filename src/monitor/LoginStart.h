@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting VESKORA when the user logs in: an entry of the desktop's
 // autostart directory ($XDG_CONFIG_HOME/autostart, the same configuration

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // VESKORA without its windows: the check at its start, starting ZOVEKA, and
 // the interval dialog's OK. The windows call these and show what they keep.

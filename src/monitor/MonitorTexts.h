@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // VESKORA's texts: the notification-area icon and its menu, the interval
 // dialog, and its messages. Titles and the credit line are shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting another program: its file is run directly, without a shell, in a
 // session of its own, and left to run on its own; or passing a request to

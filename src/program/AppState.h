@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program-wide state of ZOVEKA, created once at start-up and passed to every
 // window and procedure that needs it. Nothing here is global.

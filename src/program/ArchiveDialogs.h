@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two archive dialogs share: where their file lists start, and the
 // message that ends their work. The compression dialog's rules are in

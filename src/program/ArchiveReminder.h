@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The [LZH] settings the compression dialog keeps, and the start-up
 // reminder they drive: with more listed logs than the number set, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the archive dialogs (the compression of logs into an LZH archive,
 // the extraction of one), their messages and the start-up reminder. Why an

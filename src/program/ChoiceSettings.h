@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user chooses in a dialog or a menu goes into the settings file at
 // once, not only at the shut-down, so that a program that is killed starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system clipboard as the range commands see it: plain text only. The
 // window layer implements it; tests keep the text in a string.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The column dialog's rules: the proposed order of the eight captions,
 // moving one caption before or after another, and applying the order to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's commands, one C++ name each, and what shows them: the
 // menus of the menu bar with their entries and captions, and the toolbar's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program that opens a log instead of the built-in viewer, stored as
 // [File] Editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a file dropped onto the main window does, by what it is: a directory
 // becomes the search directory, a split file (.DLO) is read as 履歴の読込み

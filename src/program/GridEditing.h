@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window does with the edit box and the Down arrow, on the
 // table alone so it runs without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help file: an HTML page in the program's directory.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the history and the searched-log list back while ZOVEKA runs, so
 // that nothing the table gains waits for the shut-down: right after a search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the compression dialog decides, so that its window only shows and
 // forwards: which logs it lists, what its archive is named, and its O K,

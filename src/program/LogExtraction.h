@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the extraction dialog decides, so that its window only shows and
 // forwards: O K unpacks the chosen archive into the destination (through

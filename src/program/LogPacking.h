@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work of the compression dialog's O K that needs no user: the logs
 // written into the archive and, with deletion asked for, the archive read

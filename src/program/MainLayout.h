@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's resize rule. Everything is in twips; the window turns
 // pixels into twips, asks for the rectangles and places its controls.

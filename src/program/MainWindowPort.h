@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What start-up and shut-down need from the main window besides the table.
 // The Qt main window implements it; tests implement it with plain fields.

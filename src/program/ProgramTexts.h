@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ZOVEKA's own texts: its windows' titles and captions, the splash and
 // version windows, the help window, the save destination, and the messages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the Edit menu on the history table: cut, copy, paste,
 // clear all, and undo. Each reports to the user itself and records what it

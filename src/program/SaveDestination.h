@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save-destination dialog's rules: where it starts and what its OK
 // stores in [File] SaveDir ("Original" for the directory it stands for, see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ZOVEKA's shut-down writes, in their fixed order, without asking anything
 // unless a write fails.

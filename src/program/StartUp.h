@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ZOVEKA's start-up steps that work on settings and files. The program
 // entry runs them in order around the windows it shows.

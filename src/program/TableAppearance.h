@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Font and colours of the history table, as [Font] stores them.
 #include <cstdint>

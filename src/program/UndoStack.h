@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo for the edits of the history table: a cut, a paste, clearing every
 // record, a cell written from the edit box, a new column order. Each step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window opens: the stored [File] Left, Top, Width and Height
 // against the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of ZOVEKA and VESKORA, read before any window or display
 // is opened: --help and --version print and end the program, a wrong option

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message of the core as a Qt message box: the icon, the OK or OK and
 // Cancel buttons, OK the default. ZOVEKA and VESKORA show their messages

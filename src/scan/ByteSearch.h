@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The byte level under both searches over CP932 logs (the string search and
 // the download extractor): where characters start, and where a byte pattern

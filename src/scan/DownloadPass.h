@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // First pass over a log: where the completed downloads are.
 #include <cstddef>

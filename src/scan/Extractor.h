@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Download-record extraction: finds every completed library download in
 // one communication log and appends one record per download to the

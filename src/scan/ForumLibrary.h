@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forum and the library a download came from, found by looking back from
 // the download: the forum menu or the last GO command, then the library list

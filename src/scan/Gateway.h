@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Downloads through the service's Internet gateway (its anonymous-FTP
 // screens). The gateway prints no author's ID: its data name comes with an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each log read before gave: for every state of a log the searches read
 // (its text up to a length, known by a hash), how many downloads were taken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Searching a log's CP932 bytes in place and reading its lines. Positions
 // are byte offsets; every position the searches give starts a character. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole logs read one after another into one buffer that is kept from log to
 // log and never zero-filled, for searches that only look at the bytes. A log

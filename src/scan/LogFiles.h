@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which logs a search looks at: the search path (a directory and one file
 // pattern), the listed logs with their stamps, and the two other lists a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two choosers of logs decide, so that their windows only show and
 // forward: the search-directory dialog and the open-file dialog of "choose

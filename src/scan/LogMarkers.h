@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen texts the extractor recognises, as they stand in a log (the
 // letters in either case).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A log searched piece by piece as its CP932 CR LF form, so that a search
 // holds a few megabytes whatever the log's size: the same answer as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table row a download record is being written to, as the record steps
 // see it: fields go through the column map, failures become message boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search frame of the main window as the log scan drives it: the frame's
 // caption, its two lamps and the grid following new records. The Qt program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the log scan: log selection and the searched-log list, the two
 // choosers, the extractor, the search command and the search run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a search run shows in the main window while it works: the progress
 // frame with its two lamps and the size of the log being read, the log being

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search run: reads the logs to scan, hands each to the extractor,
 // marks them scanned, notes the date and sorts the history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The searched-log list and its file ReadFile.zvk: which logs were scanned
 // already, so that a normal search reads each state of a log once.

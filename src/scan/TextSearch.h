@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding a text in a CP932 log without decoding the log: the answer is the
 // one a character-by-character search of the decoded text gives (common/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The warning sound that precedes most caution messages: "Pin2.wav" in the
 // program's directory, played to its end before the message is shown.

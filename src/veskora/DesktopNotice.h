@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Telling the user something without a window that waits for them: a line
 // on stderr, and a desktop notification when the session has a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmview 「履歴の監視」: the interval in days between automatic searches
 // (Text1), O K and Ｃａｎｎｃｅｌ, and our own check box for starting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // VESKORA's messages: message boxes and the beep. VESKORA has no warning
 // sound, and no long operation to show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmKansi: VESKORA's icon in the notification area with the tooltip
 // 「ﾎﾛｸﾓ」, and its popup menu mnuPopup. A left click opens the menu, a

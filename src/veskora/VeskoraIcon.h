@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // VESKORA's icon, drawn from its SVG at the sizes a notification area and a
 // window frame ask for.

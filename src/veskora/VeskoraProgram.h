@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // VESKORA: the icon and its menu, the start-up check, the interval dialog.
 // One check at the start, then only the icon until 「終了」.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Logs kept in the LZH archives of the log folder: which files are archives,
 // how a member is named where a log would be, and reading one into memory

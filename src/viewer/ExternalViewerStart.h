@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a log in the program the user chose instead of the built-in viewer.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's search string and its match mode, shared by the log viewer's
 // find, the search-string dialog and the string search across logs. It lives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each line of a viewer's text begins. A viewer holds a log as one
 // text with LF line breaks (CR LF read as LF); the index is made in one pass

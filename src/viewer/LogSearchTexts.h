@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the string search across logs (the search window and zvk grep).
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer's font and colours as [LogSheetFont] stores them. Each entry
 // counts on its own: a missing one leaves the window's default.

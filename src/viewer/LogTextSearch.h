@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string search across logs: which logs of which directory, in which
 // order, the loop over them with its stop flag, and what it shows. The

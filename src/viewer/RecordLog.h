@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which log a history record came from, and where in it its download
 // happened: what a double-click on the grid (and the grid popup's

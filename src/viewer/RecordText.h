@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a log holds the text of a record, as the extractor read it there.
 #include <algorithm>

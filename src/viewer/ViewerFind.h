@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding in a viewer window's text: a search that ignores letter case, and
 // the walk through the hits a window records. Each window walks down through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a new viewer window opens: the placement of the last viewer window
 // closed ([DispLOG]), or the main window's when none is stored, each opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the log viewer, the search-string dialog and the viewer-choice
 // dialog. The file-failure messages are the shared ones (common/CommonTexts.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen rows of a viewer's lines when the window wraps them at its
 // width, and where the window's first row goes. Each row is as high as the

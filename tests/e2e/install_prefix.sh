@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch prefix: the program directory under
 # lib/zoveka with the help file and the sound, links in bin, menu entries and
 # icons; the installed programs, started through the links, find their

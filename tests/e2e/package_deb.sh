@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: its runtime dependencies, its files (licence,
 # changelog, manual pages, completion, metainfo), the hardening of its
 # programs, lintian's verdict, and programs that run from it unpacked into

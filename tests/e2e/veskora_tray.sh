@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real VESKORA under Xvfb, with trayer as the notification area: the
 # icon, its menu and double click, the interval dialog, the automatic start
 # of the real ZOVEKA with the search it asks for, a second VESKORA, bringing

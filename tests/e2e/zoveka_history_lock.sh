@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One writer per history, whatever the session: with ZOVEKA open, zvk scan
 # and a second ZOVEKA started without XDG_RUNTIME_DIR (as from cron, su or
 # ssh) are refused and write nothing; a stopped ZOVEKA is not taken for an

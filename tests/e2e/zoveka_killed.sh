@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Nothing waits for the shut-down: ZOVEKA killed with SIGKILL right after a
 # requested search, and again right after an edit, leaves every record on
 # disk beside a searched-log list that agrees with it, so the next search

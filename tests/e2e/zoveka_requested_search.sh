@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The search the monitor asks for: with [AutoStart] Search = GO, the real
 # ZOVEKA searches its directory at start-up; after SIGTERM the history file,
 # ReadFile.zvk, "NON" and the date of the search are on disk.

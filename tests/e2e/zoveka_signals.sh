@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM at the wrong moment: right after launch, while a start-up message
 # is up, in the middle of a requested search of a log with a thousand
 # downloads. The program always ends, the save directory and the search

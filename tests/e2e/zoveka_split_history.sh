@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real ZOVEKA, driven by keys: a row saved in a split file and read back
 # comes back byte for byte; the search asks before adding to a split file;
 # a split file current at shut-down is written with its header; a split

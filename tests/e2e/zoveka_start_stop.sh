@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real ZOVEKA under Xvfb: first start with nothing, SIGTERM, the settings
 # it writes; a second start while one runs, with files and without; a
 # history kept across a restart.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Logs whose names are Shift-JIS bytes (copied from an old disk) are read
 # like any other: zvk scan takes their downloads and stores their names in
 # ReadFile.zvk as Shift-JIS, zvk grep names them decoded; a name that

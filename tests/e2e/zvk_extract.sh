@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk extract on real log files: plain and JSON output, the DL date from the
 # file's time, messages, the record limit per log, exit codes.
 source "$(dirname "$0")/lib/common.sh" "$1"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk grep: the logs whose decoded text holds a string, in name order, from
 # the search directory of the settings or a directory given; exact on the
 # decoded text where a byte search is not (a trail byte that looks like a

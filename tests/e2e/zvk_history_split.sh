@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk history on split files (.DLO) of both layouts, and CSV output.
 source "$(dirname "$0")/lib/common.sh" "$1"
 use_scratch_home

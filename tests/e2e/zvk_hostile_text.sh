@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk on files whose names and texts hold terminal control sequences: every
 # verb prints them escaped (\x1b, \\, \t ...), JSON escapes them as JSON
 # does, and a CSV cell a spreadsheet would run as a formula gets a ' in

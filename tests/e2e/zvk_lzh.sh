@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk lzh against three other readers: archives zvk writes are extracted by
 # lhasa (lha x), 7-Zip (7zz x, 7zz t) and libarchive (bsdtar -xOf) and
 # compared byte for byte, for every shape of file; then zvk's own listing,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two zvk lzh a on one archive at once: both exit 0 and the archive holds
 # every member of both, each time; the archive's lock goes with its writer.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk on files that are not what they seem: FIFOs, devices and directories
 # (logs, histories, archives) are refused at once with a message that says
 # what they are (exit 1), an unreadable settings file is an error rather

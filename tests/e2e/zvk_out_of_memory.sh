@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk with less address space than a file needs: a log or history too large
 # for the memory is told as a read failure of that file (exit 1), never an
 # abort; the other files are still read, and scan writes nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk scan on a directory of logs: records appended and sorted, ReadFile.zvk
 # written, a second run scans nothing, a log written again adds no record
 # twice, today's new log waits, a touched log is scanned again, the forced run

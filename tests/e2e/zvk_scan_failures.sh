@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk scan when files fail it: an empty history, an unreadable history or
 # searched-log list, a full disk under the history, a settings file that
 # cannot be written. Every failure exits 1 with the reason; nothing is lost:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zvk stats on a history written by hand: the counts as text and JSON, the
 # fields found through [ColItem], odd cells counted apart.
 source "$(dirname "$0")/lib/common.sh" "$1"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files for the archive tests: contents of the shapes logs come in, and a
 // quick look at what a directory holds.

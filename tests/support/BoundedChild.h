@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a piece of a test in a child process that an alarm ends: a call that
 // could block for ever (a FIFO without a writer) fails its test instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // O K of the compression dialog for the core tests: its three steps in a
 // row on the test's thread, as the dialog runs them (which packs on a

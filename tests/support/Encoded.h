@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test texts written in UTF-8 turned into the other encodings a log may be in.
 #include <gtest/gtest.h>

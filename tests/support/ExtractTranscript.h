@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the extractor shows, one JSON line per event in the order the user
 // would see them: records as they are counted (row and the eight fields in

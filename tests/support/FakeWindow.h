@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as start-up and shut-down see it: remembers what they
 // showed and answers the rescue question from a preset directory.

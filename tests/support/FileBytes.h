@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of a file as they are on disk; empty when it cannot be read.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Log files with chosen last-modified times, for the tests of log selection
 // and the searched-log list. Times are local, as the programs read them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-made LZH archives for the reader's tests: headers of level 0, 1 and
 // 2 with any name bytes, method, OS id, CRC and extensions, so that tests

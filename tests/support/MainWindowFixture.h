@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window for a test: a fresh directory that is also the program's
 // directory, a state with the default columns in it, and the window over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main-window test class: the Japanese fonts set up once, and before each
 // test function a fresh window (MainWindowFixture) whose commands reach the

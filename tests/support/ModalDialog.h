@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a modal dialog from a test: the action is queued before the
 // dialog opens and runs on it once it is the active modal widget, so no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt Test helpers that fail a test with a message instead of crashing the
 // test program: looking up a named child, comparing pixel positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A UserInterface for tests: records every call as a line of text and
 // answers message boxes from a script (OK when the script is empty).

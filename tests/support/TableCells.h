@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small views of a history table for tests: one column as a line of short
 // texts, and a snapshot of everything an edit of the table can change.

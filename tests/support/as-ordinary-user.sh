@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test executable as an ordinary user: as root through setpriv as
 # nobody, from a copy in a temporary directory of its own (the build tree may
 # be out of nobody's reach), so that the tests that skip as root, where any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of ZOVEKA and VESKORA, read before any window: what
 // ends the program there (help, version, a wrong option or argument) and
 // with which status, what goes through to QApplication (Qt's own options),

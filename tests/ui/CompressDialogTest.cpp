@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LZHform: its controls and what they start with, the file list, "参照",
 // O K with and without a selection, deletion after packing, the bar moving
 // while the logs are packed, a failed packing and why, Enter and Escape.

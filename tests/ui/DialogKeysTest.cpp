@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of every dialog with an O K button, opened over the main window:
 // Enter presses O K and Escape cancels, from where the focus stands when
 // the dialog opens and after a click on one of its options.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory chooser shared by the directory dialogs: its controls, moving
 // to a directory, what it reports when the current item moves, and the home
 // button.

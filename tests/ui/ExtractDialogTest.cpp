@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UNLZHform: its controls and where it starts, the destination without a
 // search path, the archive last clicked, O K without a click, extraction
 // into the chosen destination, a file already there, a bad archive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form8, the search-string dialog: O K and its empty-string message, Enter
 // and Tab acting on O K, the mode that changes at once, the placement over
 // the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog: what it shows of its preset, what comes back on OK (a
 // name left alone as it was, the four styles with any font, sizes as typed,
 // the colour) and nothing on Cancel; and through the main window's font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window opens over the main window, not in a corner of the
 // screen, and Escape closes it; the help beside the program shows every one
 // of its pictures, the wide ones narrowed without being squeezed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split-save dialog, the read dialog and the history search, driven
 // through their real widgets from the main window's menus and toolbar.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid1 and the history table kept in step: cursor, selection, top row,
 // column widths, rows in view, font and colours.
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt model over the history table: shape, headers, alignment, and the
 // signals that follow the table's changes.
 #include <QAbstractItemModelTester>

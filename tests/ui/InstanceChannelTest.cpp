@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZOVEKA's single-instance channel: a knock reaches the running instance
 // and is answered, a socket left by a dead one is replaced, nobody listening
 // is told, a running instance that does not answer (stopped) never counts

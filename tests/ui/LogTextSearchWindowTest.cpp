@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form10, the string search across logs, driven through its real controls
 // over a directory of logs: opening from the menu (which wants a search
 // directory) and the toolbar, hits and the result line, opening a hit, the

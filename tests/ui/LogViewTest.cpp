@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's text view on its own: a long text scrolled to a selection
 // and to its ends, lines wrapped at the view's width and again after a
 // resize, and the caret and selection moved by the keyboard and the mouse,

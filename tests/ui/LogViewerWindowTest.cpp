@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log viewer as the main window opens it: the grid's double-click on a
 // record, 「ログファイルの表示」, the external viewer; and the viewer window
 // itself: its text and panels, the find up and down with its messages, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped onto the main window: a log, a directory, a split file and
 // an archive, each as the command it stands for would take it.
 #include <QDropEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu on the real grid and the real clipboard: a range chosen
 // with the mouse, cut, copied and pasted with the keys and the toolbar,
 // clear all, undo; and the column dialog.

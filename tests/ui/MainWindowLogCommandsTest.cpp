@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands on the search directory and the designated
 // log: the directory dialog, the open-file dialog, the two clear commands,
 // and the panels and counts they leave.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar and toolbar: captions, names, shortcuts,
 // marks, the pressed buttons, which command each entry runs, and a command
 // that fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored placement larger than the screen (a desktop scaled by 2, a
 // smaller screen) is fitted into the screen's available area, and what is
 // saved at the end is what the user made, not the fitted size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a search run sees it: the progress frame placed beside
 // the narrowed panels and taken away again, its lamps and size label, the
 // log being scanned and the unscanned count.

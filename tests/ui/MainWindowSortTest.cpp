@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sort commands from the menus and the toolbar: the check marks and the
 // pressed buttons always show the sort state (also when a click changed
 // nothing), the kind-changed mark, and the grid after a sort.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and layout, the edit box, the Down arrow and
 // the commands of the window itself.
 #include <QCheckBox>

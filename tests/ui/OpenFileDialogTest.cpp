@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open-file dialog as the program shows it (Qt's texts in Japanese):
 // its detail view shows every name, size, type and date whole, and the
 // places on the left show their names whole.

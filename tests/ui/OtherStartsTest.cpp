@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What later starts ask of a running ZOVEKA, through its real window: the
 // search VESKORA finds due is served as the start-up serves it, at once
 // when the program is idle and only after a modal dialog or a search under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the main window stands at least 4.5:1 against its own
 // background under a light and a dark palette: the design's grey keeps
 // black text whatever the palette says, the edit box and an unstored grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes as the core asks for them, the overwrite question, preset
 // answers, progress to the registered sink, the title and the busy pointer.
 #include <QAbstractButton>

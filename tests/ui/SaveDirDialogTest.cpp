@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form3: where it starts, what its panel says, the home shortcut, and the
 // directory it hands back.
 #include <QDir>

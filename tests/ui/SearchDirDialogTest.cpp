@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2: its controls, where the tree starts, the file list by directory
 // and pattern, OK / double-click / Cancel, an unreadable directory, and its
 // place beside the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form14: its look, its message line and its use as the progress sink.
 #include <QLabel>
 #include <QProgressBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window from the View menu: it counts the table as it is
 // when opened, and again at its refresh button or the next opening.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbars' pictures: one for every button of the main window and of the
 // string-search window, no two alike (the packing and unpacking buttons were
 // once drawn pixel for pixel the same).

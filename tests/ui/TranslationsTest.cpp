@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Japanese: the standard buttons and Qt's file dialog read
 // in Japanese once Qt's translation is loaded; without the file they stay
 // English.

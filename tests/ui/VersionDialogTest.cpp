@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form7: its texts, its place on the screen and its OK button.
 #include <QLabel>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmview driven through its controls: texts, place, Enter in Text1, O K,
 // Ｃａｎｎｃｅｌ and Escape.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VESKORA in-process, offscreen (where no notification area exists): the
 // start-up check, the icon's clicks and menu, the interval dialog writing
 // the settings and the login start entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmVuwer, the choice of the log viewer: what it shows at opening, the two
 // options, browsing, the Label1 click, O K and Canncel.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in one process: start-up over real files, an edit
 // through the edit box, "終了(&X)", and what reaches the disk.
 #include <sys/stat.h>

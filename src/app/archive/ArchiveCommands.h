@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The log archiving commands: the compression and the extraction dialog.
 #include <filesystem>

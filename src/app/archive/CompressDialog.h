@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LZHform, "ファイルの圧縮": a directory tree with its log files (several
 // may be selected) and their pattern, the start-up reminder's setting, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UNLZHform, "圧縮ファイルの解凍": where the archive lies (a directory tree,
 // its LZH archives, the pattern) and where it goes (a second tree and a

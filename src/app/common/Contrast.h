@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text that can be read on its background whatever the desktop's palette.
 // Where the design fixes a colour (the windows' grey, a colour the user

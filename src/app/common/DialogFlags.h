@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every fixed dialog of the program has: a title with the close
 // box, no minimise or maximise box, not to be resized.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/common/DirectoryTree.h"
 #include "common/Text.h"
 #include "program/ProgramTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The directory chooser of the dialogs that pick a directory: a tree of the
 // directories from "/" (hidden ones too) and a "ホーム" button for the home

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form8, the search-string dialog: the string the log viewer and the string
 // search look for, and its match mode. Modal, centred on the window that

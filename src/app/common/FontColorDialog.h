@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font dialog: font name, style, size, strikeout and underline, and the
 // text colour, with a sample of the text as it will look. It serves every

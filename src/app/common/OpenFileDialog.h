@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open-file dialog of the main window's common dialog: title, filters
 // and starting file name come from the core (TargetLogFilters,

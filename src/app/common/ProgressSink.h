@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the progress of loading the history goes while the main window is
 // not yet usable: the splash window (QtUserInterface's progress goes there

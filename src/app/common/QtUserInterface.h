@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UserInterface with Qt: message boxes, the warning sound, the beep, the busy
 // pointer, and progress forwarded to whichever window registered as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips and colour numbers on the running desktop: the primary screen's
 // logical DPI and the application's palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SIGTERM, SIGHUP and SIGINT into a Qt signal on the user-interface
 // thread, so the program can shut down properly (writing the history and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in Japanese: the standard buttons and Qt's dialogs (the
 // file and colour dialogs, the context menus of the edit boxes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window the program placed, kept inside the available area of its
 // screen with its frame. The window manager frames a window once it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files dropped onto the main window: a directory becomes the search
 // directory (as the directory dialog's O K makes it, with the pattern the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help/HelpCommands.h"
 
 #include "app/help/HelpWindow.h"

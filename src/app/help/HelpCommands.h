@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Help menu: the help window (目次), which stays open beside the main
 // window and closes with it, and the version dialog.

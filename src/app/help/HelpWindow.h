@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the help file in a text browser, opened at its contents.
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form7, "バージョン情報": the program icon, its version and the credit,
 // and below them the licence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form13, "移動": the captions of the eight columns in two lists. A caption
 // chosen in the upper list moves before or after the one chosen in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/EditCommands.h"
 
 #include "app/history/ColumnOrderDialog.h"

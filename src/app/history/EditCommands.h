@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Edit menu on the table (undo, cut, copy, paste, clear all) and the
 // column order of the View menu.

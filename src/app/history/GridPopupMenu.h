@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid's popup menu: a right click on the table opens the range
 // commands and 「ログファイルの表示」, the menu bar's entries (the last one

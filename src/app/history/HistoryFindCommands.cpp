@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryFindCommands.h"
 
 #include "app/history/HistoryFindDialog.h"

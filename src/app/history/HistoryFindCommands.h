@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search in the history (履歴の検索): a dialog that stays open beside the
 // main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form15, "検索文字": finds a text in one field of the history. Modeless:
 // the main window stays usable while it is open. Each option takes the

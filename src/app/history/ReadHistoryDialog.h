@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form12, "指定ファイルの読込み": the split files of the save directory; OK
 // (or a double click) reads the chosen one into the table, "Default" goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/SortCommands.h"
 
 #include "app/mainwindow/CommandTable.h"

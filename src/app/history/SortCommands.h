@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sort commands of the View menu and the toolbar's two sort groups.
 #include "app/mainwindow/FeatureContext.h"

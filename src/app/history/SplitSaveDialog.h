@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form11, "履歴の分割保存": saves the selected rows or the whole history in
 // a split file. The dialog only collects the request; `save` does the work

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 表示 → 統計: the statistics window, which stays open beside the main window,
 // is counted again when the command is run again, and closes with the main

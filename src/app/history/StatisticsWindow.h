@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics window (our own addition): downloads per month over the
 // span of the DL dates, the forums with most downloads, and the totals, of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu's commands on the logs a search reads: the search directory
 // and the designated log, chosen or cleared. Each ends by showing the panels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form10, 「全ログファイル中の文字検索」: looks for the search string in every
 // log of the search directory and lists the logs that hold it; a listed log

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search commands of the Run menu and the toolbar: the run itself lives
 // in the scan layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form2, "検索ディレクトリィーの指定": a tree of directories from "/" with a
 // shortcut to the home directory, the files of the chosen directory that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string search across logs: 「ログファイル中の文字列検索」 of the Run menu,
 // which wants a search directory, and its toolbar button, which opens the

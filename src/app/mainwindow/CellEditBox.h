@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edit box (Text1) above the grid: the current cell's text, to edit.
 // It follows the current cell, and any change of that cell's text unless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's commands as the user reaches them: the QActions of the
 // menu bar and the toolbar, built from the catalogue (program/Commands.h),

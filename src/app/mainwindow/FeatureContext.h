@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a feature's commands are given. A feature lives in a controller of
 // its own (ViewerCommands, SortCommands, ...), made with the main window in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grid1: the view of the history table. Keeps the table's cursor,
 // selection, top row, column widths and rows in view in step with what the

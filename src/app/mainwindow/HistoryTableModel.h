@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history table as a Qt table model. Model rows and columns are the
 // table's record rows 1..1300 and display columns 1..8; row 0 (captions)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window (Form1): the history grid with the edit box above it, the
 // search panels and the progress frame below it, the status bar, the menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt object names of the main window and of its controls that run no
 // command (those that do are named in program/Commands.h). They are the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and their placement by the resize rule.
 #include <QLabel>
 #include <QToolBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up and shut-down ask of the main window: its placement in
 // twips, the table's focus and a directory to rescue the history into.
 #include "app/common/ScreenUnits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history and the searched-log list written while the program runs: a
 // single-shot timer over the program's write-back, which decides what to
 // write and writes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress frame of a search run (SSFrame2): its caption, the reading
 // and searching lamps (Label4, Label5) and the size of the log being read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search panels' frame (SSFrame1) below the grid: the search directory
 // (SSPanel2) and the designated log, or the log a search run is scanning

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's status bar (StatusBar1): the number of logs of the
 // search path and the number of them not yet scanned, each in a panel as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the toolbar buttons, one per button, and the program's
 // icon; drawn at run time so no image files are needed.

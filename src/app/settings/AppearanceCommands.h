@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's font and background colour (表示 → フォント, 背景色).
 #include <cstdint>

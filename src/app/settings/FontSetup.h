@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows name the Japanese fonts of the desktop they were drawn for
 // ("ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"); those names stay in the code and in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where and how the history files are written: 保存先の指定, the two save
 // styles of the File menu, and the directory shut-down rescues a history

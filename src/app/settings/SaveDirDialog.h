@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form3, "保存先の指定": a tree of directories from "/" with a shortcut to
 // the home directory; the panel at the bottom shows the directory in

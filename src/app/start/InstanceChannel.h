@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ZOVEKA's single-instance channel. The running ZOVEKA listens on a local
 // socket beside its instance lock; a second start, which ends at once

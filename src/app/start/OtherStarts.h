@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What other starts ask of the running ZOVEKA over its instance channel:
 // the search VESKORA finds due ("search": [AutoStart] Search is served as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form14, the splash window shown while the program starts: a title, a
 // message line, a progress bar and the credit. While loading it is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ZOVEKA from launch to end: the start-up sequence around the splash and the
 // main window, and the one shut-down, whichever way the program is ended

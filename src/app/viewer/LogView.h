@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer's text area (RichTextBox1): a log's whole text, read-only,
 // wrapped at the area's width. Only the lines on the screen are laid out,

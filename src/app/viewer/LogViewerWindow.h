@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form9, the log viewer: one log as plain text in a window of its own, with
 // the find of its search string up and down, the font and background-colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmVuwer, the choice of the log viewer: the built-in one, or a program of
 // the user's (stored as [File] Editor). Modal, centred on the main window.

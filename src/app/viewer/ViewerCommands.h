@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands that open logs: 「ログファイルの表示」, the grid's double-click
 // on a record, and the choice of the viewer program. Viewer windows cascade

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check that must pass before packed logs are deleted.
 #include <gtest/gtest.h>
 

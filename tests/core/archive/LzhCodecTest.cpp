@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces under the LZH writer: CRC, length-limited Huffman codes, the
 // level-2 header, stored names.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged archives never lose a member silently: where an archive stops
 // reading short of its end, listing, extracting and adding say so (naming
 // the place), and adding writes nothing.

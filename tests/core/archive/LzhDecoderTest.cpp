@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own unpacking against liblhasa's: every member of every archive here
 // must read to the same bytes and the same outcome (CRC, damage and where)
 // through ArchiveReader::ReadData as through liblhasa alone, well-formed or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "e" command on archives from elsewhere, hostile ones included:
 // nothing is written outside the destination, links and devices are never
 // made, a bad member leaves nothing behind, a file already there is

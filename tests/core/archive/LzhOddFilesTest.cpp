@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Archives among odd files: a FIFO at the archive's name is refused at once
 // (nothing waits for a writer), and the temporaries a killed packing or
 // extraction left are removed by the next one, unless someone holds them.

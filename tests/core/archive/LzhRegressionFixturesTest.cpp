@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hostile archives that once found faults, kept as files
 // (tests/fixtures/lzh, named after the fault): each extracts to what it
 // must, and nothing of it lands outside the destination.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files through our writer and back through the reader, for the shapes
 // logs and other files come in.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "a" command's rules: the archive's name, replacing members, and an
 // archive that is never left torn.
 #include <sys/stat.h>

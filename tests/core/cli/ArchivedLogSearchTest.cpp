@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string search and zvk grep look into the LZH archives of the log
 // folder: the members whose names match the pattern are read into memory
 // and searched as logs; a hit is ARC.LZH:MEMBER.LOG, carried as the archive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small logs in tests/fixtures/extract, each named after the rule it shows
 // (readable sources in src/, made into CP932 CR LF logs by
 // scripts/make-fixture.py), against golden files of what the extractor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random logs against a plain reading of the extraction rules (with the
 // gateway's downloads and the direct command's information screen). The extractor
 // keeps cursors and remembered answers so that it reads a log in linear

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A member that unpacks to far more than its packed size (more than 10,000
 // times: -lh5- itself reaches about 2,000) is extracted only when asked
 // for: `zvk lzh e --force`, or a yes to the extraction dialog's question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs whose parts are in different encodings (tests/fixtures/mixed, made by
 // scripts/make-mixed-fixtures.py): each part is read in its own, so the
 // records, the search hits and the viewer's text are those of the same log

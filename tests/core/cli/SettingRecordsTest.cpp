@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each stored record's read/write pair against a settings file as ZOVEKA
 // writes it, with every entry set: the main window's and the history's
 // records, the search's, the archive dialogs' and the viewer's (this layer

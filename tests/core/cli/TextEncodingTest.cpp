@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs converted to another Japanese encoding or other line ends are read
 // as their CP932 CR LF originals, and no CP932 log is ever taken for
 // anything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What zvk prints of text that came from files: escaped so that it never
 // drives the terminal, valid JSON, and the reasons it gives for files it
 // could not read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock that keeps two writers off one file: another holder, from another
 // process or the same one, is refused or waited for; the lock file goes with
 // its holder; a lock file that is not a regular file of the user's is never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The request lines another start sends to the running instance: any bytes
 // a path may hold go through whole, a line that is no request is refused,
 // and many arguments are split into lines no longer than the longest one.

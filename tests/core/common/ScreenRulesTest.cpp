@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips and colour numbers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language rule, the .qm reader, and the English translation the build
 // makes: every text has its English, and keeps the placeholders of its
 // Japanese.

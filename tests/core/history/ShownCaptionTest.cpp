@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column captions are the keys [ColItem] stores and split files are
 // headed by: under English the grid shows their English, and what is
 // stored stays the Japanese key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up check's rules: dates as MM-DD-YYYY in local time, the number
 // an interval begins with, and the decision across month and year ends.
 #include <chrono>

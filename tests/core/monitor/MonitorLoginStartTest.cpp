@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login start entry VESKORA writes on request: its Exec line for any
 // path, switching on and off, and the names it shares with the menu entry.
 #include "monitor/LoginStart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting ZOVEKA: the file runs as it is, with no shell in between, in a
 // session of its own, and the reasons it cannot run come back.
 #include "monitor/ProgramStart.h"

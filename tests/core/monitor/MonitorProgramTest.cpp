@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VESKORA's procedures against a real settings file: the start-up check,
 // starting ZOVEKA and what the interval dialog's OK writes.
 #include "monitor/MonitorProgram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VESKORA's record of [AutoStart] against the settings file with every entry
 // set that ZOVEKA's records are checked against (cli/SettingRecordsTest):
 // read, and written back unchanged, it leaves the file as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The [LZH] settings of the compression dialog and the start-up reminder
 // they drive.
 #include "program/ArchiveReminder.h"

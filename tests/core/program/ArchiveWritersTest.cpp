@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One writer per archive, and nothing reported that did not happen: two
 // writers on one archive both end with every member in it, or the second
 // is refused and changes nothing; the compression dialog's packing keeps

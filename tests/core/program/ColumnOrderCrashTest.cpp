@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new column order and a kill at any moment of its writes: the history
 // (which has no header) and the order it is read in must agree afterwards,
 // the old order or the new one, also after the next start's shut-down.

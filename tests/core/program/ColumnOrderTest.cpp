@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column dialog's rules: moving captions, applying the order.
 #include "program/ColumnOrder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where "Original" keeps the history: the program's directory when the user
 // may write there, else the user's data directory; and the history an
 // earlier version left in the program's directory, carried over once.

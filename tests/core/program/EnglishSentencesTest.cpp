@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences with variable parts read as whole English sentences under
 // English, and as before under Japanese: no Japanese fragment left in the
 // English, every number in its place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a file dropped onto the main window is taken for.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file speaks of every command the window offers: each menu entry
 // by its caption (without its access key) and each toolbar button by its tip.
 #include <string>

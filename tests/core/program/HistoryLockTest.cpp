@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One writer per history: a second run on the history of a save directory
 // (a ZOVEKA or zvk scan from any session) is refused before it reads or
 // writes anything there, the save destination moves only to a history

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history and the searched-log list written while the program runs:
 // when (a burst of changes once, about a second after its first change),
 // what (only what changed; the list only beside a history on disk) and how

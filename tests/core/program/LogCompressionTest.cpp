@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compression dialog's rules without windows: where the archive
 // dialogs start, the archive name, packing with deletion only after the
 // archive was read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extraction dialog's rules without windows: the overwrite question,
 // what the end message counts, and a failure with its reason.
 #include "program/LogExtraction.h"

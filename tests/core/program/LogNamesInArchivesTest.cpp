@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs whose names are not UTF-8 (the Shift-JIS bytes of a name copied from
 // an old disk) packed, read back, deleted and extracted like any other; a
 // name the archive cannot hold leaves that log out and named, the others

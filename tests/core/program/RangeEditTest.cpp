@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, copy, paste and clear all on the table, through a clipboard held in
 // a string.
 #include <gtest/gtest.h>

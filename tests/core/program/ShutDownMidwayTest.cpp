@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shut-down can come whenever the program lets events run or shows a
 // message: during the start-up, in the middle of a search run, before the
 // history was read. Whatever the moment, the next start must find every

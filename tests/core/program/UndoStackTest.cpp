@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo brings the table back exactly, whatever the edit was.
 #include "program/UndoStack.h"
 

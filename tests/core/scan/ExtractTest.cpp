@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extractor around its records: where they land in the table, what the
 // search frame shows, the exact boundaries of a download's window, the log
 // reader, and logs shaped to make a careless search go quadratic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A log read from its file in pieces gives the bytes and the form of the
 // same log converted whole, wherever the pieces end: a character, an
 // ISO-2022-JP shift or a CR LF across the end of a piece, a part in another

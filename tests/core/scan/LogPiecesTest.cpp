@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A log searched in pieces gives the answer of the whole log searched at
 // once, wherever the pieces end: an occurrence across the end of a piece is
 // found, bytes that only look like one across it are not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders of src/app include one another one way, as the libraries link
 // one way (the build refuses a wrong-way include between libraries; this
 // test does the same inside the Qt layer's one library):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Object names come from constants: every window names its controls from a
 // namespace of constants beside it, and its tests find them by the same
 // constants. A name spelt as a string literal where a control is named or

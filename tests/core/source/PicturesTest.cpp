@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the README and the help: every picture either names is in
 // docs/pictures, and every picture there is shown by both and retaken by
 // scripts/screenshot.sh, so none goes missing or stale.

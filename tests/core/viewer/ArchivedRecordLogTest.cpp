@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record whose log was packed into an archive of the log folder since its
 // records were found: the member of the record's date that holds its text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which log a record opens and where: the log whose downloads give the
 // record, among the logs of its date and the members of the archives, and
 // the record's text selected in that download's own stretch.

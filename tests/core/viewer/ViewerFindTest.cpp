@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's find: the search that ignores letter case, and the walk
 // through a window's hits up and down.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a viewer's text and their rows on the screen: where lines
 // begin, the line of a position, the rows of wrapped lines as estimated and
 // as laid out, and where the first row goes to bring rows into view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's rules without a window: where a window opens, its font from
 // the settings, reading a log, which log a record opens, and starting the
 // external viewer.

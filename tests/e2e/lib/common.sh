@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: their start, checks, a scratch HOME, and
 # ZOVEKA under its own Xvfb display. A script begins with
 #
