@@ -827,7 +827,7 @@ The columns are shown in the order the history file was saved in.</translation>
     </message>
     <message>
         <source>ファイル名</source>
-        <translation>File name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>ファイル名を入力してください</source>

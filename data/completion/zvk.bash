@@ -35,7 +35,7 @@ _zvk() {
         COMPREPLY=($(compgen -W 'history stats extract scan grep settings lzh' -- "$cur"))
         return
       fi ;;
-    history) options='--json --csv --raw --where --help' ;;
+    history) options='--json --csv --raw --captions --where --help' ;;
     stats) options='--json --help' ;;
     extract) options='--json --encoding --help' ;;
     scan) options='--forced --yes --help' ;;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zvk history [--json | --csv [--raw]] [--where] [FILE | -]
+// zvk history [--json | --csv [--raw] [--captions]] [--where] [FILE | -]
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <ostream>
@@ -15,6 +15,7 @@
 #include "common/Text.h"
 #include "history/Columns.h"
 #include "history/HistoryTable.h"
+#include "history/HistoryTexts.h"
 #include "scan/LogFiles.h"
 #include "viewer/LogSearchTexts.h"
 #include "viewer/RecordLog.h"
@@ -99,6 +100,7 @@ struct HistoryRequest {
   bool json = false;
   bool csv = false;
   bool raw = false;
+  bool captions = false;
   bool where = false;
   std::vector<std::string> files;
 };
@@ -118,8 +120,13 @@ int RunHistory(const Invocation& inv, const HistoryRequest& request) {
   const std::vector<RecordTexts>& records = loaded->records;
 
   if (output == Output::kCsv) {
+    // The stored captions are the keys a reader of the file matches; the
+    // shown ones, in the language in force, only when asked for.
     std::vector<std::u16string> captions;
-    for (int c = 1; c <= kFieldCount; ++c) captions.push_back(columns.ColumnCaption(c));
+    for (int c = 1; c <= kFieldCount; ++c) {
+      const std::u16string stored = columns.ColumnCaption(c);
+      captions.emplace_back(request.captions ? std::u16string(msg::ShownCaption(stored)) : stored);
+    }
     PrintRecord(inv.out, captions, output, raw);
   }
   if (!where) {
@@ -156,6 +163,8 @@ VerbRun DeclareHistory(CLI::App& zvk) {
   CLI::Option* csv = command->add_flag("--csv", request->csv, std::string(usage::kHistoryCsv));
   csv->excludes(json);
   command->add_flag("--raw", request->raw, std::string(usage::kHistoryRaw))->needs(csv);
+  command->add_flag("--captions", request->captions, std::string(usage::kHistoryCaptions))
+      ->needs(csv);
   command->add_flag("--where", request->where, std::string(usage::kHistoryWhere))->excludes(csv);
   command->add_option("FILE", request->files, std::string(usage::kHistoryFile));
   return [request](const Invocation& inv) { return RunHistory(inv, *request); };

@@ -49,7 +49,7 @@ inline constexpr std::string_view kStandardInput = "(standard input)";
 
 // --- history ---
 inline constexpr std::string_view kHistoryUsage =
-    "zvk history [--json | --csv [--raw]] [--where] [FILE | -]";
+    "zvk history [--json | --csv [--raw] [--captions]] [--where] [FILE | -]";
 inline constexpr std::string_view kHistoryAbout =
     "Print the records of a history file, one TAB-separated line each: FILE, - for standard "
     "input, or by default the main history file of the save directory in the settings (none "
@@ -60,6 +60,9 @@ inline constexpr std::string_view kHistoryCsv =
     "CSV (UTF-8, RFC 4180) with a header row of the column captions; a cell that starts with "
     "= + - @ TAB or CR gets a ' in front so that a spreadsheet does not run it as a formula";
 inline constexpr std::string_view kHistoryRaw = "with --csv: no ' in front of such cells";
+inline constexpr std::string_view kHistoryCaptions =
+    "with --csv: the header row in the captions as the windows show them, in the language in "
+    "force, instead of the stored Japanese captions (a caption of no column stays as stored)";
 inline constexpr std::string_view kHistoryWhere =
     "each record followed by a ninth TAB-separated field: where a double-click on it opens its "
     "log, as PATH:LINE (DIR/ARC.LZH:MEMBER:LINE for a log packed into an archive of the search "

@@ -3,6 +3,7 @@
 // options that cannot go together, a slip of the keyboard, "-" for standard
 // input, a shell-expanded list of logs, a history not written yet; and the
 // help that fits 80 columns and the completion that knows every option.
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Zvk.h"
 #include "common/FileIo.h"
+#include "support/EnglishInForce.h"
 #include "support/TempDir.h"
 
 namespace zvk {
@@ -91,6 +93,12 @@ TEST_F(ZvkCommandLine, Invocations) {
        "",
        "cannot be given together"},
       {"--raw without --csv", {"history", "--raw"}, "", 2, "", "--raw goes with --csv"},
+      {"--captions without --csv",
+       {"history", "--captions", "-"},
+       "",
+       2,
+       "",
+       "--captions goes with --csv"},
       {"a slip in an option",
        {"history", "--jsn"},
        "",
@@ -135,6 +143,18 @@ TEST_F(ZvkCommandLine, Invocations) {
        "\"41230\"]}\n",
        ""},
       {"history --csv -", {"history", "--csv", "-"}, history, 0, "98/05/21,A,F,1", ""},
+      {"history --csv: the stored captions head it",
+       {"history", "--csv", "-"},
+       history,
+       0,
+       "DL年月日,データ名,フォーラム名,Lib No,製作者 ID,備　考,DL FileName,File Size\r\n98/05/21",
+       ""},
+      {"history --csv --captions: under Japanese the shown ones are the stored ones",
+       {"history", "--csv", "--captions", "-"},
+       history,
+       0,
+       "DL年月日,データ名,フォーラム名,Lib No,製作者 ID,備　考,DL FileName,File Size\r\n98/05/21",
+       ""},
       {"grep TEXT -", {"grep", "there", "-"}, "over there\r\n", 0, "(standard input)\n", ""},
       {"grep TEXT - without a hit", {"grep", "there", "-"}, "nothing\r\n", 1, "", ""},
       {"grep, several logs",
@@ -170,6 +190,29 @@ TEST_F(ZvkCommandLine, Invocations) {
       EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
     }
   }
+}
+
+// Under English the CSV header stays the stored Japanese captions, which a
+// reader of the file matches, unless --captions asks for the shown ones;
+// JSON has no captions to translate.
+TEST_F(ZvkCommandLine, CsvCaptionsAreTheStoredOnesUnlessTheShownAreAskedFor) {
+  const std::string history = "\"98/05/21\tA\tF\t1\tQZX01234\t \tA.LZH\t41230\"\r\n";
+  const test::EnglishInForce english(ZVK_PROGRAM_DIR);
+  ASSERT_TRUE(english.read());
+  const Result stored = Zvk({"history", "--csv", "-"}, history);
+  EXPECT_EQ(stored.out.substr(0, stored.out.find('\r')),
+            "DL年月日,データ名,フォーラム名,Lib No,製作者 ID,備　考,DL FileName,File Size");
+  const Result shown = Zvk({"history", "--csv", "--captions", "-"}, history);
+  ASSERT_EQ(shown.status, cli::kExitOk) << shown.err;
+  const std::string header = shown.out.substr(0, shown.out.find('\r'));
+  EXPECT_EQ(header.rfind("DL date,Data name,", 0), 0U) << header;
+  EXPECT_NE(header.find(",DL file name,"), std::string::npos) << header;
+  EXPECT_EQ(std::count_if(header.begin(), header.end(), [](char c) { return c & 0x80; }), 0)
+      << "a caption left in Japanese: " << header;
+  EXPECT_EQ(shown.out.substr(shown.out.find('\n') + 1),
+            stored.out.substr(stored.out.find('\n') + 1));
+  const Result json = Zvk({"history", "--json", "-"}, history);
+  EXPECT_EQ(json.out.rfind("{\"fields\": [\"98/05/21\"", 0), 0U) << json.out;
 }
 
 TEST_F(ZvkCommandLine, GrepWithoutASearchDirectorySaysSo) {
