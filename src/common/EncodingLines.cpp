@@ -52,6 +52,34 @@ bool HasIso2022Escape(std::string_view bytes) {
   return false;
 }
 
+Utf8Sequence Utf8SequenceAt(std::string_view bytes, std::size_t i) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  const unsigned b = p[i];
+  std::size_t length = 0;
+  unsigned low = 0x80;
+  unsigned high = 0xBF;  // the second byte's range
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return {};
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (i + k >= n) return {.length = 0, .cut = k};
+    const unsigned c = p[i + k];
+    if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) return {};
+  }
+  return {.length = length, .cut = 0};
+}
+
 namespace {
 
 // Strict checks of one line, for the texts that mix encodings. Unlike the
@@ -73,29 +101,11 @@ Utf8Shape Utf8ShapeOf(std::string_view line) {
       ++i;
       continue;
     }
-    std::size_t length = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
+    // A sequence cut by the line's end is none.
+    const std::size_t length = Utf8SequenceAt(line, i).length;
+    if (length == 0) {
       shape.valid = false;
       return shape;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned c = i + k < n ? p[i + k] : 0;
-      if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) {
-        shape.valid = false;
-        return shape;
-      }
     }
     shape.multibyte = true;
     shape.three_bytes = shape.three_bytes || length >= 3;

@@ -11,6 +11,15 @@ namespace zvk::encoding {
 
 // Index of the first byte of 0x80 or more, or bytes.size().
 std::size_t FirstHighByte(std::string_view bytes);
+
+// The UTF-8 sequence that begins with the byte of 0x80 or more at bytes[i]:
+// its length (2 to 4), or 0 when it is none. When the bytes end inside it,
+// `cut` is the number of its bytes there (1 to 3) and the length is 0.
+struct Utf8Sequence {
+  std::size_t length = 0;
+  std::size_t cut = 0;
+};
+Utf8Sequence Utf8SequenceAt(std::string_view bytes, std::size_t i);
 // ESC $ @, ESC $ B, ESC $ ( Q (two-byte sets), ESC ( I (katakana) at
 // bytes[i], an ESC.
 bool IsJisEscapeAt(std::string_view bytes, std::size_t i);

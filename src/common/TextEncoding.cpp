@@ -47,27 +47,11 @@ bool IsUtf8WithMultibyte(std::string_view bytes) {
       ++i;
       continue;
     }
-    std::size_t length = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;  // the second byte's range
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if (i + k >= n) return multibyte || k > 1;
-      const unsigned c = p[i + k];
-      if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) return false;
-    }
+    // A sequence cut by the window's end counts as the start it may be.
+    const encoding::Utf8Sequence sequence = encoding::Utf8SequenceAt(bytes, i);
+    if (sequence.cut != 0) return multibyte || sequence.cut > 1;
+    const std::size_t length = sequence.length;
+    if (length == 0) return false;
     multibyte = true;
     i += length;
   }
